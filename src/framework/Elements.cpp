@@ -1,0 +1,35 @@
+#include "framework/Elements.h"
+
+#include "runtime/host/Runtime.h"
+#include "runtime/loader/Movie.h"
+
+namespace tadpole {
+
+std::string movieFileOf(const rt::DisplayObject& object) {
+    for (const rt::DisplayObject* o = &object; o; o = o->parent())
+        if (o->movie()) return o->movie()->path();
+    return "";
+}
+
+void contentProblem(const rt::DisplayObject& where, const std::string& what) {
+    std::string file = movieFileOf(where);
+    rt::runtime().trace.write((file.empty() ? std::string("(no movie)") : file) + ": " + what);
+}
+
+rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name) {
+    auto e = owner.childByName(name);
+    if (!e) contentProblem(owner, "missing element " + name);
+    return e;
+}
+
+rt::ClipPtr findClip(const rt::Container& owner, const std::string& name) {
+    auto e = owner.childByName(name);
+    auto clip = std::dynamic_pointer_cast<rt::Clip>(e);
+    if (!e)
+        contentProblem(owner, "missing element " + name);
+    else if (!clip)
+        contentProblem(owner, "element " + name + " is not a clip");
+    return clip;
+}
+
+}  // namespace tadpole

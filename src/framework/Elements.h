@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "runtime/display/Container.h"
+#include "runtime/timeline/Clip.h"
+
+namespace tadpole {
+
+// The named child of a screen (or any element), or null. A missing element is
+// bad content: one trace line "FILE: missing element NAME" names the movie.
+rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name);
+rt::ClipPtr findClip(const rt::Container& owner, const std::string& name);
+// The movie file an element came from, for trace lines ("" for code-made objects).
+std::string movieFileOf(const rt::DisplayObject& object);
+// One content problem: "FILE: WHAT".
+void contentProblem(const rt::DisplayObject& where, const std::string& what);
+
+}  // namespace tadpole

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// What plays sound files. The window host uses SDL_mixer; the headless host a
+// null device that ends each sound after its real duration on the virtual clock.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts a file on a channel; false when it cannot be played. When it ends by
+    // itself the device calls `ended` (on the main thread, from a loop turn).
+    virtual bool start(std::uint64_t channel, const std::filesystem::path& file,
+                       std::function<void()> ended) = 0;
+    virtual void stop(std::uint64_t channel) = 0;
+};
+
+// Duration of an mp3 file in milliseconds, from its frame headers.
+std::optional<double> mp3DurationMs(const std::filesystem::path& file);
+
+class SoundChannel {
+public:
+    bool playing() const { return playing_; }
+    const std::string& path() const { return path_; }
+    // Stopping a channel that ended or was stopped does nothing. Never reports an end.
+    void stop();
+    // Runs once when the sound plays to its end by itself.
+    void onEnd(std::function<void()> fn) { onEnd_ = std::move(fn); }
+
+private:
+    friend class SoundSystem;
+    std::uint64_t id_ = 0;
+    std::uint64_t movie_ = 0;
+    std::string path_;
+    bool playing_ = false;
+    std::function<void()> onEnd_;
+};
+
+using SoundChannelPtr = std::shared_ptr<SoundChannel>;
+
+// Plays content sounds by path and keeps the sound log: "play PATH",
+// "stop PATH", "end PATH", "stopall".
+class SoundSystem {
+public:
+    void setDevice(AudioDevice* device) { device_ = device; }
+    // `path` is content-relative (resolved from `base`, a content folder). A
+    // sound that cannot be played gives a channel that is not playing and never ends.
+    SoundChannelPtr play(const std::string& path, const std::string& base = "",
+                         std::uint64_t movie = 0);
+    void stopAll();
+    void stopMovie(std::uint64_t movie);
+    const std::vector<std::string>& log() const { return log_; }
+    void setLogSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+
+private:
+    friend class SoundChannel;
+    void stopChannel(SoundChannel& c, bool logIt);
+    void write(std::string line);
+
+    AudioDevice* device_ = nullptr;
+    std::uint64_t nextId_ = 1;
+    std::vector<std::weak_ptr<SoundChannel>> active_;
+    std::vector<std::string> log_;
+    std::function<void(const std::string&)> sink_;
+};
+
+}  // namespace rt

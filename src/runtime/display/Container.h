@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+// Holds children bottom to top. Adding a child that has a parent moves it.
+// Children hear events::Added when this container is (or becomes) part of the
+// tree reaching the stage, and events::Removed when they leave it.
+class Container : public DisplayObject {
+public:
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    DisplayObjectPtr childAt(int index) const;
+    // First child with that instance name, or null.
+    DisplayObjectPtr childByName(const std::string& name) const;
+    // Typed lookup: childAs<Clip>("btn0").
+    template <class T>
+    std::shared_ptr<T> childAs(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(childByName(name));
+    }
+    int childIndex(const DisplayObject& child) const;  // -1 when not a child
+    bool contains(const DisplayObject& descendant) const;  // itself or below
+
+    void addChild(DisplayObjectPtr child);
+    void addChildAt(DisplayObjectPtr child, int index);
+    void removeChild(const DisplayObjectPtr& child);
+    void removeChildAt(int index);
+    void removeAllChildren();
+    void setChildIndex(const DisplayObjectPtr& child, int index);
+    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    Rect localBounds() const override;
+    bool hitShapeLocal(Point local) const override;
+    void makeInert() override;
+
+private:
+    std::vector<DisplayObjectPtr> children_;
+    bool mouseChildren_ = true;
+};
+
+using ContainerPtr = std::shared_ptr<Container>;
+
+}  // namespace rt

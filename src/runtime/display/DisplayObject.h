@@ -1,0 +1,157 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/display/Value.h"
+#include "runtime/events/Event.h"
+
+namespace rt {
+
+class Container;
+class Stage;
+class Movie;
+
+struct Glow {
+    std::uint32_t color = 0xFF0000;
+    double alpha = 1;
+    double blurX = 6, blurY = 6;
+    double strength = 2;
+    int quality = 1;
+    bool inner = false;
+    bool knockout = false;
+    bool operator==(const Glow&) const = default;
+};
+
+// Every mutation of anything drawn bumps this number; a host redraws only
+// when it has moved since the last frame it drew.
+std::uint64_t displayGeneration();
+void bumpDisplayGeneration();
+
+// Base of everything in the display tree. Always create through
+// std::make_shared: dispatch and the tree hold objects by shared_ptr.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    Container* parent() const { return parent_; }
+    // The stage when this object is in the tree that reaches it, else null.
+    Stage* stage() const;
+    // The root of the tree this object is in (itself when it has no parent).
+    DisplayObject* root();
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }  // degrees, clockwise
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setRotation(double degrees);
+    void setAlpha(double v);
+    void setVisible(bool v);
+    // Position, rotation and scale together, as another object has them.
+    void copyTransformFrom(const DisplayObject& other);
+
+    // Pointer flags: mouseEnabled for this object, mouseChildren (containers) for its children.
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    // Effects: at most one glow and one tint. The tint replaces red, green and
+    // blue of every drawn pixel and keeps each pixel's own transparency.
+    const std::optional<Glow>& glow() const { return glow_; }
+    void setGlow(std::optional<Glow> g);
+    const std::optional<std::uint32_t>& tint() const { return tint_; }
+    void setTint(std::optional<std::uint32_t> rgb);
+    void clearEffects();
+
+    // The content symbol's class this object was made from ("" when none) and
+    // the symbol id (for a new instance of the same symbol).
+    const std::string& className() const { return className_; }
+    void setClassName(std::string c) { className_ = std::move(c); }
+    const std::string& symbolId() const { return symbolId_; }
+    void setSymbolId(std::string s) { symbolId_ = std::move(s); }
+
+    // Named properties attached by code.
+    const Value& prop(const std::string& key) const;
+    void setProp(const std::string& key, Value v);
+    bool hasProp(const std::string& key) const;
+
+    // The movie this object was loaded with (null for objects made by code).
+    const std::shared_ptr<Movie>& movie() const { return movie_; }
+    void setMovie(std::shared_ptr<Movie> m) { movie_ = std::move(m); }
+    // Set on everything of an unloaded movie: the object stays valid but does nothing.
+    bool inert() const { return inert_; }
+    virtual void makeInert();
+
+    // Events. Listeners run in the order added; removing one before its turn
+    // means it is not called. Safe to call from inside a handler.
+    ListenerToken addEventListener(const std::string& type, Listener fn);
+    void removeEventListener(ListenerToken token);
+    void removeAllListeners();
+    bool hasEventListener(const std::string& type) const;
+    // Dispatches at this object and, for a bubbling event, every ancestor innermost
+    // first. The ancestor path is taken when dispatch starts.
+    void dispatchEvent(Event& e);
+    // Calls the per-frame listeners of every object that has one, on the display or not.
+    static void broadcastEnterFrame();
+
+    // Transforms and hit tests; all points are in stage coordinates.
+    Matrix localMatrix() const;
+    Matrix stageMatrix() const;  // local -> stage (root) coordinates
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Drawn extent in own coordinates (children included), empty when nothing is drawn.
+    virtual Rect localBounds() const { return {}; }
+    Rect stageBounds() const;
+    // Bounds in the coordinates of another object (e.g. its parent).
+    Rect boundsIn(const DisplayObject& space) const;
+    bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
+    bool hitTestObject(const DisplayObject& other) const;
+    // Whether the drawn shape covers a point given in own coordinates.
+    virtual bool hitShapeLocal(Point local) const;
+
+protected:
+    void changed() { bumpDisplayGeneration(); }
+
+private:
+    friend class Container;
+    struct ListenerEntry {
+        std::uint64_t id;
+        std::string type;
+        Listener fn;
+        bool removed = false;
+    };
+    void callListeners(Event& e);
+
+    std::string name_;
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool inert_ = false;
+    std::optional<Glow> glow_;
+    std::optional<std::uint32_t> tint_;
+    std::string className_, symbolId_;
+    std::map<std::string, Value> props_;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+    std::shared_ptr<Movie> movie_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+// Vector strokes drawn by code (linking lines, the drawing board).
+class Shape : public DisplayObject {
+public:
+    struct Stroke {
+        double thickness = 1;
+        std::uint32_t color = 0;
+        double alpha = 1;
+        std::vector<Point> points;  // a polyline
+    };
+
+    void lineStyle(double thickness, std::uint32_t color, double alpha = 1);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void clear();
+    const std::vector<Stroke>& strokes() const { return strokes_; }
+
+    Rect localBounds() const override;
+    bool hitShapeLocal(Point local) const override;
+
+private:
+    double thickness_ = 1;
+    std::uint32_t color_ = 0;
+    double alpha_ = 1;
+    std::vector<Stroke> strokes_;
+};
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class DisplayObject;
+
+struct TimerToken {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// The loop's sense of time, virtual or real. One turn of the loop runs, in
+// this order: tasks posted for the next turn, then due timers, then a frame
+// tick when one is due. Within a tick the stage advances playheads and runs
+// frame actions, then broadcasts the per-frame callbacks.
+class Clock {
+public:
+    double now() const { return now_; }  // milliseconds since start
+    double frameRate() const { return fps_; }
+    void setFrameRate(double fps);
+    double frameInterval() const { return 1000.0 / fps_; }
+
+    // One-shot timer. With an owner, the timer is dropped when the owner is
+    // released or its movie unloaded.
+    TimerToken setTimeout(double ms, std::function<void()> fn,
+                          std::weak_ptr<DisplayObject> owner = {});
+    void clearTimeout(TimerToken token);
+    // Runs on the next loop turn, never inside the current call.
+    void post(std::function<void()> fn);
+    void setFrameHandler(std::function<void()> fn) { onFrame_ = std::move(fn); }
+    // Something to run at the start of every turn (draining a device's queue).
+    void addTurnHook(std::function<void()> fn) { hooks_.push_back(std::move(fn)); }
+
+    // Runs every turn due up to `t` in time order and leaves now() at t.
+    void advanceTo(double t);
+    void advanceBy(double ms) { advanceTo(now_ + ms); }
+    // Runs exactly the turns up to and including the next frame tick.
+    void advanceFrames(int n);
+    // Runs posted tasks (and what they post) without moving time.
+    void runPosted();
+    std::uint64_t framesTicked() const { return frames_; }
+
+private:
+    struct Timer {
+        std::uint64_t id;
+        double due;
+        std::function<void()> fn;
+        std::weak_ptr<DisplayObject> owner;
+        bool hasOwner;
+    };
+    void runHooks();
+    bool ownerGone(const Timer& t) const;
+
+    double now_ = 0;
+    double fps_ = 24;
+    double nextFrame_ = 0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t nextId_ = 1;
+    std::vector<Timer> timers_;
+    std::vector<std::function<void()>> posted_;
+    std::function<void()> onFrame_;
+    std::vector<std::function<void()>> hooks_;
+};
+
+}  // namespace rt

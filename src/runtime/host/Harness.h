@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "runtime/audio/Audio.h"
+#include "runtime/host/Player.h"
+#include "runtime/render/SoftwareRenderer.h"
+
+namespace rt {
+
+// The headless host: virtual clock, null audio device, software renderer, and
+// pointer actions addressed to elements by path. Tests use it as a library;
+// `tadpole --headless --script` drives it from a scenario file.
+class Harness {
+public:
+    explicit Harness(PlayerOptions options);
+    ~Harness();
+
+    Runtime& runtime() { return rt_; }
+    Stage& stage() { return *rt_.stage; }
+    bool started() const { return started_; }
+
+    // A PATH is instance names joined by '/'; each name is the first match of a
+    // depth-first search from the topmost child down, starting where the previous
+    // name matched (the stage for the first).
+    DisplayObjectPtr find(const std::string& path) const;
+    // A stage point where the object is really hit: its drawn shape, not covered.
+    std::optional<Point> hitPoint(const DisplayObject& object) const;
+
+    // Each returns false (and says why in lastError()) when the path is not found
+    // or the element cannot be hit.
+    bool click(const std::string& path);
+    bool press(const std::string& path);
+    bool release(const std::string& path);
+    void move(Point p);
+    bool drag(const std::string& path, const std::string& toPath);
+    bool drag(const std::string& path, Point to);
+    void waitMs(double ms);
+    void waitFrames(int n);
+    bool shot(const std::string& file, int width = 0, int height = 0);
+    const std::string& lastError() const { return error_; }
+
+private:
+    Runtime rt_;
+    std::unique_ptr<AudioDevice> audio_;
+    SoftwareRenderer renderer_;
+    bool started_ = false;
+    std::string error_;
+};
+
+// Runs a scenario script; 0 when every line ran and every expect held, else
+// non-zero with the failing line written to `err`.
+int runScript(Harness& harness, std::istream& script, std::ostream& err,
+              const std::string& scriptName = "script");
+
+}  // namespace rt

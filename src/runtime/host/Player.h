@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "runtime/host/Runtime.h"
+#include "runtime/input/Stage.h"
+
+namespace rt {
+
+// What both hosts do to start: point the runtime at a content root, make the
+// stage from the launcher movie's stage settings and load the launcher into it.
+struct PlayerOptions {
+    std::filesystem::path contentRoot;
+    std::string launcher = "index.movie";
+    std::uint64_t seed = 1;
+    // Registers the code classes content can bind to (the app's screens).
+    std::function<void(ClassRegistry&)> registerClasses;
+};
+
+// Sets the content root, seed and classes on the runtime, reads the launcher's
+// stage, creates rt.stage and starts loading the launcher; false (with a trace
+// line) when the launcher cannot be read.
+bool startPlayer(Runtime& rt, const PlayerOptions& options);
+
+}  // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+
+#include "runtime/display/Container.h"
+
+namespace rt {
+
+// The root of the display tree and the pointer. Pointer positions are in stage
+// coordinates (the content's own size).
+class Stage : public Container {
+public:
+    Stage(double width, double height);
+
+    double stageWidth() const { return width_; }
+    double stageHeight() const { return height_; }
+    void setSize(double w, double h);
+    std::uint32_t background() const { return background_; }
+    void setBackground(std::uint32_t rgb);
+
+    Point pointer() const { return pointer_; }
+    // Input from the host.
+    void pointerMove(Point p);
+    void pointerDown(Point p);
+    void pointerUp(Point p);
+
+    // The object pointer events at p go to: the topmost visible, pointer-enabled
+    // object whose drawn shape contains p; a container with mouseChildren off
+    // takes its children's events. Null when only the stage is there.
+    DisplayObjectPtr pointerTarget(Point p);
+
+    // Only one object is dragged at a time; starting a drag stops the one before.
+    void startDrag(const DisplayObjectPtr& object, bool lockCenter = false,
+                   std::optional<Rect> bounds = {});
+    void stopDrag();
+    DisplayObjectPtr dragged() const { return drag_.object.lock(); }
+
+    // One frame: advance the playheads of the playing clips on the display and
+    // run the actions of the frames they enter, then the per-frame callbacks.
+    void tick();
+
+private:
+    void followDrag();
+    void dispatchPointer(const DisplayObjectPtr& target, const char* type);
+
+    double width_, height_;
+    std::uint32_t background_ = 0xFFFFFF;
+    Point pointer_;
+    std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> hovered_;
+    struct Drag {
+        std::weak_ptr<DisplayObject> object;
+        Point offset;  // object position minus pointer, in the parent's coordinates
+        std::optional<Rect> bounds;
+    } drag_;
+};
+
+}  // namespace rt

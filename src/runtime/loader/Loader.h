@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/content/MovieData.h"
+#include "runtime/timeline/Clip.h"
+
+namespace rt {
+
+class Movie;
+
+// The placeholder a load puts into its container at once; the movie's root
+// joins it when the load completes.
+class LoadingSlot : public Container {
+public:
+    explicit LoadingSlot(std::string path) : path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+    ClipPtr content() const;
+    const std::shared_ptr<Movie>& loadedMovie() const { return loaded_; }
+    // Stops everything of the loaded movie and takes its root out of the slot.
+    void unload();
+
+private:
+    friend class Loader;
+    std::string path_;
+    std::shared_ptr<Movie> loaded_;
+    bool cancelled_ = false;
+};
+
+using LoadingSlotPtr = std::shared_ptr<LoadingSlot>;
+
+class Loader {
+public:
+    using Completion = std::function<void(ClipPtr root)>;
+    // Starts loading a content-relative path; completion runs on a later loop
+    // turn, after the root has joined the slot. A movie that cannot be loaded
+    // never completes; the trace says why.
+    LoadingSlotPtr load(const std::string& path, Completion onComplete = {});
+    // Parsed movies are kept by file so that reloading a screen costs no parse.
+    std::shared_ptr<const MovieData> parsed(const std::string& normalisedPath);
+    void clearCache() { cache_.clear(); }
+
+private:
+    void complete(const LoadingSlotPtr& slot, const Completion& onComplete);
+    std::map<std::string, std::shared_ptr<const MovieData>> cache_;
+};
+
+}  // namespace rt

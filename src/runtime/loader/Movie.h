@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/content/MovieData.h"
+#include "runtime/timeline/Clip.h"
+
+namespace rt {
+
+// One loaded content movie: its data, its root and what it made. Every object
+// the movie creates points back to it, so unloading can silence all of them.
+class Movie : public std::enable_shared_from_this<Movie> {
+public:
+    Movie(std::shared_ptr<const MovieData> data, std::string path);
+
+    const MovieData& data() const { return *data_; }
+    const std::string& path() const { return path_; }  // content-relative file path
+    std::string folder() const;                          // content-relative folder, "" or ending in '/'
+    std::uint64_t id() const { return id_; }
+    ClipPtr root() const { return root_.lock(); }
+
+    // Builds the root clip (the class bound to the movie, or a plain clip),
+    // shows frame 1 and calls constructed(); frame 1 actions run next.
+    ClipPtr instantiateRoot();
+    // Builds a child for a timeline placement.
+    DisplayObjectPtr instantiate(const Placement& placement);
+    // A new instance of the symbol carrying this class, on its first frame with
+    // default transform; an unknown or empty class gives an empty clip.
+    ClipPtr newInstanceOfClass(const std::string& className);
+    ClipPtr newInstanceOfSymbol(const std::string& symbolId);
+
+    // Plays one of the movie's named sounds; it stops when the movie unloads.
+    void playSound(const std::string& name);
+
+    bool unloaded() const { return unloaded_; }
+    // Stops the timelines, sounds, per-frame callbacks, timers and listeners of
+    // everything the movie made.
+    void unload();
+
+private:
+    ClipPtr makeClip(const std::string& className);
+
+    std::shared_ptr<const MovieData> data_;
+    std::string path_;
+    std::uint64_t id_;
+    std::weak_ptr<Clip> root_;
+    bool unloaded_ = false;
+};
+
+}  // namespace rt

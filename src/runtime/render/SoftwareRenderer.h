@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class Stage;
+
+// Draws the stage with cairo into an ARGB32 image at a scale of the stage size.
+class SoftwareRenderer {
+public:
+    // Renders at width x height pixels (the stage scaled to fit, letterboxed).
+    void render(const Stage& stage, int width, int height);
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }  // premultiplied ARGB
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int stride() const { return width_ * 4; }
+    // Writes the last render as a PNG; false on failure.
+    bool writePng(const std::string& file) const;
+
+private:
+    std::vector<std::uint32_t> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/content/MovieData.h"
+#include "runtime/display/Container.h"
+
+namespace rt {
+
+// A container with a timeline: frames from 1, labels, frame actions from
+// content and from code. A clip made by code (no timeline) has one empty frame.
+class Clip : public Container {
+public:
+    Clip();
+    ~Clip() override;
+
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    // The label of the current frame or of the nearest labelled frame before it ("" when none).
+    std::string currentLabel() const;
+    // The label exactly on the current frame, or "".
+    std::string currentFrameLabel() const;
+    int frameOfLabel(const std::string& label) const;  // 0 when unknown
+    bool isPlaying() const { return playing_; }
+
+    void play();
+    void stop();
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void nextFrame();
+    void prevFrame();
+
+    // A script for a frame (replacing an earlier one for that frame); runs after
+    // the content actions of the frame, each time the playhead enters it.
+    void addFrameScript(int frame, std::function<void()> fn);
+
+    // Called by the stage once per frame tick on playing clips.
+    void advance();
+
+    // Attaches the content timeline; the clip shows frame 1 (children placed,
+    // actions not yet run: call enterFirstFrame for that).
+    void attachTimeline(const TimelineData* timeline, std::shared_ptr<Movie> movie);
+    // Runs the actions of the frame the clip is on (first showing of frame 1).
+    void enterFirstFrame();
+    // Called once after the timeline is attached and frame 1 is placed: the
+    // place for a class's constructor logic, which may need its children.
+    virtual void constructed() {}
+
+    void makeInert() override;
+
+private:
+    void goTo(int frame, bool play);
+    void showFrame(int frame);  // place children for the frame
+    void runActions(int frame);
+
+    const TimelineData* timeline_ = nullptr;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    std::map<int, std::function<void()>> scripts_;
+    // Children placed by the timeline, by depth: which placement made them.
+    struct Placed {
+        const Placement* placement;
+        std::weak_ptr<DisplayObject> object;
+    };
+    std::map<int, Placed> placed_;
+    // Guards against an action that moves the playhead re-running the frame it interrupted.
+    std::uint64_t gotoSerial_ = 0;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace rt
