@@ -12,7 +12,7 @@ namespace rt {
 // What plays sound files. The window host uses SDL_mixer; the headless host a
 // null device that ends each sound after its real duration on the virtual clock.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a file on a channel; false when it cannot be played. When it ends by
     // itself the device calls `ended` (on the main thread, from a loop turn).
@@ -25,7 +25,7 @@ public:
 std::optional<double> mp3DurationMs(const std::filesystem::path& file);
 
 class SoundChannel {
-public:
+  public:
     bool playing() const { return playing_; }
     const std::string& path() const { return path_; }
     // Stopping a channel that ended or was stopped does nothing. Never reports an end.
@@ -33,7 +33,7 @@ public:
     // Runs once when the sound plays to its end by itself.
     void onEnd(std::function<void()> fn) { onEnd_ = std::move(fn); }
 
-private:
+  private:
     friend class SoundSystem;
     std::uint64_t id_ = 0;
     std::uint64_t movie_ = 0;
@@ -47,7 +47,7 @@ using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 // Plays content sounds by path and keeps the sound log: "play PATH",
 // "stop PATH", "end PATH", "stopall".
 class SoundSystem {
-public:
+  public:
     void setDevice(AudioDevice* device) { device_ = device; }
     // `path` is content-relative (resolved from `base`, a content folder). A
     // sound that cannot be played gives a channel that is not playing and never ends.
@@ -58,7 +58,7 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     void setLogSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     friend class SoundChannel;
     void stopChannel(SoundChannel& c, bool logIt);
     void write(std::string line);

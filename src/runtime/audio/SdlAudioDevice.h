@@ -13,7 +13,7 @@ class Clock;
 // SDL_mixer playback. Ends are reported by the mixer's thread and handed to
 // the main thread at the start of the next loop turn.
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     explicit SdlAudioDevice(Clock& clock);
     ~SdlAudioDevice() override;
     bool ok() const { return ok_; }
@@ -21,7 +21,7 @@ public:
                std::function<void()> ended) override;
     void stop(std::uint64_t channel) override;
 
-private:
+  private:
     bool ok_ = false;
     // private state lives in the .cpp
     struct State;

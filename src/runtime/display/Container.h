@@ -7,9 +7,13 @@ namespace rt {
 
 // Holds children bottom to top. Adding a child that has a parent moves it.
 // Children hear events::Added when this container is (or becomes) part of the
-// tree reaching the stage, and events::Removed when they leave it.
+// tree reaching the stage, and events::Removed when they leave it. Each
+// object of the subtree hears it, parents first, without bubbling; Removed is
+// sent once the child is out (its parent() is already null).
 class Container : public DisplayObject {
-public:
+  public:
+    Container() = default;
+    ~Container() override;
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObjectPtr childAt(int index) const;
     // First child with that instance name, or null.
@@ -19,7 +23,7 @@ public:
     std::shared_ptr<T> childAs(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(childByName(name));
     }
-    int childIndex(const DisplayObject& child) const;  // -1 when not a child
+    int childIndex(const DisplayObject& child) const;      // -1 when not a child
     bool contains(const DisplayObject& descendant) const;  // itself or below
 
     void addChild(DisplayObjectPtr child);
@@ -37,7 +41,7 @@ public:
     bool hitShapeLocal(Point local) const override;
     void makeInert() override;
 
-private:
+  private:
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
 };

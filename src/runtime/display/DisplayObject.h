@@ -35,7 +35,7 @@ void bumpDisplayGeneration();
 // Base of everything in the display tree. Always create through
 // std::make_shared: dispatch and the tree hold objects by shared_ptr.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -97,6 +97,9 @@ public:
     // Set on everything of an unloaded movie: the object stays valid but does nothing.
     bool inert() const { return inert_; }
     virtual void makeInert();
+    // Keeps a helper object (a controller driving this element) alive exactly as
+    // long as this object.
+    void retain(std::shared_ptr<void> owned) { retained_.push_back(std::move(owned)); }
 
     // Events. Listeners run in the order added; removing one before its turn
     // means it is not called. Safe to call from inside a handler.
@@ -124,11 +127,15 @@ public:
     bool hitTestObject(const DisplayObject& other) const;
     // Whether the drawn shape covers a point given in own coordinates.
     virtual bool hitShapeLocal(Point local) const;
+    // Whether the pointer can make this object the target of its events. Drawn
+    // leaves (pictures, shapes) say no: they are hit as part of their parent, so
+    // a click on a button's art targets the button.
+    virtual bool pointerTargetable() const { return true; }
 
-protected:
+  protected:
     void changed() { bumpDisplayGeneration(); }
 
-private:
+  private:
     friend class Container;
     struct ListenerEntry {
         std::uint64_t id;
@@ -150,6 +157,8 @@ private:
     std::map<std::string, Value> props_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
     std::shared_ptr<Movie> movie_;
+    std::vector<std::shared_ptr<void>> retained_;
+    bool inEnterFrameList_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

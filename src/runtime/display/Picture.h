@@ -9,7 +9,7 @@ namespace rt {
 // A piece of content art (SVG or PNG), decoded once and shared by every
 // picture that shows it. Implemented by the renderer.
 class Art {
-public:
+  public:
     virtual ~Art() = default;
     // Extent in the art's own coordinates (its view box), origin at top left.
     virtual Rect bounds() const = 0;
@@ -20,15 +20,17 @@ public:
 
 // A leaf that shows one art at an offset (the art's registration point).
 class Picture : public DisplayObject {
-public:
-    Picture(std::shared_ptr<const Art> art, Point offset = {}) : art_(std::move(art)), offset_(offset) {}
+  public:
+    Picture(std::shared_ptr<const Art> art, Point offset = {})
+        : art_(std::move(art)), offset_(offset) {}
     const std::shared_ptr<const Art>& art() const { return art_; }
     Point offset() const { return offset_; }
 
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
+    bool pointerTargetable() const override { return false; }
 
-private:
+  private:
     std::shared_ptr<const Art> art_;
     Point offset_;
 };

@@ -8,7 +8,7 @@ namespace rt {
 
 // Vector strokes drawn by code (linking lines, the drawing board).
 class Shape : public DisplayObject {
-public:
+  public:
     struct Stroke {
         double thickness = 1;
         std::uint32_t color = 0;
@@ -24,8 +24,12 @@ public:
 
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
+    bool pointerTargetable() const override { return false; }
 
-private:
+  private:
+    Point pen_;
+    bool strokeOpen_ = false;  // lineTo extends the last stroke
+
     double thickness_ = 1;
     std::uint32_t color_ = 0;
     double alpha_ = 1;

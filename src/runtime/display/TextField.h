@@ -7,7 +7,7 @@
 namespace rt {
 
 class TextField : public DisplayObject {
-public:
+  public:
     enum class Align { Left, Center, Right };
 
     const std::string& text() const { return text_; }
@@ -27,7 +27,7 @@ public:
     Rect localBounds() const override { return {0, 0, width_, height_}; }
     bool hitShapeLocal(Point local) const override { return localBounds().contains(local); }
 
-private:
+  private:
     std::string text_, font_ = "DejaVu Sans";
     double size_ = 20;
     std::uint32_t color_ = 0;

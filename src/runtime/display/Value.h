@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -14,7 +15,7 @@ class DisplayObject;
 // back (`index`, `link`, `pos` ...). Object references are weak so that a
 // property never keeps a removed element alive or forms a cycle.
 class Value {
-public:
+  public:
     using List = std::vector<Value>;
     using ObjectRef = std::weak_ptr<DisplayObject>;
 
@@ -28,6 +29,10 @@ public:
     Value(Point p) : v_(p) {}
     Value(List l) : v_(std::move(l)) {}
     Value(const std::shared_ptr<DisplayObject>& o) : v_(ObjectRef(o)) {}
+    // Any element type: setProp("link", clip) with a ClipPtr.
+    template <class T>
+    requires std::is_convertible_v<T*, DisplayObject*> Value(const std::shared_ptr<T>& o)
+        : v_(ObjectRef(std::shared_ptr<DisplayObject>(o))) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isBool() const { return std::holds_alternative<bool>(v_); }
@@ -51,7 +56,7 @@ public:
 
     bool operator==(const Value& o) const;
 
-private:
+  private:
     std::variant<std::monostate, bool, double, std::string, Point, List, ObjectRef> v_;
 };
 

@@ -14,13 +14,13 @@ inline constexpr const char* Release = "release";
 inline constexpr const char* Click = "click";
 inline constexpr const char* Move = "move";
 inline constexpr const char* Out = "out";
-inline constexpr const char* Added = "added";        // joined a tree that reaches the stage
-inline constexpr const char* Removed = "removed";    // left it
+inline constexpr const char* Added = "added";            // joined a tree that reaches the stage
+inline constexpr const char* Removed = "removed";        // left it
 inline constexpr const char* EnterFrame = "enterFrame";  // broadcast once per frame tick
 }  // namespace events
 
 class Event {
-public:
+  public:
     explicit Event(std::string type, bool bubbles = false)
         : type_(std::move(type)), bubbles_(bubbles) {}
     virtual ~Event() = default;
@@ -32,7 +32,7 @@ public:
     // Pointer position in stage coordinates for pointer events.
     double stageX = 0, stageY = 0;
 
-private:
+  private:
     friend class DisplayObject;
     std::string type_;
     bool bubbles_;

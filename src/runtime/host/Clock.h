@@ -14,11 +14,14 @@ struct TimerToken {
 };
 
 // The loop's sense of time, virtual or real. One turn of the loop runs, in
-// this order: tasks posted for the next turn, then due timers, then a frame
-// tick when one is due. Within a tick the stage advances playheads and runs
-// frame actions, then broadcasts the per-frame callbacks.
+// this order: the turn hooks, then the tasks posted before the turn began,
+// then the timers due by now (earliest first; those set during the turn wait
+// for the next one), then a frame tick when one is due. Within a tick the
+// stage advances playheads and runs frame actions, then broadcasts the
+// per-frame callbacks. The first tick comes one frame interval after start
+// (or after setFrameRate), so advanceBy(1000) at 24 fps gives 24 ticks.
 class Clock {
-public:
+  public:
     double now() const { return now_; }  // milliseconds since start
     double frameRate() const { return fps_; }
     void setFrameRate(double fps);
@@ -44,7 +47,7 @@ public:
     void runPosted();
     std::uint64_t framesTicked() const { return frames_; }
 
-private:
+  private:
     struct Timer {
         std::uint64_t id;
         double due;
@@ -57,7 +60,7 @@ private:
 
     double now_ = 0;
     double fps_ = 24;
-    double nextFrame_ = 0;
+    double nextFrame_ = 1000.0 / 24;
     std::uint64_t frames_ = 0;
     std::uint64_t nextId_ = 1;
     std::vector<Timer> timers_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,16 @@ namespace rt {
 // The headless host: virtual clock, null audio device, software renderer, and
 // pointer actions addressed to elements by path. Tests use it as a library;
 // `tadpole --headless --script` drives it from a scenario file.
+//
+// The constructor makes its runtime current, starts the player and runs the
+// clock's posted tasks, so the launcher has arrived (and its root class has
+// started) before the first action; time has not moved and no frame has ticked.
 class Harness {
-public:
+  public:
     explicit Harness(PlayerOptions options);
     ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     Runtime& runtime() { return rt_; }
     Stage& stage() { return *rt_.stage; }
@@ -39,19 +46,27 @@ public:
     bool drag(const std::string& path, Point to);
     void waitMs(double ms);
     void waitFrames(int n);
+    // Renders the stage (at its own size when width or height is 0) to a PNG.
     bool shot(const std::string& file, int width = 0, int height = 0);
     const std::string& lastError() const { return error_; }
 
-private:
+  private:
+    // The element at `path` and a point where it is hit, or false with error_ set.
+    bool target(const std::string& path, Point& at);
+    bool dragFrom(const std::string& path, Point to);
+
     Runtime rt_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<HostControl> host_;
     SoftwareRenderer renderer_;
     bool started_ = false;
     std::string error_;
 };
 
-// Runs a scenario script; 0 when every line ran and every expect held, else
-// non-zero with the failing line written to `err`.
+// Runs a scenario script (docs/scenarios.md); 0 when every line ran and every
+// expect held, 1 at the first failing line (written to `err` as
+// "SCRIPT:LINE: TEXT: WHY"), 2 when the harness did not start (its trace is
+// written to `err`).
 int runScript(Harness& harness, std::istream& script, std::ostream& err,
               const std::string& scriptName = "script");
 

@@ -8,7 +8,7 @@ namespace rt {
 // The root of the display tree and the pointer. Pointer positions are in stage
 // coordinates (the content's own size).
 class Stage : public Container {
-public:
+  public:
     Stage(double width, double height);
 
     double stageWidth() const { return width_; }
@@ -26,6 +26,15 @@ public:
     // The object pointer events at p go to: the topmost visible, pointer-enabled
     // object whose drawn shape contains p; a container with mouseChildren off
     // takes its children's events. Null when only the stage is there.
+    // Invisible subtrees are skipped. Drawn leaves (pictures, shapes:
+    // pointerTargetable() false) are hit on behalf of their container, and
+    // only when both the leaf and the container are mouseEnabled; a container
+    // with mouseEnabled off still lets its children take the pointer.
+    //
+    // pointerDown: press at the target. pointerUp: release at the target, then
+    // click when the press was on the same target. pointerMove: the drag
+    // follows, then "out" (not bubbling, innermost first) for every object the
+    // pointer has left, then move. Press, release, click and move bubble.
     DisplayObjectPtr pointerTarget(Point p);
 
     // Only one object is dragged at a time; starting a drag stops the one before.
@@ -36,16 +45,22 @@ public:
 
     // One frame: advance the playheads of the playing clips on the display and
     // run the actions of the frames they enter, then the per-frame callbacks.
+    // The clips are taken when the tick starts, parents before children,
+    // bottom to top; one taken off the display meanwhile is skipped, one placed
+    // meanwhile waits for the next tick.
     void tick();
 
-private:
+  private:
     void followDrag();
     void dispatchPointer(const DisplayObjectPtr& target, const char* type);
+    DisplayObjectPtr targetIn(const DisplayObjectPtr& object, Point p) const;
+    void updateHover(const DisplayObjectPtr& target);
 
     double width_, height_;
     std::uint32_t background_ = 0xFFFFFF;
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
+    bool pressActive_ = false;  // a press is down (its target may be the stage itself)
     std::weak_ptr<DisplayObject> hovered_;
     struct Drag {
         std::weak_ptr<DisplayObject> object;

@@ -20,13 +20,13 @@ using ClassFactory = std::function<ClipPtr(const ClassContext&)>;
 // Code classes that content can bind to by name: a movie's root class, or
 // the class of a symbol. The layers above the runtime register theirs.
 class ClassRegistry {
-public:
+  public:
     void define(const std::string& name, ClassFactory factory);
     bool has(const std::string& name) const;
     // Null when the name is not defined.
     ClipPtr create(const std::string& name, Movie& movie) const;
 
-private:
+  private:
     std::map<std::string, ClassFactory> factories_;
 };
 

@@ -14,15 +14,16 @@ class Movie;
 // The placeholder a load puts into its container at once; the movie's root
 // joins it when the load completes.
 class LoadingSlot : public Container {
-public:
+  public:
     explicit LoadingSlot(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
     ClipPtr content() const;
     const std::shared_ptr<Movie>& loadedMovie() const { return loaded_; }
-    // Stops everything of the loaded movie and takes its root out of the slot.
+    // Stops everything of the loaded movie and takes its root out of the slot;
+    // before the movie has arrived, cancels the load.
     void unload();
 
-private:
+  private:
     friend class Loader;
     std::string path_;
     std::shared_ptr<Movie> loaded_;
@@ -32,17 +33,21 @@ private:
 using LoadingSlotPtr = std::shared_ptr<LoadingSlot>;
 
 class Loader {
-public:
+  public:
     using Completion = std::function<void(ClipPtr root)>;
-    // Starts loading a content-relative path; completion runs on a later loop
-    // turn, after the root has joined the slot. A movie that cannot be loaded
-    // never completes; the trace says why.
+    // Starts loading a content-relative path and returns the slot at once; the
+    // caller puts it into its container. On a later loop turn the movie arrives:
+    // the root joins the slot (hearing "added" if the slot is on the display),
+    // then frame 1 is entered, then the completion runs. A movie that cannot be
+    // loaded never completes; the trace says why. Unloading the slot before or
+    // during arrival cancels what is left of it.
     LoadingSlotPtr load(const std::string& path, Completion onComplete = {});
     // Parsed movies are kept by file so that reloading a screen costs no parse.
+    // Null (and one trace line) when the file cannot be read or is invalid.
     std::shared_ptr<const MovieData> parsed(const std::string& normalisedPath);
     void clearCache() { cache_.clear(); }
 
-private:
+  private:
     void complete(const LoadingSlotPtr& slot, const Completion& onComplete);
     std::map<std::string, std::shared_ptr<const MovieData>> cache_;
 };

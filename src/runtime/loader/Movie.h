@@ -11,12 +11,12 @@ namespace rt {
 // One loaded content movie: its data, its root and what it made. Every object
 // the movie creates points back to it, so unloading can silence all of them.
 class Movie : public std::enable_shared_from_this<Movie> {
-public:
+  public:
     Movie(std::shared_ptr<const MovieData> data, std::string path);
 
     const MovieData& data() const { return *data_; }
     const std::string& path() const { return path_; }  // content-relative file path
-    std::string folder() const;                          // content-relative folder, "" or ending in '/'
+    std::string folder() const;  // content-relative folder, "" or ending in '/'
     std::uint64_t id() const { return id_; }
     ClipPtr root() const { return root_.lock(); }
 
@@ -38,8 +38,12 @@ public:
     // everything the movie made.
     void unload();
 
-private:
+  private:
     ClipPtr makeClip(const std::string& className);
+    // A symbol's clip: class, name and placement settings applied, frame 1
+    // placed, constructed() called.
+    ClipPtr buildSymbol(const SymbolData& symbol, const Placement* placement);
+    void stamp(DisplayObject& object, const std::string& className, const std::string& symbolId);
 
     std::shared_ptr<const MovieData> data_;
     std::string path_;

@@ -3,13 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Geometry.h"
+
 namespace rt {
 
 class Stage;
 
 // Draws the stage with cairo into an ARGB32 image at a scale of the stage size.
 class SoftwareRenderer {
-public:
+  public:
+    // Where the stage lands in an output of some pixel size: scaled uniformly
+    // to fit and centred. Hosts map pointer positions back through the same.
+    struct Viewport {
+        double scale = 1;
+        double offsetX = 0, offsetY = 0;  // whole pixels
+        Point toStage(Point output) const {
+            return {(output.x - offsetX) / scale, (output.y - offsetY) / scale};
+        }
+    };
+    static Viewport fit(double stageWidth, double stageHeight, int width, int height);
+
     // Renders at width x height pixels (the stage scaled to fit, letterboxed).
     void render(const Stage& stage, int width, int height);
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }  // premultiplied ARGB
@@ -19,7 +32,7 @@ public:
     // Writes the last render as a PNG; false on failure.
     bool writePng(const std::string& file) const;
 
-private:
+  private:
     std::vector<std::uint32_t> pixels_;
     int width_ = 0, height_ = 0;
 };

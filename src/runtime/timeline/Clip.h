@@ -12,8 +12,22 @@ namespace rt {
 
 // A container with a timeline: frames from 1, labels, frame actions from
 // content and from code. A clip made by code (no timeline) has one empty frame.
+//
+// Entering a frame (a tick, a goto to another frame, a loop back to 1) places
+// its children, then runs its content actions, then its frame script. An
+// action or script that moves this clip's playhead takes effect at once and
+// the rest of the interrupted frame does not run. Out-of-range frame numbers
+// are clamped; an unknown label writes one trace line and does nothing.
+//
+// Timeline children: an instance placed at a depth stays while the next
+// placement there places the same kind, ref and name; it keeps its playhead
+// and what code set on it, and takes the timeline's transform only when that
+// changes from one frame to the next (a new placement or a key). New timeline
+// children go in depth order among the timeline's own children and below
+// anything code added above them. A clip that is inert, or whose movie is
+// unloaded, ignores play and goto.
 class Clip : public Container {
-public:
+  public:
     Clip();
     ~Clip() override;
 
@@ -39,7 +53,8 @@ public:
     // the content actions of the frame, each time the playhead enters it.
     void addFrameScript(int frame, std::function<void()> fn);
 
-    // Called by the stage once per frame tick on playing clips.
+    // Called by the stage once per frame tick on playing clips. A one-frame
+    // timeline stays where it is: its frame is entered once, not every tick.
     void advance();
 
     // Attaches the content timeline; the clip shows frame 1 (children placed,
@@ -53,10 +68,13 @@ public:
 
     void makeInert() override;
 
-private:
+  private:
     void goTo(int frame, bool play);
-    void showFrame(int frame);  // place children for the frame
+    void playheadTo(int frame);  // enter a frame: place it, then run its actions
+    void showFrame(int frame);   // place children for the frame
     void runActions(int frame);
+    void runAction(const Action& action);
+    int insertionIndex(int depth) const;
 
     const TimelineData* timeline_ = nullptr;
     int currentFrame_ = 1;
@@ -66,6 +84,7 @@ private:
     struct Placed {
         const Placement* placement;
         std::weak_ptr<DisplayObject> object;
+        TransformData shown;  // what the timeline last gave it
     };
     std::map<int, Placed> placed_;
     // Guards against an action that moves the playhead re-running the frame it interrupted.

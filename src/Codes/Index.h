@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "runtime/loader/Loader.h"
+#include "runtime/timeline/Clip.h"
+
+namespace tadpole {
+
+class Common;
+
+// The home screen, root of the launcher movie: two pages of ten lesson
+// buttons, the lesson container that holds the open lesson's menu, the logo,
+// the intro and the exit button.
+class Index : public rt::Clip {
+  public:
+    Index();
+
+    static constexpr int crtVolume = 2;
+    static constexpr int totalLes = 20;
+    static constexpr bool isV1 = true;
+
+    int currentPage() const { return crtPage; }
+
+  protected:
+    void constructed() override;
+
+  private:
+    void startUp();
+    void InitControls();
+    void InitEvents();
+    void ShowIntro();
+    void OnLessonClick(const std::string& buttonName);
+    void LoadMenu(int lesson);
+    void OnPageClick(const std::string& buttonName);
+    void ShowMcs();
+    void CloseLesson();
+    void SetLogo(bool visible);
+
+    Common& common;
+    std::string lesDir;
+    int halfCount = 0;
+    std::vector<rt::ClipPtr> btnLes;
+    std::vector<rt::ClipPtr> btnPages;
+    std::vector<rt::DisplayObjectPtr> mcs;
+    int crtPage = 0;
+    rt::LoadingSlotPtr ldMenu;
+
+    rt::ContainerPtr lesContainer;
+    rt::ClipPtr mcMenu;
+    rt::DisplayObjectPtr mcLogo, mcIntro1, mcIntro2;
+    rt::ListenerToken addedToken_;
+    bool started_ = false;
+};
+
+}  // namespace tadpole

@@ -1,0 +1,52 @@
+#include "Codes/Registration.h"
+
+#include <memory>
+
+#include "Codes/GameScreen.h"
+#include "Codes/Index.h"
+#include "Codes/LessonSets.h"
+#include "framework/wrong.h"
+#include "runtime/loader/Movie.h"
+
+namespace tadpole {
+
+namespace {
+
+// Binds a game movie to the variant of its lesson folder's set and reads the
+// variant's answer key from the movie's params.
+GameBinding bindGame(LessonSets& sets, int kind, const rt::Movie& movie) {
+    GameBinding b;
+    b.kind = kind;
+    b.movieFile = movie.path();
+    b.set = sets.setOf(movie.folder());
+    if (b.set != 0) b.variant = VariantTable::find(b.set, kind);
+    if (b.variant) b.key = readAnswerKey(*b.variant, movie.data().params);
+    return b;
+}
+
+template <class Screen>
+rt::ClassFactory gameFactory(std::shared_ptr<LessonSets> sets, int kind) {
+    return [sets, kind](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        return std::make_shared<Screen>(bindGame(*sets, kind, ctx.movie));
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::ClassRegistry& registry) {
+    registry.define(
+        "Index", [](const rt::ClassContext&) -> rt::ClipPtr { return std::make_shared<Index>(); });
+    registry.define(
+        "wrong", [](const rt::ClassContext&) -> rt::ClipPtr { return std::make_shared<wrong>(); });
+    // One lesson-set index per player: registration runs once per runtime.
+    auto sets = std::make_shared<LessonSets>();
+    registry.define("game1", gameFactory<game1>(sets, 1));
+    registry.define("game2", gameFactory<game2>(sets, 2));
+    registry.define("game3", gameFactory<game3>(sets, 3));
+    registry.define("game4", gameFactory<game4>(sets, 4));
+    registry.define("game5", gameFactory<game5>(sets, 5));
+    registry.define("game6", gameFactory<game6>(sets, 6));
+    registry.define("game7", gameFactory<game7>(sets, 7));
+}
+
+}  // namespace tadpole

@@ -1,0 +1,115 @@
+#include "framework/Base.h"
+
+#include <cctype>
+
+#include "framework/Common.h"
+#include "framework/Elements.h"
+#include "runtime/host/Runtime.h"
+
+namespace tadpole {
+
+namespace {
+
+// Title sounds are shared by screen kind: every game screen has the game
+// title, both exploration screens the exploration title.
+std::string foldedTitleLabel(const std::string& label) {
+    if (label == Common::lbTanMi1 || label == Common::lbTanMi2) return Common::lbTanMi;
+    for (int i = 1; i <= 10; ++i)
+        if (label == std::string(Common::lbGame) + std::to_string(i)) return Common::lbGame;
+    return label;
+}
+
+std::string lowerCased(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+Base::Base() : common(Common::getInstance()) {}
+
+void Base::constructed() {
+    if (stage()) {
+        start();
+        return;
+    }
+    // The screen may hear "added" again when the lesson menu moves it into
+    // its host area; it starts only the first time.
+    addedToken_ = addEventListener(rt::events::Added, [this](rt::Event&) {
+        if (!stage()) return;
+        removeEventListener(addedToken_);
+        start();
+    });
+}
+
+void Base::start() {
+    if (started_) return;
+    started_ = true;
+    init();
+}
+
+void Base::PlayIntro(bool play, const std::string& label) {
+    common.PlayIntro(play, label.empty() ? crtLes : label);
+}
+
+void Base::PlayDJ() { common.PlayDJ(); }
+
+void Base::BackToMenu() { common.Back(this); }
+
+void Base::ShowCheer(bool isCheer) {
+    // An absent btnCheck is reported by the lock itself; the feedback still plays.
+    auto button = childAs<rt::Clip>("btnCheck");
+    common.ShowCheer(isCheer, this, button.get());
+}
+
+void Base::PlayTitle(bool play, const std::string& label) {
+    common.PlayTitle(play, label.empty() ? foldedTitleLabel(crtLes) : label);
+}
+
+void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,
+                       const std::string& url) {
+    if (!button) {
+        contentProblem(*this, "a standard button is missing (" +
+                                  (crtLes.empty() ? std::string("screen") : crtLes) + ")");
+        return;
+    }
+    const std::string& name = button->name();
+    rt::Clip* btn = button.get();  // the listener lives on the button itself
+    rt::Listener onClick;
+    if (name == "btnIntro") {
+        onClick = [this, btn](rt::Event&) {
+            if (btn->currentFrame() == 1) {
+                PlayIntro(true);
+                btn->gotoAndStop(2);
+            } else {
+                PlayIntro(false);
+                btn->gotoAndStop(1);
+            }
+        };
+    } else if (name == "btnReturn") {
+        onClick = [this](rt::Event&) { BackToMenu(); };
+    } else if (name == "btnRestart") {
+        onClick = [this, action](rt::Event&) {
+            PlayDJ();
+            if (action) action();
+        };
+    } else if (name == "btnCheck") {
+        onClick = [action](rt::Event&) {
+            if (action) action();
+        };
+    } else if (name == "btnNext" || name == "btnPrev") {
+        onClick = [this, target = lowerCased(url)](rt::Event&) {
+            if (target.empty()) {
+                rt::runtime().trace.write("url is empty");
+                return;
+            }
+            common.LoadGameOrTanmi(target, this);
+        };
+    } else {
+        contentProblem(*button, "no standard button behaviour for " + name);
+        return;
+    }
+    button->addEventListener(rt::events::Click, std::move(onClick));
+}
+
+}  // namespace tadpole

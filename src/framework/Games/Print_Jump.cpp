@@ -1,0 +1,110 @@
+#include "framework/Games/Print_Jump.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "framework/Elements.h"
+
+namespace tadpole {
+
+namespace {
+
+// The colour a palette element stands for: the number after the prefix in its
+// own name ("color3" -> 3); -1 when the name does not carry one.
+int colorNumber(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    int n = -1;
+    auto [end, err] = std::from_chars(first, last, n);
+    if (err != std::errc() || end != last || n < 0) return -1;
+    return n;
+}
+
+}  // namespace
+
+Print_Jump::~Print_Jump() {
+    for (auto& [element, token] : listeners)
+        if (auto e = element.lock()) e->removeEventListener(token);
+}
+
+void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCount,
+                          std::vector<int> key, rt::Clip* c, const std::string& prefix) {
+    ans = std::move(key);
+    container = c;
+    colorName = prefix;
+    btns.assign(static_cast<std::size_t>(std::max(btnCount, 0)), nullptr);
+    btnColors.assign(static_cast<std::size_t>(std::max(colorCount, 0)), nullptr);
+    for (std::size_t i = 0; container && i < btns.size(); ++i) {
+        auto btn = findClip(*container, btnName + std::to_string(i));
+        if (!btn) continue;
+        rt::Clip* self = btn.get();
+        listeners.emplace_back(
+            btn, btn->addEventListener(rt::events::Click,
+                                       [this, self](rt::Event&) { OnPaintClick(*self); }));
+        btns[i] = std::move(btn);
+    }
+    for (std::size_t j = 0; container && j < btnColors.size(); ++j) {
+        auto palette = findClip(*container, colorName + std::to_string(j));
+        if (!palette) continue;
+        rt::Clip* self = palette.get();
+        listeners.emplace_back(
+            palette, palette->addEventListener(
+                         rt::events::Click, [this, self](rt::Event&) { OnPaletteClick(*self); }));
+        btnColors[j] = std::move(palette);
+    }
+    Restart();
+}
+
+void Print_Jump::OnPaletteClick(const rt::Clip& palette) {
+    // Read at click time from the element's own name, as the content names it.
+    const int color = colorNumber(palette.name(), colorName);
+    if (color < 0) {
+        contentProblem(palette, "palette element " + palette.name() + " names no colour");
+        return;
+    }
+    OnColorClick(color);
+}
+
+void Print_Jump::OnColorClick(int color) {
+    crtColor = color;
+    Highlight();
+}
+
+void Print_Jump::OnPaintClick(rt::Clip& btn) { btn.gotoAndStop(crtColor + 2); }
+
+void Print_Jump::Highlight() {
+    for (std::size_t j = 0; j < btnColors.size(); ++j)
+        if (btnColors[j]) btnColors[j]->gotoAndStop(static_cast<int>(j) == crtColor ? 2 : 1);
+}
+
+void Print_Jump::Restart() {
+    crtColor = 0;
+    Highlight();
+    for (auto& btn : btns)
+        if (btn) btn->gotoAndStop(1);
+}
+
+template <class Fn>
+bool Print_Jump::Judge(Fn entryHolds) const {
+    for (std::size_t i = 0; i < btns.size(); ++i) {
+        if (i >= ans.size() || !btns[i]) return false;
+        if (!entryHolds(ans[i], btns[i]->currentFrame())) return false;
+    }
+    return true;
+}
+
+bool Print_Jump::Check() {
+    return Judge([](int entry, int frame) { return frame == entry; });
+}
+
+bool Print_Jump::Check(std::vector<int> newAns) {
+    ans = std::move(newAns);
+    return Check();
+}
+
+bool Print_Jump::CheckV2() const {
+    return Judge([](int entry, int frame) { return entry == -2 ? frame != 1 : frame == entry; });
+}
+
+}  // namespace tadpole

@@ -1,0 +1,123 @@
+#include "runtime/host/Clock.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/loader/Movie.h"
+
+namespace rt {
+
+namespace {
+
+bool isEmpty(const std::weak_ptr<DisplayObject>& w) {
+    const std::weak_ptr<DisplayObject> none;
+    return !w.owner_before(none) && !none.owner_before(w);
+}
+
+// A task that keeps posting itself would otherwise hold virtual time still forever.
+constexpr int maxTurnsAtOneInstant = 10000;
+
+}  // namespace
+
+void Clock::setFrameRate(double fps) {
+    fps_ = fps > 0 ? fps : 24;
+    nextFrame_ = now_ + frameInterval();
+}
+
+TimerToken Clock::setTimeout(double ms, std::function<void()> fn,
+                             std::weak_ptr<DisplayObject> owner) {
+    TimerToken token{nextId_++};
+    if (!fn) return token;
+    const bool hasOwner = !isEmpty(owner);
+    timers_.push_back(
+        Timer{token.id, now_ + std::max(0.0, ms), std::move(fn), std::move(owner), hasOwner});
+    return token;
+}
+
+void Clock::clearTimeout(TimerToken token) {
+    std::erase_if(timers_, [&](const Timer& t) { return t.id == token.id; });
+}
+
+void Clock::post(std::function<void()> fn) {
+    if (fn) posted_.push_back(std::move(fn));
+}
+
+void Clock::runHooks() {
+    auto hooks = hooks_;
+    for (auto& h : hooks) h();
+}
+
+bool Clock::ownerGone(const Timer& t) const {
+    if (!t.hasOwner) return false;
+    auto o = t.owner.lock();
+    return !o || o->inert() || (o->movie() && o->movie()->unloaded());
+}
+
+void Clock::runPosted() {
+    for (int round = 0; !posted_.empty() && round < maxTurnsAtOneInstant; ++round) {
+        auto batch = std::move(posted_);
+        posted_.clear();
+        for (auto& fn : batch) fn();
+    }
+}
+
+void Clock::advanceTo(double t) {
+    t = std::max(t, now_);
+    int turnsHere = 0;
+    double lastInstant = now_;
+    while (true) {
+        runHooks();
+        {
+            auto batch = std::move(posted_);
+            posted_.clear();
+            for (auto& fn : batch) fn();
+        }
+        // The timers due when the turn's timer phase starts, earliest first.
+        std::vector<std::uint64_t> due;
+        {
+            std::vector<const Timer*> ready;
+            for (auto& tm : timers_)
+                if (tm.due <= now_) ready.push_back(&tm);
+            std::stable_sort(ready.begin(), ready.end(),
+                             [](auto* a, auto* b) { return a->due < b->due; });
+            for (auto* tm : ready) due.push_back(tm->id);
+        }
+        for (auto id : due) {
+            auto it = std::find_if(timers_.begin(), timers_.end(),
+                                   [&](const Timer& tm) { return tm.id == id; });
+            if (it == timers_.end()) continue;  // cleared by an earlier timer
+            Timer tm = std::move(*it);
+            timers_.erase(it);
+            if (!ownerGone(tm)) tm.fn();
+        }
+        if (now_ >= nextFrame_) {
+            ++frames_;
+            nextFrame_ += frameInterval();
+            if (onFrame_) onFrame_();
+        }
+
+        double next = nextFrame_;
+        for (auto& tm : timers_) next = std::min(next, tm.due);
+        if (!posted_.empty()) next = now_;
+        if (next > t) break;
+        if (next <= lastInstant) {
+            if (++turnsHere >= maxTurnsAtOneInstant) break;
+        } else {
+            turnsHere = 0;
+            lastInstant = next;
+        }
+        now_ = std::max(now_, next);
+    }
+    now_ = t;
+}
+
+void Clock::advanceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        const auto before = frames_;
+        advanceTo(nextFrame_);
+        if (frames_ == before) advanceTo(nextFrame_);
+    }
+}
+
+}  // namespace rt

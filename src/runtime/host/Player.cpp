@@ -1,0 +1,56 @@
+#include "runtime/host/Player.h"
+
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "runtime/content/MovieParser.h"
+
+namespace rt {
+
+namespace {
+
+// The launcher is read here only for its stage settings; the loader reads and
+// builds it again (from its own cache path) like any other movie.
+std::optional<StageData> launcherStage(Runtime& rt, const PlayerOptions& options) {
+    auto file = rt.content.resolve(options.launcher, rt.trace);
+    if (!file) return std::nullopt;  // resolve has said why
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        rt.trace.write((options.contentRoot / options.launcher).string() +
+                       ": cannot read the launcher movie");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = parseMovie(text.str(), options.launcher);
+    if (auto* error = std::get_if<ContentError>(&parsed)) {
+        rt.trace.write(error->line());
+        return std::nullopt;
+    }
+    return std::get<MovieData>(parsed).stage;
+}
+
+}  // namespace
+
+bool startPlayer(Runtime& rt, const PlayerOptions& options) {
+    rt.content = ContentRoot(options.contentRoot);
+    rt.random.seed(options.seed);
+    if (options.registerClasses) options.registerClasses(rt.classes);
+
+    auto stage = launcherStage(rt, options);
+    if (!stage) return false;
+
+    rt.stage = std::make_shared<Stage>(stage->width, stage->height);
+    rt.stage->setBackground(stage->background);
+    rt.clock.setFrameRate(stage->fps);
+    rt.clock.setFrameHandler([&rt] {
+        if (rt.stage) rt.stage->tick();
+    });
+    // The launcher's root class starts when it joins the display, so the slot
+    // goes onto the stage at once; the movie itself arrives on a later turn.
+    rt.stage->addChild(rt.loader.load(options.launcher));
+    return true;
+}
+
+}  // namespace rt

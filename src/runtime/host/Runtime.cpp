@@ -1,0 +1,46 @@
+#include "runtime/host/Runtime.h"
+
+#include "runtime/input/Stage.h"
+#include "runtime/render/ArtLibrary.h"
+
+namespace rt {
+
+namespace {
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+Runtime::Runtime() : art(std::make_unique<ArtLibrary>()) {
+    if (!current) current = this;
+}
+
+Runtime::~Runtime() {
+    if (current == this) current = nullptr;
+}
+
+void Runtime::setFullScreen(bool on) {
+    fullScreen = on;
+    if (host) host->setFullScreen(on);
+}
+
+void Runtime::quit() {
+    quitRequested = true;
+    if (host) host->quit();
+}
+
+Runtime& runtime() {
+    if (current) return *current;
+    // Code run outside any host (a unit test of a single class) still has
+    // somewhere to trace to; it never becomes current.
+    static Runtime* spare = [] {
+        auto* r = new Runtime();
+        if (current == r) current = nullptr;
+        return r;
+    }();
+    return *spare;
+}
+
+void setCurrentRuntime(Runtime* r) { current = r; }
+
+}  // namespace rt

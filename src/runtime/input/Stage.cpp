@@ -1,0 +1,181 @@
+#include "runtime/input/Stage.h"
+
+#include <algorithm>
+
+#include "runtime/loader/Movie.h"
+#include "runtime/timeline/Clip.h"
+
+namespace rt {
+
+namespace {
+
+std::vector<DisplayObjectPtr> selfAndAncestors(const DisplayObjectPtr& o) {
+    std::vector<DisplayObjectPtr> path;
+    if (!o) return path;
+    path.push_back(o);
+    for (DisplayObject* p = o->parent(); p; p = p->parent())
+        if (auto sp = p->weak_from_this().lock()) path.push_back(std::move(sp));
+    return path;
+}
+
+void collectClips(const DisplayObjectPtr& o, std::vector<ClipPtr>& out) {
+    if (auto c = std::dynamic_pointer_cast<Clip>(o)) out.push_back(c);
+    if (auto* k = dynamic_cast<Container*>(o.get()))
+        for (auto& child : k->children()) collectClips(child, out);
+}
+
+}  // namespace
+
+Stage::Stage(double width, double height) : width_(width), height_(height) {}
+
+void Stage::setSize(double w, double h) {
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    changed();
+}
+
+void Stage::setBackground(std::uint32_t rgb) {
+    if (rgb == background_) return;
+    background_ = rgb;
+    changed();
+}
+
+DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
+    if (!o->visible()) return nullptr;
+    auto* c = dynamic_cast<Container*>(o.get());
+    if (!c) {
+        if (!o->mouseEnabled() || !o->pointerTargetable()) return nullptr;
+        return o->hitShapeLocal(o->globalToLocal(p)) ? o : nullptr;
+    }
+    if (!c->mouseChildren()) {
+        if (!c->mouseEnabled()) return nullptr;
+        return c->hitShapeLocal(c->globalToLocal(p)) ? o : nullptr;
+    }
+    const auto kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        const auto& child = *it;
+        if (!child->visible()) continue;
+        // Containers decide for themselves: one switched off still lets its
+        // children take the pointer.
+        if (child->pointerTargetable() || dynamic_cast<Container*>(child.get())) {
+            if (auto hit = targetIn(child, p)) return hit;
+            continue;
+        }
+        // Drawn leaves are hit on behalf of their container, when it takes the pointer.
+        if (c->mouseEnabled() && child->mouseEnabled() &&
+            child->hitShapeLocal(child->globalToLocal(p)))
+            return o;
+    }
+    return nullptr;
+}
+
+DisplayObjectPtr Stage::pointerTarget(Point p) {
+    auto self = shared_from_this();
+    auto hit = targetIn(self, p);
+    return hit == self ? nullptr : hit;
+}
+
+void Stage::dispatchPointer(const DisplayObjectPtr& target, const char* type) {
+    Event e(type, true);
+    e.stageX = pointer_.x;
+    e.stageY = pointer_.y;
+    if (target)
+        target->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+}
+
+void Stage::updateHover(const DisplayObjectPtr& target) {
+    auto before = selfAndAncestors(hovered_.lock());
+    hovered_ = target;
+    if (before.empty()) return;
+    auto now = selfAndAncestors(target);
+    for (auto& o : before) {
+        if (std::find(now.begin(), now.end(), o) != now.end()) continue;
+        if (o.get() == this) continue;
+        Event e(events::Out);
+        e.stageX = pointer_.x;
+        e.stageY = pointer_.y;
+        o->dispatchEvent(e);
+    }
+}
+
+void Stage::pointerMove(Point p) {
+    auto self = shared_from_this();
+    pointer_ = p;
+    followDrag();
+    auto target = pointerTarget(p);
+    updateHover(target);
+    dispatchPointer(target, events::Move);
+}
+
+void Stage::pointerDown(Point p) {
+    auto self = shared_from_this();
+    pointer_ = p;
+    followDrag();
+    auto target = pointerTarget(p);
+    updateHover(target);
+    pressed_ = target ? target : self;
+    pressActive_ = true;
+    dispatchPointer(target, events::Press);
+}
+
+void Stage::pointerUp(Point p) {
+    auto self = shared_from_this();
+    pointer_ = p;
+    followDrag();
+    auto target = pointerTarget(p);
+    updateHover(target);
+    // A click needs the press on the same object (the stage stands for "nothing").
+    DisplayObjectPtr releasedOn = target ? target : self;
+    const bool click = pressActive_ && pressed_.lock() == releasedOn;
+    pressActive_ = false;
+    pressed_.reset();
+    dispatchPointer(target, events::Release);
+    if (click) dispatchPointer(target, events::Click);
+}
+
+void Stage::startDrag(const DisplayObjectPtr& object, bool lockCenter, std::optional<Rect> bounds) {
+    stopDrag();
+    if (!object) return;
+    Point at = object->parent() ? object->parent()->globalToLocal(pointer_) : pointer_;
+    drag_.object = object;
+    drag_.offset = lockCenter ? Point{} : Point{object->x() - at.x, object->y() - at.y};
+    drag_.bounds = bounds;
+    followDrag();
+}
+
+void Stage::stopDrag() { drag_ = {}; }
+
+void Stage::followDrag() {
+    auto o = drag_.object.lock();
+    if (!o) return;
+    if (o->inert()) {
+        stopDrag();
+        return;
+    }
+    Point at = o->parent() ? o->parent()->globalToLocal(pointer_) : pointer_;
+    double x = at.x + drag_.offset.x, y = at.y + drag_.offset.y;
+    if (drag_.bounds) {
+        const Rect& b = *drag_.bounds;
+        x = std::clamp(x, std::min(b.x, b.x + b.width), std::max(b.x, b.x + b.width));
+        y = std::clamp(y, std::min(b.y, b.y + b.height), std::max(b.y, b.y + b.height));
+    }
+    o->setPosition(x, y);
+}
+
+void Stage::tick() {
+    auto self = shared_from_this();
+    std::vector<ClipPtr> clips;
+    collectClips(self, clips);
+    for (auto& c : clips) {
+        // An earlier clip's action may have taken this one off the display.
+        if (c->stage() != this || c->inert()) continue;
+        if (c->movie() && c->movie()->unloaded()) continue;
+        c->advance();
+    }
+    DisplayObject::broadcastEnterFrame();
+}
+
+}  // namespace rt

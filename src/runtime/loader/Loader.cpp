@@ -1,0 +1,89 @@
+#include "runtime/loader/Loader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/content/MovieParser.h"
+#include "runtime/host/Runtime.h"
+#include "runtime/loader/Movie.h"
+
+namespace rt {
+
+ClipPtr LoadingSlot::content() const {
+    if (!loaded_ || loaded_->unloaded()) return nullptr;
+    return loaded_->root();
+}
+
+void LoadingSlot::unload() {
+    // Before arrival this cancels the load: it will never complete.
+    cancelled_ = true;
+    if (!loaded_) return;
+    const std::shared_ptr<Movie> movie = std::move(loaded_);
+    const ClipPtr root = movie->root();
+    movie->unload();
+    if (root && root->parent() == this) removeChild(root);
+}
+
+LoadingSlotPtr Loader::load(const std::string& path, Completion onComplete) {
+    auto slot = std::make_shared<LoadingSlot>(path);
+    // The slot is held weakly: a slot its owner dropped before arrival has
+    // nowhere to show the movie, so the load is dropped with it.
+    std::weak_ptr<LoadingSlot> weak = slot;
+    runtime().clock.post([this, weak, done = std::move(onComplete)] {
+        if (auto s = weak.lock()) complete(s, done);
+    });
+    return slot;
+}
+
+std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPath) {
+    if (auto it = cache_.find(normalisedPath); it != cache_.end()) return it->second;
+    Runtime& rt = runtime();
+    const auto file = rt.content.resolve(normalisedPath, rt.trace);
+    if (!file) return nullptr;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*file, ec)) in.open(*file, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        rt.trace.write(normalisedPath + ": cannot read movie");
+        return nullptr;
+    }
+    auto result = parseMovie(text.str(), normalisedPath);
+    if (const auto* error = std::get_if<ContentError>(&result)) {
+        rt.trace.write(error->line());
+        return nullptr;
+    }
+    auto data = std::make_shared<const MovieData>(std::move(std::get<MovieData>(result)));
+    cache_[normalisedPath] = data;
+    return data;
+}
+
+// Order on arrival: the root joins the slot (hearing "added" when the slot is
+// on the display, where screens start), then frame 1 is entered, so its
+// actions run with the root already in place; the completion comes last. Any
+// of these steps may unload the slot, which ends the arrival there.
+void Loader::complete(const LoadingSlotPtr& slot, const Completion& onComplete) {
+    if (slot->cancelled_) return;
+    Runtime& rt = runtime();
+    const auto normalised = ContentRoot::normalise(slot->path());
+    if (!normalised) {
+        rt.content.resolve(slot->path(), rt.trace);  // writes why it is refused
+        return;
+    }
+    const auto data = parsed(*normalised);
+    if (!data || slot->cancelled_) return;
+
+    auto movie = std::make_shared<Movie>(data, *normalised);
+    ClipPtr root = movie->instantiateRoot();
+    if (!root) return;
+    slot->loaded_ = movie;
+    slot->addChild(root);
+    if (slot->cancelled_ || movie->unloaded()) return;
+    root->enterFirstFrame();
+    if (slot->cancelled_ || movie->unloaded()) return;
+    if (onComplete) onComplete(root);
+}
+
+}  // namespace rt

@@ -1,0 +1,190 @@
+#include "runtime/loader/Movie.h"
+
+#include "runtime/display/Picture.h"
+#include "runtime/display/TextField.h"
+#include "runtime/host/Runtime.h"
+#include "runtime/render/ArtLibrary.h"
+
+namespace rt {
+
+namespace {
+
+std::uint64_t nextMovieId = 1;
+
+// Symbols being built inside one another right now. The parser refuses
+// symbols that contain themselves; this keeps data made some other way from
+// recursing without end.
+int buildDepth = 0;
+constexpr int maxBuildDepth = 64;
+
+void applyPlacement(DisplayObject& o, const Placement& p) {
+    o.setName(p.name);
+    const TransformData& t = p.transform;
+    o.setPosition(t.x, t.y);
+    o.setScaleX(t.scaleX);
+    o.setScaleY(t.scaleY);
+    o.setRotation(t.rotation);
+    o.setAlpha(t.alpha);
+    o.setVisible(t.visible);
+    o.setTint(p.tint);
+    o.setGlow(p.glow);
+    o.setMouseEnabled(p.mouseEnabled);
+}
+
+TextField::Align alignOf(const std::string& a) {
+    if (a == "center") return TextField::Align::Center;
+    if (a == "right") return TextField::Align::Right;
+    return TextField::Align::Left;
+}
+
+}  // namespace
+
+Movie::Movie(std::shared_ptr<const MovieData> data, std::string path)
+    : data_(std::move(data)), path_(std::move(path)), id_(nextMovieId++) {}
+
+std::string Movie::folder() const {
+    auto slash = path_.find_last_of('/');
+    return slash == std::string::npos ? "" : path_.substr(0, slash + 1);
+}
+
+void Movie::stamp(DisplayObject& o, const std::string& className, const std::string& symbolId) {
+    o.setMovie(shared_from_this());
+    o.setClassName(className);
+    o.setSymbolId(symbolId);
+}
+
+ClipPtr Movie::makeClip(const std::string& className) {
+    ClipPtr clip;
+    auto& classes = runtime().classes;
+    if (!className.empty() && classes.has(className)) clip = classes.create(className, *this);
+    if (!clip) clip = std::make_shared<Clip>();
+    return clip;
+}
+
+ClipPtr Movie::instantiateRoot() {
+    const std::string& cls = data_->className;
+    if (!cls.empty() && !runtime().classes.has(cls))
+        runtime().trace.write(path_ + ": unknown class " + cls);
+    ClipPtr root = makeClip(cls);
+    stamp(*root, cls, "");
+    root_ = root;
+    root->attachTimeline(&data_->root, shared_from_this());
+    root->constructed();
+    return root;
+}
+
+ClipPtr Movie::buildSymbol(const SymbolData& symbol, const Placement* placement) {
+    if (buildDepth >= maxBuildDepth) {
+        runtime().trace.write(path_ + ": symbol " + symbol.id + " nested too deep");
+        auto empty = std::make_shared<Clip>();
+        stamp(*empty, symbol.className, symbol.id);
+        return empty;
+    }
+    ClipPtr clip = makeClip(symbol.className);
+    stamp(*clip, symbol.className, symbol.id);
+    // Name and transform first: constructed() may look at them.
+    if (placement) applyPlacement(*clip, *placement);
+    ++buildDepth;
+    clip->attachTimeline(&symbol.timeline, shared_from_this());
+    --buildDepth;
+    clip->constructed();
+    return clip;
+}
+
+DisplayObjectPtr Movie::instantiate(const Placement& placement) {
+    switch (placement.kind) {
+        case Placement::Kind::Symbol: {
+            if (const SymbolData* s = data_->symbol(placement.ref))
+                return buildSymbol(*s, &placement);
+            runtime().trace.write(path_ + ": missing symbol " + placement.ref);
+            auto empty = std::make_shared<Clip>();
+            stamp(*empty, "", placement.ref);
+            applyPlacement(*empty, placement);
+            return empty;
+        }
+        case Placement::Kind::Art: {
+            std::shared_ptr<const Art> art;
+            auto it = data_->art.find(placement.ref);
+            Point offset;
+            if (it == data_->art.end()) {
+                runtime().trace.write(path_ + ": missing art " + placement.ref);
+            } else {
+                const ArtData& a = it->second;
+                offset = a.offset;
+                Runtime& rt = runtime();
+                if (rt.art && !a.file.empty()) {
+                    if (auto file = rt.content.resolve(a.file, rt.trace, folder()))
+                        art = rt.art->fromFile(*file);
+                } else if (rt.art && !a.inlineSvg.empty()) {
+                    art = rt.art->fromSvgText(a.inlineSvg, path_ + "#" + a.id);
+                }
+            }
+            // A picture whose art failed still exists (empty), so code finds it by name.
+            auto pic = std::make_shared<Picture>(std::move(art), offset);
+            stamp(*pic, "", "");
+            applyPlacement(*pic, placement);
+            return pic;
+        }
+        case Placement::Kind::Text: {
+            auto tf = std::make_shared<TextField>();
+            const TextData& t = placement.text;
+            tf->setText(t.text);
+            tf->setFont(t.font);
+            tf->setSize(t.size);
+            tf->setColor(t.color);
+            tf->setAlign(alignOf(t.align));
+            tf->setBox(t.width, t.height);
+            stamp(*tf, "", "");
+            applyPlacement(*tf, placement);
+            return tf;
+        }
+    }
+    return nullptr;
+}
+
+ClipPtr Movie::newInstanceOfClass(const std::string& className) {
+    const SymbolData* s = className.empty() ? nullptr : data_->symbolOfClass(className);
+    if (!s) {
+        if (!className.empty()) runtime().trace.write(path_ + ": no symbol of class " + className);
+        auto empty = std::make_shared<Clip>();
+        stamp(*empty, "", "");
+        return empty;
+    }
+    ClipPtr clip = buildSymbol(*s, nullptr);
+    clip->enterFirstFrame();
+    return clip;
+}
+
+ClipPtr Movie::newInstanceOfSymbol(const std::string& symbolId) {
+    const SymbolData* s = data_->symbol(symbolId);
+    if (!s) {
+        runtime().trace.write(path_ + ": missing symbol " + symbolId);
+        auto empty = std::make_shared<Clip>();
+        stamp(*empty, "", "");
+        return empty;
+    }
+    ClipPtr clip = buildSymbol(*s, nullptr);
+    clip->enterFirstFrame();
+    return clip;
+}
+
+void Movie::playSound(const std::string& name) {
+    if (unloaded_) return;
+    auto it = data_->sounds.find(name);
+    if (it == data_->sounds.end()) {
+        runtime().trace.write(path_ + ": unknown sound " + name);
+        return;
+    }
+    runtime().sound.play(it->second, folder(), id_);
+}
+
+void Movie::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    // Timers and per-frame callbacks of the movie's objects are dropped where
+    // they are kept (Clock, the per-frame list) by looking at unloaded().
+    if (auto root = root_.lock()) root->makeInert();
+    runtime().sound.stopMovie(id_);
+}
+
+}  // namespace rt

@@ -1,0 +1,378 @@
+#include "runtime/render/SoftwareRenderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "runtime/display/Container.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/input/Stage.h"
+#include "runtime/render/ArtLibrary.h"
+
+// Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
+// matches for the life of the process; the leak checker of sanitizer builds
+// is told so, and still sees every leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace rt {
+
+namespace {
+
+struct Frame {
+    double viewScale;  // output pixels per stage unit
+    int width, height;
+};
+
+void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                          (rgb & 0xFF) / 255.0, alpha);
+}
+
+cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+Matrix fromCairo(const cairo_matrix_t& c) { return {c.xx, c.yx, c.xy, c.yy, c.x0, c.y0}; }
+
+void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame);
+
+// Scales an art is rasterised at: the output scale of the stage times a power
+// of 2^(1/8), so art shown at its natural size gets an exact raster and a
+// scale tween re-rasterises at most once per ~9% of change.
+double bucketScale(double scale, const Frame& frame) {
+    constexpr double kPerOctave = 8;
+    if (!(scale > 0) || !std::isfinite(scale)) return frame.viewScale;
+    const double steps = std::round(std::log2(scale / frame.viewScale) * kPerOctave);
+    return frame.viewScale * std::pow(2.0, steps / kPerOctave);
+}
+
+void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Frame& frame) {
+    const auto* art = dynamic_cast<const DrawableArt*>(picture.art().get());
+    if (!art) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+    if (!raster.image) return;
+
+    cairo_save(cr);
+    cairo_translate(cr, picture.offset().x, picture.offset().y);
+    cairo_scale(cr, 1 / raster.scale, 1 / raster.scale);
+    cairo_get_matrix(cr, &m);
+    // Unrotated at the raster's own scale: lay the pixels down as they are, on
+    // whole pixels (half a pixel off at most); otherwise filter, properly when
+    // shrinking a lot.
+    const bool aligned = std::abs(m.xx - 1) < 1e-6 && std::abs(m.yy - 1) < 1e-6 &&
+                         std::abs(m.xy) < 1e-9 && std::abs(m.yx) < 1e-9;
+    if (aligned) {
+        cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
+        cairo_set_matrix(cr, &m);
+    }
+    cairo_set_source_surface(cr, raster.image, 0, 0);
+    const double residual = scale / raster.scale;
+    cairo_pattern_set_filter(cairo_get_source(cr), aligned           ? CAIRO_FILTER_NEAREST
+                                                   : residual < 0.75 ? CAIRO_FILTER_GOOD
+                                                                     : CAIRO_FILTER_BILINEAR);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
+void drawShape(cairo_t* cr, const Shape& shape, double opacity) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const Shape::Stroke& s : shape.strokes()) {
+        if (s.points.empty()) continue;
+        double width = s.thickness;
+        if (width <= 0) {  // a hairline: one output pixel whatever the scale
+            double dx = 1, dy = 0;
+            cairo_device_to_user_distance(cr, &dx, &dy);
+            width = std::hypot(dx, dy);
+        }
+        cairo_set_line_width(cr, width);
+        setColor(cr, s.color, std::clamp(s.alpha, 0.0, 1.0) * opacity);
+        cairo_move_to(cr, s.points[0].x, s.points[0].y);
+        // A lone point still shows as a dot through its round cap.
+        if (s.points.size() == 1) cairo_line_to(cr, s.points[0].x, s.points[0].y);
+        for (std::size_t i = 1; i < s.points.size(); ++i)
+            cairo_line_to(cr, s.points[i].x, s.points[i].y);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, const TextField& text, double opacity) {
+    if (text.text().empty() || text.size() <= 0) return;
+    constexpr double kGutter = 2;  // space between the box and the text
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, text.width(), text.height());
+    cairo_clip(cr);
+    cairo_select_font_face(cr, text.font().c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, text.size());
+    setColor(cr, text.color(), opacity);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    double baseline = kGutter + font.ascent;
+    const std::string& all = text.text();
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(start, end - start);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, line.c_str(), &ext);
+        double x = kGutter;
+        if (text.align() == TextField::Align::Center)
+            x = (text.width() - ext.x_advance) / 2;
+        else if (text.align() == TextField::Align::Right)
+            x = text.width() - kGutter - ext.x_advance;
+        cairo_move_to(cr, x, baseline);
+        cairo_show_text(cr, line.c_str());
+        baseline += font.height;
+        if (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    cairo_restore(cr);
+}
+
+// The object itself, children included, without its own alpha and effects.
+void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
+    if (auto* picture = dynamic_cast<const Picture*>(&object)) {
+        drawPicture(cr, *picture, opacity, frame);
+    } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
+        drawShape(cr, *shape, opacity);
+    } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
+        drawText(cr, *text, opacity);
+    } else if (auto* container = dynamic_cast<const Container*>(&object)) {
+        // Copy: a child list is never changed by drawing, but stay safe anyway.
+        const std::vector<DisplayObjectPtr> children = container->children();
+        for (const auto& child : children)
+            if (child) drawObject(cr, *child, opacity, frame);
+    }
+}
+
+// One box blur pass over rows or columns; samples beyond the buffer read `edge`.
+void boxPass(std::vector<float>& v, int w, int h, int radius, bool rows, float edge) {
+    if (radius <= 0) return;
+    const int n = rows ? w : h, lines = rows ? h : w;
+    const std::size_t step = rows ? 1 : static_cast<std::size_t>(w);
+    std::vector<float> line(n);
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int l = 0; l < lines; ++l) {
+        float* base = v.data() + (rows ? static_cast<std::size_t>(l) * w : l);
+        for (int i = 0; i < n; ++i) line[i] = base[i * step];
+        auto at = [&](int i) { return i < 0 || i >= n ? edge : line[i]; };
+        float sum = 0;
+        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < n; ++i) {
+            base[i * step] = sum * norm;
+            sum += at(i + radius + 1) - at(i - radius);
+        }
+    }
+}
+
+void blur(std::vector<float>& v, int w, int h, int rx, int ry, int passes, float edge) {
+    for (int p = 0; p < passes; ++p) {
+        boxPass(v, w, h, rx, true, edge);
+        boxPass(v, w, h, ry, false, edge);
+    }
+}
+
+std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    auto channel = [&](int shift) {
+        return static_cast<std::uint32_t>(std::lround(((rgb >> shift) & 0xFF) * a));
+    };
+    return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 |
+           channel(8) << 8 | channel(0);
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// The glow of an object's image (premultiplied ARGB32), as an image of the same size.
+SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame) {
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    std::vector<float> alpha(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            alpha[static_cast<std::size_t>(y) * w + x] = (row[x] >> 24) / 255.0f;
+    }
+    std::vector<float> g = alpha;
+    if (glow.inner)
+        for (float& a : g) a = 1 - a;
+    const int rx = static_cast<int>(std::lround(std::max(0.0, glow.blurX) * frame.viewScale / 2));
+    const int ry = static_cast<int>(std::lround(std::max(0.0, glow.blurY) * frame.viewScale / 2));
+    blur(g, w, h, rx, ry, std::clamp(glow.quality, 1, 3), glow.inner ? 1.0f : 0.0f);
+
+    SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(out.get());
+    unsigned char* outData = cairo_image_surface_get_data(out.get());
+    const int outStride = cairo_image_surface_get_stride(out.get());
+    const float strength = static_cast<float>(std::max(0.0, glow.strength));
+    const float glowAlpha = static_cast<float>(std::clamp(glow.alpha, 0.0, 1.0));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(outData + y * outStride);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            float a = std::min(1.0f, g[i] * strength) * glowAlpha;
+            // Inner: only inside the shape. Knocked-out outer: only outside it.
+            if (glow.inner)
+                a *= alpha[i];
+            else if (glow.knockout)
+                a *= 1 - alpha[i];
+            row[x] = premultiplied(glow.color, a);
+        }
+    }
+    cairo_surface_mark_dirty(out.get());
+    return out;
+}
+
+// Draws the object into an image of its own (its device extent, plus room for
+// a glow), applies tint and glow there, then lays the image on `cr` at `opacity`.
+void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const Rect extent = fromCairo(m).mapRect(object.localBounds());
+    if (extent.empty()) return;
+    double margin = 1;
+    if (const auto& glow = object.glow(); glow && !glow->inner)
+        margin += std::max(glow->blurX, glow->blurY) * frame.viewScale / 2 *
+                  std::clamp(glow->quality, 1, 3);
+    // Only what can reach the output (and the blur around it) is drawn.
+    const double left = std::max(extent.x - margin, -margin);
+    const double top = std::max(extent.y - margin, -margin);
+    const double right = std::min(extent.x + extent.width + margin, frame.width + margin);
+    const double bottom = std::min(extent.y + extent.height + margin, frame.height + margin);
+    const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+    const int w = static_cast<int>(std::ceil(right)) - x0,
+              h = static_cast<int>(std::ceil(bottom)) - y0;
+    if (w <= 0 || h <= 0) return;
+
+    SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+    cairo_t* sub = cairo_create(image.get());
+    cairo_matrix_t shifted = m;
+    shifted.x0 -= x0;
+    shifted.y0 -= y0;
+    cairo_set_matrix(sub, &shifted);
+    drawContent(sub, object, 1, frame);
+    if (const auto& tint = object.tint()) {
+        // IN with an opaque colour: every pixel takes the colour, keeps its alpha.
+        cairo_identity_matrix(sub);
+        cairo_set_operator(sub, CAIRO_OPERATOR_IN);
+        setColor(sub, *tint, 1);
+        cairo_paint(sub);
+    }
+    cairo_destroy(sub);
+
+    if (const auto& glow = object.glow()) {
+        SurfacePtr glowImage = makeGlow(image.get(), *glow, frame);
+        if (glowImage) {
+            cairo_surface_t* below = glow->inner ? image.get() : glowImage.get();
+            cairo_surface_t* above = glow->inner ? glowImage.get() : image.get();
+            if (glow->knockout) {
+                image = std::move(glowImage);
+            } else {
+                cairo_t* c = cairo_create(below);
+                cairo_set_source_surface(c, above, 0, 0);
+                cairo_paint(c);
+                cairo_destroy(c);
+                if (!glow->inner) image = std::move(glowImage);
+            }
+        }
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, image.get(), x0, y0);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
+void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
+    if (!object.visible()) return;
+    opacity *= std::clamp(object.alpha(), 0.0, 1.0);
+    if (opacity <= 0) return;
+    const Matrix local = object.localMatrix();
+    // A collapsed transform draws nothing (and would put cairo in an error state).
+    if (!(std::abs(local.determinant()) > 1e-12)) return;
+    cairo_save(cr);
+    const cairo_matrix_t m = toCairo(local);
+    cairo_transform(cr, &m);
+    // Children that overlap must be faded as one image; a single child can
+    // take the opacity itself.
+    const auto* container = dynamic_cast<const Container*>(&object);
+    const bool fadeAsOne = opacity < 1 && container && container->numChildren() > 1;
+    if (object.tint() || object.glow() || fadeAsOne)
+        drawOffscreen(cr, object, opacity, frame);
+    else
+        drawContent(cr, object, opacity, frame);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stageHeight, int width,
+                                                 int height) {
+    Viewport v;
+    if (stageWidth <= 0 || stageHeight <= 0 || width <= 0 || height <= 0) return v;
+    v.scale = std::min(width / stageWidth, height / stageHeight);
+    v.offsetX = std::round((width - stageWidth * v.scale) / 2);
+    v.offsetY = std::round((height - stageHeight * v.scale) / 2);
+    return v;
+}
+
+void SoftwareRenderer::render(const Stage& stage, int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+    if (width_ == 0 || height_ == 0) return;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                            CAIRO_FORMAT_ARGB32, width_, height_, stride());
+    cairo_t* cr = cairo_create(surface);
+    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
+    cairo_translate(cr, view.offsetX, view.offsetY);
+    cairo_scale(cr, view.scale, view.scale);
+    cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
+    cairo_clip(cr);
+    setColor(cr, stage.background(), 1);
+    cairo_paint(cr);
+    drawObject(cr, stage, 1, Frame{view.scale, width_, height_});
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+}
+
+bool SoftwareRenderer::writePng(const std::string& file) const {
+    if (width_ == 0 || height_ == 0) return false;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data())),
+        CAIRO_FORMAT_ARGB32, width_, height_, stride());
+    const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace rt

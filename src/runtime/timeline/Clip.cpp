@@ -1,0 +1,313 @@
+#include "runtime/timeline/Clip.h"
+
+#include <algorithm>
+
+#include "runtime/host/Runtime.h"
+#include "runtime/loader/Movie.h"
+
+namespace rt {
+
+namespace {
+
+bool sameTransform(const TransformData& a, const TransformData& b) {
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
+           a.rotation == b.rotation && a.alpha == b.alpha && a.visible == b.visible;
+}
+
+void applyTransform(DisplayObject& o, const TransformData& t) {
+    o.setPosition(t.x, t.y);
+    o.setScaleX(t.scaleX);
+    o.setScaleY(t.scaleY);
+    o.setRotation(t.rotation);
+    o.setAlpha(t.alpha);
+    o.setVisible(t.visible);
+}
+
+TransformData lerp(const TransformData& a, const TransformData& b, double t) {
+    auto mix = [t](double u, double v) { return u + (v - u) * t; };
+    return {mix(a.x, b.x),
+            mix(a.y, b.y),
+            mix(a.scaleX, b.scaleX),
+            mix(a.scaleY, b.scaleY),
+            mix(a.rotation, b.rotation),
+            mix(a.alpha, b.alpha),
+            a.visible};
+}
+
+// The placement's transform on a frame of its span: the last key at or before
+// the frame, or on the way to a tween key after it.
+TransformData transformAt(const Placement& p, int frame) {
+    if (p.keys.empty()) return p.transform;
+    std::vector<const TransformKey*> keys;
+    for (auto& k : p.keys) keys.push_back(&k);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](auto* a, auto* b) { return a->frame < b->frame; });
+    TransformData at = p.transform;
+    int atFrame = p.from;
+    for (auto* k : keys) {
+        if (k->frame <= frame) {
+            at = k->transform;
+            atFrame = k->frame;
+            continue;
+        }
+        if (k->tween && k->frame > atFrame)
+            return lerp(at, k->transform,
+                        static_cast<double>(frame - atFrame) / (k->frame - atFrame));
+        break;
+    }
+    return at;
+}
+
+// A following placement continues the instance when it places the same thing
+// under the same name.
+bool continues(const Placement& a, const Placement& b) {
+    return &a == &b || (a.kind == b.kind && a.ref == b.ref && a.name == b.name);
+}
+
+// Inert, or made by a movie that has been unloaded (a copy living outside its root).
+bool dormant(const Clip& c) { return c.inert() || (c.movie() && c.movie()->unloaded()); }
+
+std::string clipLabel(const Clip& c) {
+    if (!c.name().empty()) return c.name();
+    if (!c.symbolId().empty()) return c.symbolId();
+    if (!c.className().empty()) return c.className();
+    return "(unnamed clip)";
+}
+
+}  // namespace
+
+Clip::Clip() = default;
+Clip::~Clip() = default;
+
+int Clip::totalFrames() const { return timeline_ ? std::max(1, timeline_->totalFrames) : 1; }
+
+std::string Clip::currentLabel() const {
+    if (!timeline_) return "";
+    // The first label of the latest labelled frame not after the playhead.
+    std::string label;
+    int at = 0;
+    for (auto& [name, frame] : timeline_->labels)
+        if (frame <= currentFrame_ && frame > at) label = name, at = frame;
+    return label;
+}
+
+std::string Clip::currentFrameLabel() const {
+    if (!timeline_) return "";
+    for (auto& [name, frame] : timeline_->labels)
+        if (frame == currentFrame_) return name;
+    return "";
+}
+
+int Clip::frameOfLabel(const std::string& label) const {
+    if (!timeline_) return 0;
+    for (auto& [name, frame] : timeline_->labels)
+        if (name == label) return frame;
+    return 0;
+}
+
+void Clip::play() {
+    if (!dormant(*this)) playing_ = true;
+}
+
+void Clip::stop() { playing_ = false; }
+
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+
+void Clip::gotoAndStop(const std::string& label) {
+    if (dormant(*this)) return;
+    if (int f = frameOfLabel(label)) return goTo(f, false);
+    std::string where = movie() ? movie()->path() + ": " : "";
+    runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+    if (dormant(*this)) return;
+    if (int f = frameOfLabel(label)) return goTo(f, true);
+    std::string where = movie() ? movie()->path() + ": " : "";
+    runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
+}
+
+void Clip::nextFrame() { goTo(currentFrame_ + 1, false); }
+void Clip::prevFrame() { goTo(currentFrame_ - 1, false); }
+
+void Clip::addFrameScript(int frame, std::function<void()> fn) {
+    if (fn)
+        scripts_[frame] = std::move(fn);
+    else
+        scripts_.erase(frame);
+}
+
+void Clip::advance() {
+    if (dormant(*this) || !playing_) return;
+    // A one-frame timeline has nowhere to go: its frame is not entered again.
+    if (totalFrames() == 1) return;
+    playheadTo(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1);
+}
+
+void Clip::attachTimeline(const TimelineData* timeline, std::shared_ptr<Movie> movie) {
+    timeline_ = timeline;
+    setMovie(std::move(movie));
+    currentFrame_ = 1;
+    showFrame(1);
+}
+
+void Clip::enterFirstFrame() {
+    if (dormant(*this)) return;
+    runActions(currentFrame_);
+}
+
+void Clip::makeInert() {
+    playing_ = false;
+    scripts_.clear();
+    Container::makeInert();
+}
+
+void Clip::goTo(int frame, bool play) {
+    if (dormant(*this)) return;
+    frame = std::clamp(frame, 1, totalFrames());
+    playing_ = play;
+    // Going to the frame the clip is on changes only whether it plays.
+    if (frame == currentFrame_) return;
+    playheadTo(frame);
+}
+
+void Clip::playheadTo(int frame) {
+    // An action may drop the last reference to this clip (its screen unloaded).
+    auto self = weak_from_this().lock();
+    const auto serial = ++gotoSerial_;
+    if (currentFrame_ != frame) changed();
+    currentFrame_ = frame;
+    showFrame(frame);
+    // Something placed on the frame may already have moved the playhead on.
+    if (serial != gotoSerial_ || dormant(*this)) return;
+    runActions(frame);
+}
+
+void Clip::runActions(int frame) {
+    auto self = weak_from_this().lock();
+    const auto serial = gotoSerial_;
+    auto moved = [&] { return serial != gotoSerial_ || dormant(*this); };
+    if (timeline_) {
+        auto it = timeline_->actions.find(frame);
+        if (it != timeline_->actions.end()) {
+            for (const Action& a : it->second) {
+                runAction(a);
+                if (moved()) return;
+            }
+        }
+    }
+    auto script = scripts_.find(frame);
+    if (script != scripts_.end()) {
+        auto fn = script->second;  // the script may replace itself
+        fn();
+    }
+}
+
+void Clip::runAction(const Action& a) {
+    switch (a.kind) {
+        case Action::Kind::Stop:
+            stop();
+            break;
+        case Action::Kind::Play:
+            play();
+            break;
+        case Action::Kind::GotoAndStop:
+            if (a.frame > 0)
+                gotoAndStop(a.frame);
+            else
+                gotoAndStop(a.text);
+            break;
+        case Action::Kind::GotoAndPlay:
+            if (a.frame > 0)
+                gotoAndPlay(a.frame);
+            else
+                gotoAndPlay(a.text);
+            break;
+        case Action::Kind::PlaySound:
+            if (movie()) movie()->playSound(a.text);
+            break;
+        case Action::Kind::StopAllSounds:
+            runtime().sound.stopAll();
+            break;
+        case Action::Kind::Trace:
+            runtime().trace.write(a.text);
+            break;
+    }
+}
+
+int Clip::insertionIndex(int depth) const {
+    // Timeline children go in depth order among themselves and below anything
+    // code added on top of them.
+    int above = -1, below = -1;
+    for (auto& [d, placed] : placed_) {
+        auto o = placed.object.lock();
+        if (!o || o->parent() != this || d == depth) continue;
+        int i = childIndex(*o);
+        if (d > depth && (above < 0 || i < above)) above = i;
+        if (d < depth && i > below) below = i;
+    }
+    if (above >= 0) return above;
+    return below + 1;
+}
+
+void Clip::showFrame(int frame) {
+    if (!timeline_) return;
+    auto mv = movie();
+    const auto serial = gotoSerial_;
+    auto interrupted = [&] { return serial != gotoSerial_ || dormant(*this); };
+
+    std::map<int, const Placement*> wanted;
+    for (auto& p : timeline_->placements)
+        if (p.from <= frame && frame <= p.to) wanted.emplace(p.depth, &p);
+
+    std::vector<DisplayObjectPtr> leaving;
+    for (auto it = placed_.begin(); it != placed_.end();) {
+        auto w = wanted.find(it->first);
+        if (w != wanted.end() && continues(*it->second.placement, *w->second)) {
+            ++it;
+            continue;
+        }
+        if (auto o = it->second.object.lock(); o && o->parent() == this) leaving.push_back(o);
+        it = placed_.erase(it);
+    }
+    for (auto& o : leaving) {
+        removeChild(o);
+        if (interrupted()) return;
+    }
+
+    std::vector<ClipPtr> fresh;
+    for (auto& [depth, p] : wanted) {
+        auto kept = placed_.find(depth);
+        const TransformData t = transformAt(*p, frame);
+        if (kept != placed_.end()) {
+            // Kept instances keep what code set on them; the timeline only
+            // moves them when its own values change.
+            Placed& entry = kept->second;
+            const bool newPlacement = entry.placement != p;
+            if (newPlacement || !sameTransform(t, entry.shown)) {
+                auto o = entry.object.lock();
+                if (o && o->parent() == this) applyTransform(*o, t);
+            }
+            entry.placement = p;
+            entry.shown = t;
+            continue;
+        }
+        if (!mv) continue;
+        DisplayObjectPtr o = mv->instantiate(*p);
+        if (interrupted()) return;
+        if (!o) continue;
+        if (!sameTransform(t, p->transform)) applyTransform(*o, t);
+        const int index = insertionIndex(depth);
+        placed_[depth] = Placed{p, o, t};
+        addChildAt(o, index);
+        if (interrupted()) return;
+        if (auto c = std::dynamic_pointer_cast<Clip>(o)) fresh.push_back(std::move(c));
+    }
+    for (auto& c : fresh) {
+        c->enterFirstFrame();
+        if (interrupted()) return;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "Codes/GameScreen.h"
+#include "Codes/Variants.h"
+#include "CodesFixture.h"
+
+namespace codestest {
+namespace {
+
+using BindingTest = PlayerTest;
+
+tadpole::GameScreen* game(const rt::ClipPtr& s) {
+    return dynamic_cast<tadpole::GameScreen*>(s.get());
+}
+
+// Lines naming the file since `from`.
+std::vector<std::string> linesNaming(const std::vector<std::string>& lines,
+                                     const std::string& file) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind(file + ": ", 0) == 0) out.push_back(l);
+    return out;
+}
+
+TEST_F(BindingTest, LessonSetOneBindsEachGameToItsMechanic) {
+    start();
+    openGame1();
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("game" + std::to_string(k));
+        auto s = screen();
+        ASSERT_TRUE(game(s));
+        EXPECT_EQ(game(s)->kind(), k);
+        EXPECT_TRUE(game(s)->playable());
+        EXPECT_EQ(game(s)->crtLes, "Game" + std::to_string(k));
+        if (k < 4) {
+            click("btnNext");
+            ASSERT_TRUE(screenArrived("game" + std::to_string(k + 1)));
+        }
+    }
+    EXPECT_FALSE(traced(".movie: "));
+}
+
+// Every malformed key gives one line naming the movie and what is wrong; the
+// screen opens without a task, check shows nothing, return still works.
+TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
+    struct Case {
+        int kind;
+        json params;
+        const char* says;
+    };
+    const Case cases[] = {
+        {1, json::object(), "missing params.answer (an array of 10 integers)"},
+        {1, json::array({1, 2}), "missing params.answer"},
+        {1, {{"answer", "5,6"}}, "params.answer must be an array of 10 integers"},
+        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}}, "must be an array of 10 integers"},
+        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}}, "params.answer[9] is not an integer"},
+        {1,
+         {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 10}}},
+         "params.answer[9] is 10, not an element"},
+        {1, {{"answer", {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}}}, "links the element to itself"},
+        {1, {{"answer", {1, 2, -1, -1, -1, -1, -1, -1, -1, -1}}}, "must be symmetric"},
+        {2, {{"answer", {2, 3, 4, 0}}}, "params.answer[3] is 0, not a frame 1..5"},
+        {2, {{"answer", {2, 3, 4, 6}}}, "params.answer[3] is 6, not a frame 1..5"},
+        {4, {{"answer", {2, 3}}}, "params.answer must be an array of 25 integers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params.dump());
+        const std::string file = "Volume2/lession1/game" + std::to_string(c.kind) + ".movie";
+        writeGame(1, c.kind == 1 ? c.params : set1Key(1));
+        writeGame(c.kind, c.params);
+        start();
+        openGame1();
+        if (c.kind != 1) {
+            click("btnNext");
+            if (c.kind == 4) {
+                ASSERT_TRUE(screenArrived("game2"));
+                click("btnNext");
+                ASSERT_TRUE(screenArrived("game3"));
+                click("btnNext");
+            }
+            ASSERT_TRUE(screenArrived("game" + std::to_string(c.kind)));
+        }
+        const auto lines = linesNaming(h().runtime().trace.lines(), file);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("task is inert"), std::string::npos) << lines[0];
+        EXPECT_FALSE(game(screen())->playable());
+
+        click("btnCheck");
+        h().waitFrames(2);
+        EXPECT_FALSE(traced("Shared/Swfs/")) << "an inert task shows no feedback";
+        click("btnReturn");
+        EXPECT_FALSE(h().find("container")->visible());
+        tadpole::Common::destroyInstance();
+        harness.reset();
+    }
+}
+
+TEST_F(BindingTest, MissingElementsAreNamedInOneLine) {
+    writeGame(2, set1Key(2), {"btn1", "color3"});
+    start();
+    openGame1();
+    click("btnNext");
+    ASSERT_TRUE(screenArrived("game2"));
+    const auto lines = linesNaming(h().runtime().trace.lines(), "Volume2/lession1/game2.movie");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "Volume2/lession1/game2.movie: missing elements btn1, color3; the Print_Jump task "
+              "is inert");
+    // The chain still works both ways.
+    click("btnPrev");
+    EXPECT_TRUE(screenArrived("game1"));
+}
+
+TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "is missing"},
+        {"{\"format\": 1, \"set\": ", "is not valid JSON"},
+        {"{\"format\": 1}", "set must be an integer"},
+        {"{\"format\": 1, \"set\": 21}", "set 21 is not 1..20"},
+        {"{\"format\": 2, \"set\": 1}", "format must be 1"},
+    };
+    for (const auto& [text, says] : cases) {
+        SCOPED_TRACE(says);
+        const std::string file = "Volume2/lession1/lesson.json";
+        std::filesystem::remove(content.root() / file);
+        if (text) content.write(file, text);
+        start();
+        openGame1();
+        auto s = game(screen());
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(s->playable());
+        // The content's own next button still walks on; the folder is read once.
+        click("btnNext");
+        ASSERT_TRUE(screenArrived("game2"));
+        const auto lines = linesNaming(h().runtime().trace.lines(), file);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], file + ": " + says + "; the lesson set is unknown");
+        EXPECT_TRUE(
+            linesNaming(h().runtime().trace.lines(), "Volume2/lession1/game1.movie").empty());
+        click("btnReturn");
+        EXPECT_FALSE(h().find("container")->visible());
+        tadpole::Common::destroyInstance();
+        harness.reset();
+    }
+}
+
+TEST_F(BindingTest, SetWithoutARowGivesStandardButtonsOnly) {
+    content.write("Volume2/lession2/game1.movie", gameMovie(1, set1Key(1)));
+    start();
+    click("btn1");
+    ASSERT_TRUE(menuArrived());
+    click("a3");
+    ASSERT_TRUE(screenArrived("game1"));
+    EXPECT_TRUE(traced("Volume2/lession2/game1.movie: lesson set 2 has no game1 variant"));
+    EXPECT_FALSE(game(screen())->playable());
+    click("btnReturn");
+    EXPECT_FALSE(h().find("container")->visible());
+}
+
+TEST_F(BindingTest, MissingEntryMovieIsNamedAndNothingElseChanges) {
+    start();
+    click("btn0");
+    ASSERT_TRUE(menuArrived());
+    const auto mark = traceMark();
+    click("a1");  // lesson 1 has no qingjing movie
+    h().waitMs(200);
+    const auto lines = traceSince(mark);
+    const bool named = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Volume2/lession1/qingjing.movie") != std::string::npos &&
+               l != "Volume2/lession1/qingjing.movie";
+    });
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(h().find("container")->visible());
+    EXPECT_TRUE(h().find("mcLogo")->visible());
+    // The menu still opens what exists.
+    click("a3");
+    EXPECT_TRUE(screenArrived("game1"));
+}
+
+TEST(VariantTable, ChainsOfTheLessonSets) {
+    using tadpole::VariantTable;
+    EXPECT_EQ(VariantTable::prevLabel(1, 1), "");
+    EXPECT_EQ(VariantTable::nextLabel(1, 1), "Game2");
+    EXPECT_EQ(VariantTable::prevLabel(1, 4), "Game3");
+    EXPECT_EQ(VariantTable::nextLabel(1, 4), "");
+    EXPECT_EQ(VariantTable::nextLabel(10, 6), "Game7");
+    EXPECT_EQ(VariantTable::nextLabel(10, 7), "");
+    EXPECT_EQ(VariantTable::nextLabel(16, 4), "Game5");
+    EXPECT_EQ(VariantTable::nextLabel(17, 5), "");
+    EXPECT_EQ(VariantTable::nextLabel(18, 5), "Game6");
+    EXPECT_EQ(VariantTable::nextLabel(18, 6), "");
+    EXPECT_EQ(VariantTable::nextLabel(0, 1), "");
+}
+
+}  // namespace
+}  // namespace codestest

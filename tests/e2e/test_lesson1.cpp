@@ -1,0 +1,313 @@
+// Lesson 1 of the demo volume, played from the home screen through the game
+// chain and back, as a child would: clicks on elements, the virtual clock, and
+// what the player says in its trace and sound log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Codes/GameScreen.h"
+#include "Codes/Registration.h"
+#include "framework/Common.h"
+#include "runtime/host/Harness.h"
+#include "runtime/loader/Movie.h"
+
+namespace {
+
+const std::string kLesson = "Volume2/lession1/";
+const std::string kShared = kLesson + "../Shared/Sounds/";
+const std::string kDJ = kShared + "Sd_DJ.mp3";
+const std::string kTitle = kShared + "Game_Title.mp3";
+const std::string kMenuIntro = kLesson + "Sounds/Caidan_Intro.mp3";
+
+class Lesson1 : public ::testing::Test {
+  protected:
+    Lesson1()
+        : h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 7, tadpole::registerClasses}) {}
+    ~Lesson1() override { tadpole::Common::destroyInstance(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(h.started()) << "no demo volume at " << TADPOLE_DEMO_ROOT;
+        h.waitMs(1100);  // the intro covers the home screen for a second
+    }
+
+    tadpole::Common& common() { return tadpole::Common::getInstance(); }
+
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000; ++i) {
+            h.runtime().clock.runPosted();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
+
+    rt::ContainerPtr container(const std::string& path) {
+        return std::dynamic_pointer_cast<rt::Container>(h.find(path));
+    }
+    // The one screen in the menu's host area, or null when there is not exactly one.
+    rt::ClipPtr screen() {
+        auto host = container("host");
+        if (!host || host->numChildren() != 1) return nullptr;
+        return std::dynamic_pointer_cast<rt::Clip>(host->childAt(0));
+    }
+    tadpole::GameScreen* game() { return dynamic_cast<tadpole::GameScreen*>(screen().get()); }
+    bool arrived(int kind) {
+        return settle([&] { return game() && game()->kind() == kind; });
+    }
+    bool menuShown() {
+        return settle([&] {
+            auto c = container("lesContainer");
+            if (!c || c->numChildren() != 1) return false;
+            auto slot = std::dynamic_pointer_cast<rt::LoadingSlot>(c->childAt(0));
+            return slot && slot->content();
+        });
+    }
+    std::vector<int> key() {
+        auto s = screen();
+        return s->movie()->data().params.at("answer").get<std::vector<int>>();
+    }
+
+    std::size_t soundMark() { return log().size(); }
+    const std::vector<std::string>& log() { return h.runtime().sound.log(); }
+    // Whether the log from `from` on has `lines` in this order (others between).
+    bool soundsInOrder(std::size_t from, const std::vector<std::string>& lines) {
+        auto it = log().begin() + static_cast<long>(from);
+        for (const auto& l : lines) {
+            it = std::find(it, log().end(), l);
+            if (it == log().end()) return false;
+            ++it;
+        }
+        return true;
+    }
+    int countSince(std::size_t from, const std::string& line) {
+        return static_cast<int>(
+            std::count(log().begin() + static_cast<long>(from), log().end(), line));
+    }
+    bool traced(const std::string& line) {
+        const auto& l = h.runtime().trace.lines();
+        return std::find(l.begin(), l.end(), line) != l.end();
+    }
+    bool visible(const std::string& path) {
+        auto o = h.find(path);
+        return o && o->visible();
+    }
+
+    // The feedback slot over the screen, if one is there.
+    rt::LoadingSlotPtr feedback() {
+        auto s = screen();
+        if (!s) return nullptr;
+        for (const auto& c : s->children())
+            if (auto slot = std::dynamic_pointer_cast<rt::LoadingSlot>(c)) return slot;
+        return nullptr;
+    }
+
+    // Presses check and follows the feedback to its end; true for a cheer.
+    bool checkAndWatch() {
+        auto btnCheck = h.find("btnCheck");
+        EXPECT_TRUE(btnCheck);
+        if (!btnCheck) return false;
+        click("btnCheck");
+        auto slot = feedback();
+        EXPECT_TRUE(slot) << "no feedback over the screen";
+        if (!slot) return false;
+        const bool cheer = slot->path().find("Volume2/Shared/Swfs/dui") == 0;
+        EXPECT_TRUE(cheer || slot->path().find("Volume2/Shared/Swfs/cuo") == 0) << slot->path();
+        EXPECT_TRUE(settle([&] { return slot->content() != nullptr; }));
+        // Locked while it plays: a second press reaches nothing and adds nothing.
+        h.waitFrames(1);
+        EXPECT_FALSE(btnCheck->mouseEnabled());
+        EXPECT_FALSE(h.click("btnCheck"));
+        int frames = 0;
+        while (feedback() && frames < 2000) {
+            h.waitFrames(1);
+            ++frames;
+        }
+        EXPECT_FALSE(feedback()) << "the feedback never ended";
+        EXPECT_TRUE(btnCheck->mouseEnabled());
+        return cheer;
+    }
+
+    // Links every pair of the key; `wrong` swaps the partners of the first two pairs.
+    void link(bool wrong) {
+        auto k = key();
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i)
+            if (k[i] > i) pairs.push_back({i, k[i]});
+        ASSERT_GE(pairs.size(), 2u);
+        if (wrong) std::swap(pairs[0].second, pairs[1].second);
+        for (auto [a, b] : pairs) {
+            click("btn" + std::to_string(a));
+            click("btn" + std::to_string(b));
+        }
+    }
+
+    // Paints every element with the colour its key entry asks (frame k + 2),
+    // leaving frame-1 entries alone; `wrong` gives the first element another colour.
+    void paint(const std::string& prefix, int colours, bool wrong) {
+        auto k = key();
+        for (int i = 0; i < static_cast<int>(k.size()); ++i) {
+            int frame = k[i];
+            if (wrong && i == 0) frame = frame == 2 ? 3 : 2;
+            if (frame < 2) continue;
+            ASSERT_LE(frame - 2, colours - 1);
+            click("color" + std::to_string(frame - 2));
+            click(prefix + std::to_string(i));
+        }
+    }
+
+    void play(int kind, bool wrong) {
+        if (kind == 1)
+            link(wrong);
+        else if (kind == 4)
+            paint("btnA", 5, wrong);
+        else
+            paint("btn", 4, wrong);
+    }
+
+    rt::Harness h;
+};
+
+// The road from the home screen through one game and back.
+TEST_F(Lesson1, TypicalRoad) {
+    // 1. Home screen, first page: btn0 is lesson 1.
+    EXPECT_FALSE(visible("mcLogo"));
+    auto mark = soundMark();
+    click("btn0");
+    EXPECT_TRUE(traced(kLesson + "caidan.movie"));
+    EXPECT_EQ(common().mainDir, kLesson);
+
+    // 2. The menu arrives: controller, logo, intro.
+    ASSERT_TRUE(menuShown());
+    EXPECT_TRUE(visible("mcLogo"));
+    EXPECT_TRUE(soundsInOrder(mark, {"play " + kMenuIntro}));
+    EXPECT_FALSE(visible("container"));
+
+    // 3-4. The games entry: game1 alone in the host area, its title cuts the intro.
+    mark = soundMark();
+    click("a3");
+    EXPECT_TRUE(traced(kLesson + "game1.movie"));
+    ASSERT_TRUE(arrived(1));
+    EXPECT_TRUE(visible("container"));
+    EXPECT_FALSE(visible("mcLogo"));
+    EXPECT_EQ(game()->crtLes, "Game1");
+    EXPECT_TRUE(game()->playable());
+    EXPECT_TRUE(soundsInOrder(mark, {"stop " + kMenuIntro, "play " + kTitle}));
+
+    // 5. Link and check: a cheer, the check button locked until its last frame.
+    link(false);
+    EXPECT_TRUE(checkAndWatch());
+
+    // 6. Next: every sound stops, game2 replaces game1 and plays no title.
+    mark = soundMark();
+    click("btnNext");
+    EXPECT_TRUE(soundsInOrder(mark, {"stopall"}));
+    ASSERT_TRUE(arrived(2));
+    EXPECT_EQ(countSince(mark, "play " + kTitle), 0);
+    EXPECT_EQ(container("host")->numChildren(), 1);
+
+    // 7. Return: the screen is unloaded, sounds stop, the click is heard, the menu shows.
+    auto shown = screen();
+    mark = soundMark();
+    click("btnReturn");
+    EXPECT_TRUE(shown->movie()->unloaded());
+    EXPECT_TRUE(soundsInOrder(mark, {"stopall", "play " + kDJ}));
+    EXPECT_FALSE(visible("container"));
+    EXPECT_TRUE(visible("mcLogo"));
+
+    // 8. Back home: the menu is unloaded and the lesson container emptied.
+    auto menu = std::dynamic_pointer_cast<rt::LoadingSlot>(container("lesContainer")->childAt(0));
+    auto menuMovie = menu->loadedMovie();
+    mark = soundMark();
+    click("btnBack");
+    EXPECT_TRUE(menuMovie->unloaded());
+    EXPECT_EQ(container("lesContainer")->numChildren(), 0);
+    EXPECT_TRUE(soundsInOrder(mark, {"play " + kDJ}));
+    EXPECT_FALSE(visible("mcLogo"));
+    // The home screen answers again.
+    click("btn1");
+    EXPECT_EQ(common().mainDir, "Volume2/lession2/");
+}
+
+// Each game judged right and wrong, restarting between, walking the chain
+// forward to game4 and back to game1.
+TEST_F(Lesson1, EveryGameRightAndWrongAlongTheChain) {
+    click("btn0");
+    ASSERT_TRUE(menuShown());
+    click("a3");
+    ASSERT_TRUE(arrived(1));
+    EXPECT_EQ(h.find("btnPrev"), nullptr);
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE("game" + std::to_string(kind));
+        ASSERT_TRUE(game()->playable());
+        EXPECT_EQ(game()->crtLes, "Game" + std::to_string(kind));
+        play(kind, true);
+        EXPECT_FALSE(checkAndWatch());
+        auto mark = soundMark();
+        click("btnRestart");
+        EXPECT_TRUE(soundsInOrder(mark, {"play " + kDJ}));
+        play(kind, false);
+        EXPECT_TRUE(checkAndWatch());
+        // A check changes nothing: the same state is right again.
+        EXPECT_TRUE(checkAndWatch());
+        if (kind < 4) {
+            click("btnNext");
+            ASSERT_TRUE(arrived(kind + 1));
+        }
+    }
+    // game4 ends the chain: its content has no next button.
+    EXPECT_EQ(h.find("btnNext"), nullptr);
+    for (int kind = 3; kind >= 1; --kind) {
+        auto mark = soundMark();
+        click("btnPrev");
+        ASSERT_TRUE(arrived(kind));
+        // Opened from its neighbour, even game1 starts after the menu stopped all sounds.
+        EXPECT_TRUE(soundsInOrder(mark, {"stopall"}));
+        EXPECT_EQ(countSince(mark, "play " + kTitle), kind == 1 ? 1 : 0);
+    }
+    click("btnReturn");
+    EXPECT_FALSE(visible("container"));
+    click("btnBack");
+    EXPECT_EQ(container("lesContainer")->numChildren(), 0);
+}
+
+TEST_F(Lesson1, IntroButtonTogglesTheNarration) {
+    click("btn0");
+    ASSERT_TRUE(menuShown());
+    click("a3");
+    ASSERT_TRUE(arrived(1));
+    const std::string intro = kLesson + "Sounds/Game1_Intro.mp3";
+    auto mark = soundMark();
+    click("btnIntro");
+    EXPECT_TRUE(soundsInOrder(mark, {"stop " + kTitle, "play " + intro}));
+    click("btnIntro");
+    EXPECT_TRUE(soundsInOrder(mark, {"play " + intro, "stop " + intro}));
+}
+
+// Saves a picture of each of lesson 1's games when TADPOLE_SCREENS_DIR names
+// a folder (docs/screens for the documentation); otherwise skipped.
+TEST_F(Lesson1, Screenshots) {
+    const char* dir = std::getenv("TADPOLE_SCREENS_DIR");
+    if (!dir) GTEST_SKIP() << "set TADPOLE_SCREENS_DIR to write the pictures";
+    std::filesystem::create_directories(dir);
+    click("btn0");
+    ASSERT_TRUE(menuShown());
+    click("a3");
+    for (int kind = 1; kind <= 4; ++kind) {
+        ASSERT_TRUE(arrived(kind));
+        h.waitMs(200);
+        const std::string file = std::string(dir) + "/lesson1-game" + std::to_string(kind) + ".png";
+        EXPECT_TRUE(h.shot(file)) << h.lastError();
+        if (kind < 4) click("btnNext");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/Games/Link_Single.h"
+#include "runtime/display/TextField.h"
+#include "runtime/host/Runtime.h"
+#include "runtime/input/Stage.h"
+
+namespace {
+
+using tadpole::Link_Single;
+
+constexpr double kSize = 40;
+
+// A screen on the stage with linkable elements btn0 ... in a row; each element
+// is a clip whose drawn extent is a 40x40 text box.
+class LinkSingleTest : public ::testing::Test {
+  protected:
+    LinkSingleTest() {
+        runtime.stage = std::make_shared<rt::Stage>(1280, 720);
+        runtime.stage->addChild(screen);
+    }
+
+    void addElements(int n, int skip = -1) {
+        for (int i = 0; i < n; ++i) {
+            if (i == skip) continue;
+            addElementAt("btn" + std::to_string(i), 100 + 150.0 * i, 300);
+        }
+    }
+
+    rt::ClipPtr addElementAt(const std::string& name, double x, double y) {
+        auto btn = std::make_shared<rt::Clip>();
+        btn->setName(name);
+        btn->setPosition(x, y);
+        auto face = std::make_shared<rt::TextField>();
+        face->setBox(kSize, kSize);
+        btn->addChild(face);
+        screen->addChild(btn);
+        return btn;
+    }
+
+    rt::DisplayObjectPtr btn(int i) const { return screen->childByName("btn" + std::to_string(i)); }
+
+    rt::Point centreOf(const rt::DisplayObject& e) const {
+        return {e.x() + kSize / 2, e.y() + kSize / 2};
+    }
+
+    // The pointer travels to the element, then presses and releases there.
+    void click(int i) {
+        const rt::Point p = centreOf(*btn(i));
+        runtime.stage->pointerMove(p);
+        runtime.stage->pointerDown(p);
+        runtime.stage->pointerUp(p);
+    }
+
+    static std::optional<int> linkOf(const rt::DisplayObject& e) {
+        const rt::Value& v = e.prop("link");
+        if (v.isNull()) return std::nullopt;
+        return v.asInt();
+    }
+
+    std::vector<std::optional<int>> links(int n) const {
+        std::vector<std::optional<int>> out;
+        for (int i = 0; i < n; ++i) out.push_back(linkOf(*btn(i)));
+        return out;
+    }
+
+    int linesShown() const {
+        int n = 0;
+        for (auto& c : screen->children())
+            if (std::dynamic_pointer_cast<rt::Shape>(c)) ++n;
+        return n;
+    }
+
+    rt::Runtime runtime;
+    std::shared_ptr<rt::Clip> screen = std::make_shared<rt::Clip>();
+};
+
+struct StepCase {
+    const char* name;
+    std::vector<int> key;
+    std::vector<int> clicks;
+    bool check;
+    std::vector<std::optional<int>> links;
+    int linesShown;
+    int crtBtn;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr auto none = std::nullopt;
+
+const StepCase kStepCases[] = {
+    {"before any click, a judged entry fails", {1, 0}, {}, false, {none, none}, 0, -1},
+    {"before any click, all entries negative pass", {-1, -7}, {}, true, {none, none}, 0, -1},
+    {"a pair matching the key", {1, 0, -1}, {0, 1}, true, {1, 0, none}, 1, -1},
+    {"pairs match in either direction", {2, -1, 0}, {2, 0}, true, {2, none, 0}, 1, -1},
+    {"a key entry out of range never matches", {7, -1}, {0, 1}, false, {1, 0}, 1, -1},
+    {"same element twice cancels and leaves it unpaired",
+     {1, 0},
+     {0, 1, 0, 0},
+     false,
+     {none, 0},
+     0,
+     -1},
+    {"restarting from a paired element breaks only its own record",
+     {1, 0, -1},
+     {0, 1, 0, 2},
+     false,
+     {2, 0, 0},
+     1,
+     -1},
+    {"finishing on a paired element: the old partner keeps its record",
+     {-1, 2, 1},
+     {0, 1, 2, 1},
+     true,
+     {1, 2, 1},
+     1,
+     -1},
+    {"negative entries pass while paired", {-1, -1, 3, 2}, {2, 3, 1, 0}, true, {1, 0, 3, 2}, 2, -1},
+    {"negative entries pass while unpaired",
+     {-1, -1, 3, 2},
+     {2, 3},
+     true,
+     {none, none, 3, 2},
+     1,
+     -1},
+    {"check while linking: the start element counts as unpaired",
+     {1, 0},
+     {0, 1, 0},
+     false,
+     {none, 0},
+     1,
+     0},
+};
+
+class LinkSingleSteps : public LinkSingleTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(LinkSingleSteps, ClickStepsAndCheck) {
+    const StepCase& c = GetParam();
+    const int n = static_cast<int>(c.links.size());
+    addElements(std::max(n, static_cast<int>(c.key.size())));
+    Link_Single game;
+    game.Init("btn", c.key, screen.get());
+    for (int i : c.clicks) click(i);
+    EXPECT_EQ(game.Check(), c.check);
+    EXPECT_EQ(links(n), c.links);
+    EXPECT_EQ(linesShown(), c.linesShown);
+    EXPECT_EQ(game.CrtBtn(), c.crtBtn);
+    EXPECT_EQ(game.Check(), c.check) << "Check changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinkSingleSteps, ::testing::ValuesIn(kStepCases),
+                         [](const ::testing::TestParamInfo<StepCase>& tp) {
+                             std::string s;
+                             for (const char* p = tp.param.name; *p; ++p)
+                                 s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return s;
+                         });
+
+TEST_F(LinkSingleTest, IndexAndSharedLineAreAttachedToElements) {
+    addElements(3);
+    Link_Single game;
+    game.Init("btn", {1, 0, -1}, screen.get());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(btn(i)->prop("index").asInt(), i);
+        EXPECT_TRUE(btn(i)->prop("link").isNull());
+        EXPECT_TRUE(btn(i)->prop("line").isNull());
+    }
+    click(0);
+    click(1);
+    auto line = std::dynamic_pointer_cast<rt::Shape>(btn(0)->prop("line").asObject());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(btn(1)->prop("line").asObject(), line);
+    EXPECT_EQ(line->parent(), screen.get());
+    ASSERT_EQ(line->strokes().size(), 1u);
+    const auto& pts = line->strokes()[0].points;
+    ASSERT_EQ(pts.size(), 2u);
+    EXPECT_EQ(pts.front(), centreOf(*btn(0))) << "starts where the first click was";
+    EXPECT_EQ(pts.back(), centreOf(*btn(1))) << "stops where the second click was";
+    EXPECT_EQ(line->strokes()[0].color, 0xFF0000u);
+    EXPECT_EQ(line->strokes()[0].thickness, 3);
+
+    // Restart the pair from btn0: its line goes, btn1 still names it.
+    click(0);
+    EXPECT_TRUE(btn(0)->prop("line").isNull());
+    EXPECT_EQ(btn(1)->prop("line").asObject(), line);
+    EXPECT_EQ(line->parent(), nullptr);
+}
+
+TEST_F(LinkSingleTest, InitStateWhileLinkingRemovesTheLineAndStopsFollowing) {
+    addElements(3);
+    Link_Single game;
+    game.Init("btn", {1, 0, -1}, screen.get());
+    click(0);
+    click(1);
+    click(2);  // a line in progress from btn2
+    ASSERT_TRUE(runtime.stage->hasEventListener(rt::events::Move));
+
+    game.InitState();
+    EXPECT_EQ(linesShown(), 0);
+    EXPECT_FALSE(runtime.stage->hasEventListener(rt::events::Move));
+    EXPECT_EQ(game.CrtBtn(), -1);
+    EXPECT_EQ(links(3), (std::vector<std::optional<int>>{none, none, none}));
+    EXPECT_TRUE(btn(0)->prop("line").isNull());
+    EXPECT_TRUE(game.Lines().TempLines().empty());
+
+    click(1);  // the next click starts a new line
+    EXPECT_EQ(game.CrtBtn(), 1);
+    EXPECT_EQ(linesShown(), 1);
+    click(0);
+    EXPECT_TRUE(game.Check());
+}
+
+TEST_F(LinkSingleTest, LinesNeverTakeThePointer) {
+    // btn2 sits on the way from btn0 to btn1, so their line crosses it.
+    addElementAt("btn0", 100, 300);
+    addElementAt("btn1", 500, 300);
+    addElementAt("btn2", 300, 300);
+    Link_Single game;
+    game.Init("btn", {1, 0, -1}, screen.get());
+    click(0);
+    click(1);
+    ASSERT_EQ(linesShown(), 1);
+    EXPECT_EQ(screen->children().back(), btn(0)->prop("line").asObject()) << "line is topmost";
+
+    const rt::Point onBtn2 = centreOf(*btn(2));
+    auto target = runtime.stage->pointerTarget(onBtn2);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->parent(), btn(2).get()) << "btn2's face, not the line above it";
+    runtime.stage->pointerDown(onBtn2);
+    runtime.stage->pointerUp(onBtn2);
+    EXPECT_EQ(game.CrtBtn(), 2) << "the click reached btn2 through the line";
+}
+
+TEST_F(LinkSingleTest, MissingElementIsTracedOnceAndLeftOut) {
+    addElements(3, /*skip=*/1);
+    {
+        Link_Single game;
+        game.Init("btn", {2, -1, 0}, screen.get());
+        int missing = 0;
+        for (auto& l : runtime.trace.lines())
+            if (l.find("missing element btn1") != std::string::npos) ++missing;
+        EXPECT_EQ(missing, 1);
+        click(0);
+        click(2);
+        EXPECT_TRUE(game.Check()) << "a negative entry excuses the missing element";
+    }
+    // The first mechanic took its click handlers with it; a second one takes over.
+    Link_Single judged;
+    judged.Init("btn", {2, 1, 0}, screen.get());
+    click(0);
+    click(2);
+    EXPECT_EQ(judged.CrtBtn(), -1);
+    EXPECT_EQ(linkOf(*btn(0)), 2);
+    EXPECT_FALSE(judged.Check()) << "a missing element fails a judged entry";
+}
+
+}  // namespace

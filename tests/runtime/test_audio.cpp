@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/host/Runtime.h"
+#include "runtime/input/Stage.h"
+#include "runtime/loader/Loader.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+// A Layer III frame: header (no CRC, stereo unless mono) and a zero payload.
+// version: 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5.
+Bytes frame(int version, int bitrateIndex, int rateIndex, bool padding = false, bool mono = false) {
+    static const int kV1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int kV2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int kRate[] = {44100, 48000, 32000};
+    const bool v1 = version == 3;
+    const int rate = kRate[rateIndex] / (v1 ? 1 : version == 2 ? 2 : 4);
+    const int bitrate = (v1 ? kV1 : kV2)[bitrateIndex] * 1000;
+    const int length = (v1 ? 144 : 72) * bitrate / rate + (padding ? 1 : 0);
+    Bytes f(length, 0);
+    f[0] = 0xFF;
+    f[1] = static_cast<unsigned char>(0xE0 | version << 3 | 1 << 1 | 1);
+    f[2] = static_cast<unsigned char>(bitrateIndex << 4 | rateIndex << 2 | (padding ? 2 : 0));
+    f[3] = mono ? 0xC0 : 0x00;
+    return f;
+}
+
+Bytes repeat(const Bytes& f, int n) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) out.insert(out.end(), f.begin(), f.end());
+    return out;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// A first frame carrying a Xing/Info header that states the frame count.
+Bytes xingFrame(const char* tag, std::uint32_t frames) {
+    Bytes f = frame(3, 9, 0);
+    const std::size_t at = 4 + 32;  // after the MPEG-1 stereo side information
+    std::copy(tag, tag + 4, f.begin() + at);
+    f[at + 7] = 1;  // flags: frame count present
+    for (int i = 0; i < 4; ++i) f[at + 8 + i] = static_cast<unsigned char>(frames >> (24 - 8 * i));
+    return f;
+}
+
+// An ID3v2 tag whose body holds bytes that look like frame sync words.
+Bytes id3(std::size_t size) {
+    Bytes t = text("ID3");
+    t.insert(t.end(), {4, 0, 0, 0, 0, static_cast<unsigned char>(size >> 7),
+                       static_cast<unsigned char>(size & 0x7F)});
+    Bytes body(size, 0xFF);
+    return t + body;
+}
+
+void writeFile(const fs::path& file, const Bytes& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        path_ =
+            fs::temp_directory_path() /
+            ("tadpole-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+constexpr double kMpeg1FrameMs = 1152 * 1000.0 / 44100;
+
+}  // namespace
+
+TEST(Mp3Duration, FromFrameHeaders) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::optional<double> ms;
+    };
+    const Case cases[] = {
+        {"mpeg1 128k 44.1kHz", repeat(frame(3, 9, 0), 100), 100 * kMpeg1FrameMs},
+        {"mpeg1 with padding, mono", repeat(frame(3, 9, 0, true, true), 10), 10 * kMpeg1FrameMs},
+        {"mpeg2 64k 22.05kHz", repeat(frame(2, 8, 0), 50), 50 * 576 * 1000.0 / 22050},
+        {"mpeg2.5 8k 8kHz", repeat(frame(0, 1, 2), 20), 20 * 576 * 1000.0 / 8000},
+        {"id3v2 tag with false syncs", id3(300) + repeat(frame(3, 9, 0), 40), 40 * kMpeg1FrameMs},
+        {"junk and a trailing tag", text("xx") + repeat(frame(3, 9, 0), 30) + text("TAG......"),
+         30 * kMpeg1FrameMs},
+        {"cut-off last frame not counted",
+         [] {
+             const Bytes f = frame(3, 9, 0);
+             return repeat(f, 5) + Bytes(f.begin(), f.begin() + 100);
+         }(),
+         5 * kMpeg1FrameMs},
+        {"xing frame count", xingFrame("Xing", 500) + repeat(frame(3, 9, 0), 3),
+         500 * kMpeg1FrameMs},
+        {"info frame count", xingFrame("Info", 7) + repeat(frame(3, 9, 0), 3), 7 * kMpeg1FrameMs},
+        {"text file", text("this is not an mp3 file at all\n"), std::nullopt},
+        {"empty file", Bytes{}, std::nullopt},
+        {"layer II frames",
+         [] {
+             Bytes f = frame(3, 9, 0);
+             f[1] = 0xFD;  // layer bits 10
+             return repeat(f, 10);
+         }(),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir.path() / "x.mp3";
+        writeFile(file, c.bytes);
+        const auto ms = rt::mp3DurationMs(file);
+        ASSERT_EQ(ms.has_value(), c.ms.has_value()) << c.name;
+        if (c.ms) {
+            EXPECT_NEAR(*ms, *c.ms, 0.01) << c.name;
+        }
+    }
+    EXPECT_FALSE(rt::mp3DurationMs(dir.path() / "missing.mp3"));
+}
+
+// Sounds on the virtual clock: a.mp3 lasts ~261 ms, b.mp3 ~522 ms.
+class SoundTest : public ::testing::Test {
+  protected:
+    SoundTest() {
+        runtime.content = rt::ContentRoot(dir.path());
+        runtime.sound.setDevice(&device);
+        writeFile(dir.path() / "a.mp3", repeat(frame(3, 9, 0), 10));
+        writeFile(dir.path() / "b.mp3", repeat(frame(3, 9, 0), 20));
+        writeFile(dir.path() / "Volume2/lession3/intro.mp3", repeat(frame(3, 9, 0), 10));
+        writeFile(dir.path() / "silent.mp3", text("not audio"));
+    }
+    using Log = std::vector<std::string>;
+    const Log& log() const { return runtime.sound.log(); }
+
+    TempDir dir;
+    rt::Runtime runtime;
+    rt::NullAudioDevice device{runtime.clock};
+};
+
+TEST_F(SoundTest, EndIsReportedOnceWhenItPlaysOut) {
+    auto a = runtime.sound.play("a.mp3");
+    int ends = 0;
+    a->onEnd([&] { ++ends; });
+    EXPECT_TRUE(a->playing());
+    runtime.clock.advanceBy(200);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(a->playing());
+    runtime.clock.advanceBy(100);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(a->playing());
+    runtime.clock.advanceBy(1000);
+    a->stop();  // already ended: nothing to stop, nothing logged
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log(), (Log{"play a.mp3", "end a.mp3"}));
+}
+
+TEST_F(SoundTest, StopNeverReportsAnEnd) {
+    auto a = runtime.sound.play("a.mp3");
+    int ends = 0;
+    a->onEnd([&] { ++ends; });
+    runtime.clock.advanceBy(100);
+    a->stop();
+    a->stop();
+    EXPECT_FALSE(a->playing());
+    runtime.clock.advanceBy(1000);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(log(), (Log{"play a.mp3", "stop a.mp3"}));
+}
+
+TEST_F(SoundTest, StopAllStopsEveryChannelAndTellsNobody) {
+    int ends = 0;
+    auto a = runtime.sound.play("a.mp3", "", 3);
+    auto b = runtime.sound.play("b.mp3");
+    a->onEnd([&] { ++ends; });
+    b->onEnd([&] { ++ends; });
+    runtime.sound.stopAll();
+    EXPECT_FALSE(a->playing());
+    EXPECT_FALSE(b->playing());
+    runtime.clock.advanceBy(2000);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(log(), (Log{"play a.mp3", "play b.mp3", "stopall"}));
+}
+
+TEST_F(SoundTest, StopMovieStopsOnlyThatMoviesChannels) {
+    auto mine = runtime.sound.play("a.mp3", "", 7);
+    auto other = runtime.sound.play("b.mp3", "", 8);
+    auto code = runtime.sound.play("a.mp3");
+    runtime.sound.stopMovie(7);
+    EXPECT_FALSE(mine->playing());
+    EXPECT_TRUE(other->playing());
+    EXPECT_TRUE(code->playing());
+    runtime.clock.advanceBy(2000);
+    EXPECT_EQ(log(), (Log{"play a.mp3", "play b.mp3", "play a.mp3", "stop a.mp3", "end a.mp3",
+                          "end b.mp3"}));
+}
+
+TEST_F(SoundTest, AChannelNobodyHoldsPlaysToItsEnd) {
+    int ends = 0;
+    std::weak_ptr<rt::SoundChannel> weak;
+    {
+        auto a = runtime.sound.play("a.mp3");
+        a->onEnd([&ends, a] { ++ends; });  // the handler even holds its own channel
+        weak = a;
+    }
+    EXPECT_FALSE(weak.expired());
+    runtime.clock.advanceBy(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(weak.expired());  // released once it ended
+    EXPECT_EQ(log(), (Log{"play a.mp3", "end a.mp3"}));
+}
+
+TEST_F(SoundTest, EndHandlerMayStartAndStopSounds) {
+    std::shared_ptr<rt::SoundChannel> next;
+    auto a = runtime.sound.play("a.mp3");
+    a->onEnd([&] {
+        next = runtime.sound.play("b.mp3");
+        runtime.sound.stopAll();
+        next = runtime.sound.play("a.mp3");
+    });
+    runtime.clock.advanceBy(300);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->playing());
+    runtime.clock.advanceBy(300);
+    EXPECT_EQ(log(),
+              (Log{"play a.mp3", "end a.mp3", "play b.mp3", "stopall", "play a.mp3", "end a.mp3"}));
+}
+
+TEST_F(SoundTest, PathIsBasePlusPathAsRequested) {
+    runtime.sound.play("intro.mp3", "Volume2/lession3/");
+    runtime.sound.play("../lession3/intro.mp3", "Volume2/lession3/");
+    EXPECT_EQ(log(), (Log{"play Volume2/lession3/intro.mp3",
+                          "play Volume2/lession3/../lession3/intro.mp3"}));
+}
+
+TEST_F(SoundTest, MissingOrRefusedSoundGivesOneTraceLineAndASilentChannel) {
+    struct Case {
+        std::string path, trace;
+    } cases[] = {{"nope.mp3", "sound not found: nope.mp3"}, {"../outside.mp3", "outside.mp3"}};
+    for (const Case& c : cases) {
+        runtime.trace.clear();
+        int ends = 0;
+        auto ch = runtime.sound.play(c.path);
+        ch->onEnd([&] { ++ends; });
+        EXPECT_FALSE(ch->playing()) << c.path;
+        runtime.clock.advanceBy(1000);
+        ch->stop();
+        EXPECT_EQ(ends, 0) << c.path;
+        ASSERT_EQ(runtime.trace.lines().size(), 1u) << c.path;
+        EXPECT_NE(runtime.trace.lines()[0].find(c.trace), std::string::npos)
+            << runtime.trace.lines()[0];
+    }
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(SoundTest, UnreadableDurationStillEndsOnALaterTurn) {
+    int ends = 0;
+    runtime.sound.play("silent.mp3")->onEnd([&] { ++ends; });
+    EXPECT_EQ(ends, 0);  // never inside play()
+    runtime.clock.advanceBy(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SoundTest, UnloadingAMovieStopsItsSounds) {
+    std::ofstream(dir.path() / "Volume2/lession3/screen.movie") << R"({
+        "format": 1,
+        "sounds": {"intro": "intro.mp3"},
+        "timeline": {"frames": 1, "actions": {"1": [{"sound": "intro"}, "stop"]}}
+    })";
+    runtime.stage = std::make_shared<rt::Stage>(100, 100);
+    auto slot = runtime.loader.load("Volume2/lession3/screen.movie");
+    runtime.stage->addChild(slot);
+    runtime.clock.runPosted();
+    ASSERT_EQ(log(), (Log{"play Volume2/lession3/intro.mp3"}))
+        << ::testing::PrintToString(runtime.trace.lines());
+    slot->unload();
+    runtime.clock.advanceBy(1000);
+    EXPECT_EQ(log(), (Log{"play Volume2/lession3/intro.mp3", "stop Volume2/lession3/intro.mp3"}));
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core_fixtures.h"
+
+using namespace coretest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class ClockTest : public ::testing::Test {
+  protected:
+    World world;
+    rt::Clock& clock = world.runtime.clock;
+    Strings log;
+    std::function<void()> note(std::string s) {
+        return [this, s] { log.push_back(s); };
+    }
+};
+
+TEST_F(ClockTest, TurnOrderIsPostedThenDueTimersThenFrame) {
+    clock.setFrameRate(10);  // a tick every 100 ms, the first at 100
+    clock.setFrameHandler([this] { log.push_back("frame"); });
+    clock.setTimeout(100, [this] {
+        log.push_back("timer");
+        clock.post(note("posted by timer"));  // next turn, after this turn's frame
+        clock.setTimeout(0, note("zero timer"));
+    });
+    clock.setTimeout(50, note("early timer"));
+    clock.post(note("posted"));
+    EXPECT_TRUE(log.empty());  // never inside the call
+    clock.advanceTo(100);
+    EXPECT_EQ(
+        log, (Strings{"posted", "early timer", "timer", "frame", "posted by timer", "zero timer"}));
+    EXPECT_EQ(clock.now(), 100);
+}
+
+TEST_F(ClockTest, FrameCounting) {
+    clock.setFrameRate(24);
+    clock.advanceBy(1000);
+    EXPECT_EQ(clock.framesTicked(), 24u);
+    clock.advanceFrames(3);
+    EXPECT_EQ(clock.framesTicked(), 27u);
+    clock.advanceFrames(0);
+    EXPECT_EQ(clock.framesTicked(), 27u);
+}
+
+TEST_F(ClockTest, WithinATickPlayheadsAndFrameActionsComeBeforePerFrameCallbacks) {
+    rt::MovieData d;
+    d.root = tracingTimeline(2, "root frame ");
+    d.symbols["Kid"] = {"Kid", "", tracingTimeline(2, "kid frame ")};
+    d.root.placements = {symbolAt(1, "Kid", "kid", 1, 2)};
+    auto root = world.start(makeMovie(d));
+    root->addEventListener(rt::events::EnterFrame,
+                           [](rt::Event&) { rt::runtime().trace.write("enterFrame"); });
+    world.runtime.trace.clear();
+    clock.setFrameHandler([this] { world.stage->tick(); });
+    clock.advanceFrames(1);
+    // Parents advance before their children.
+    EXPECT_EQ(world.trace(), (Strings{"root frame 2", "kid frame 2", "enterFrame"}));
+}
+
+TEST_F(ClockTest, TimersDropWithTheirOwner) {
+    rt::MovieData d;
+    auto movie = makeMovie(d);
+    auto root = world.start(movie);
+    auto released = std::make_shared<rt::Clip>();
+    auto inert = std::make_shared<rt::Clip>();
+    auto alive = std::make_shared<rt::Clip>();
+    clock.setTimeout(10, note("no owner"));
+    clock.setTimeout(10, note("movie unloaded"), root);
+    clock.setTimeout(10, note("owner released"), released);
+    clock.setTimeout(10, note("owner inert"), inert);
+    clock.setTimeout(10, note("owner alive"), alive);
+    auto cleared = clock.setTimeout(10, note("cleared"));
+    clock.clearTimeout(cleared);
+    movie->unload();
+    released.reset();
+    inert->makeInert();
+    clock.advanceBy(20);
+    EXPECT_EQ(log, (Strings{"no owner", "owner alive"}));
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "runtime/display/Container.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/host/Runtime.h"
+#include "runtime/input/Stage.h"
+#include "runtime/render/ArtLibrary.h"
+#include "runtime/render/SoftwareRenderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+std::string rect(double w, double h, const char* fill, double opacity = 1) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "' fill='" + fill + "' fill-opacity='" + std::to_string(opacity) +
+           "'/></svg>";
+}
+
+class RenderTest : public ::testing::Test {
+  protected:
+    RenderTest() : dir(fs::temp_directory_path() / ("tadpole-render-" + testName())) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        runtime.content = rt::ContentRoot(dir);
+    }
+    ~RenderTest() override { fs::remove_all(dir); }
+    static std::string testName() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
+    std::shared_ptr<rt::Stage> makeStage(double w, double h, std::uint32_t background) {
+        auto stage = std::make_shared<rt::Stage>(w, h);
+        stage->setBackground(background);
+        return stage;
+    }
+    std::shared_ptr<rt::Picture> picture(const std::string& svg, const std::string& key,
+                                         rt::Point offset = {}) {
+        auto art = runtime.art->fromSvgText(svg, key);
+        EXPECT_TRUE(art) << key;
+        return std::make_shared<rt::Picture>(art, offset);
+    }
+    // Straight (not premultiplied) colour of an output pixel.
+    Rgba at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= renderer.width() || y >= renderer.height()) {
+            ADD_FAILURE() << "pixel " << x << "," << y << " is outside the image";
+            return {-1, -1, -1, -1};
+        }
+        const std::uint32_t p =
+            renderer.pixels()[static_cast<std::size_t>(y) * renderer.width() + x];
+        const int a = p >> 24;
+        auto un = [&](int v) { return a ? (v * 255 + a / 2) / a : 0; };
+        return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), a};
+    }
+
+    fs::path dir;
+    rt::Runtime runtime;
+    rt::SoftwareRenderer renderer;
+};
+
+#define EXPECT_RGB(px, R, G, B)             \
+    do {                                    \
+        const Rgba c_ = (px);               \
+        EXPECT_NEAR(c_.r, R, 3) << "red";   \
+        EXPECT_NEAR(c_.g, G, 3) << "green"; \
+        EXPECT_NEAR(c_.b, B, 3) << "blue";  \
+    } while (0)
+
+}  // namespace
+
+TEST_F(RenderTest, StageIsLetterboxedOnBlackWithItsBackground) {
+    auto stage = makeStage(100, 50, 0x336699);
+    renderer.render(*stage, 200, 200);  // scale 2: the stage is 200x100, centred
+    ASSERT_EQ(renderer.width(), 200);
+    EXPECT_RGB(at(100, 10), 0, 0, 0);
+    EXPECT_RGB(at(100, 100), 0x33, 0x66, 0x99);
+    EXPECT_RGB(at(100, 190), 0, 0, 0);
+    const auto view = rt::SoftwareRenderer::fit(100, 50, 200, 200);
+    const rt::Point p = view.toStage({100, 100});
+    EXPECT_DOUBLE_EQ(p.x, 50);
+    EXPECT_DOUBLE_EQ(p.y, 25);
+}
+
+// A tint replaces red, green and blue and keeps each pixel's transparency:
+// a half-transparent red square tinted green shows half green over the blue
+// background, and the transparent rest of the art stays background.
+TEST_F(RenderTest, TintKeepsEachPixelsTransparency) {
+    auto stage = makeStage(40, 20, 0x0000FF);
+    auto holder = std::make_shared<rt::Container>();
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+        "<rect width='20' height='20' fill='#ff0000' fill-opacity='0.5'/></svg>";
+    holder->addChild(picture(svg, "half"));
+    stage->addChild(holder);
+
+    renderer.render(*stage, 40, 20);
+    EXPECT_RGB(at(10, 10), 128, 0, 128);  // untinted: half red over blue
+
+    holder->setTint(0x00FF00);
+    renderer.render(*stage, 40, 20);
+    EXPECT_RGB(at(10, 10), 0, 128, 128);
+    EXPECT_RGB(at(30, 10), 0, 0, 255);
+
+    // The object's own alpha still applies on top of the tint.
+    holder->setAlpha(0.5);
+    renderer.render(*stage, 40, 20);
+    EXPECT_RGB(at(10, 10), 0, 64, 191);
+}
+
+// Axis-aligned results of a rotation and scale: the drawn pixels fill the
+// object's stage bounds exactly, at twice the stage size.
+TEST_F(RenderTest, TransformedObjectLandsOnItsStageBounds) {
+    struct Case {
+        double x, y, rotation, scaleX, scaleY;
+        rt::Point offset;
+    } cases[] = {
+        {10, 10, 0, 1, 1, {0, 0}},       {50, 10, 90, 2, 1, {0, 0}},
+        {60, 40, 180, 1, 0.5, {-5, -5}}, {30, 35, -90, 1.5, 1.5, {-10, -4}},
+        {70, 20, 270, 0.5, 2, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        auto stage = makeStage(100, 60, 0xFFFFFF);
+        auto clip = std::make_shared<rt::Container>();
+        clip->addChild(picture(rect(20, 10, "#ff0000"), "bar", c.offset));
+        clip->setPosition(c.x, c.y);
+        clip->setRotation(c.rotation);
+        clip->setScaleX(c.scaleX);
+        clip->setScaleY(c.scaleY);
+        stage->addChild(clip);
+        renderer.render(*stage, 200, 120);
+
+        const rt::Rect b = clip->stageBounds();
+        SCOPED_TRACE(::testing::Message() << "rotation " << c.rotation << " bounds " << b.x << ","
+                                          << b.y << " " << b.width << "x" << b.height);
+        const int l = static_cast<int>(b.x * 2), t = static_cast<int>(b.y * 2);
+        const int r = static_cast<int>((b.x + b.width) * 2),
+                  btm = static_cast<int>((b.y + b.height) * 2);
+        EXPECT_RGB(at((l + r) / 2, (t + btm) / 2), 255, 0, 0);
+        EXPECT_RGB(at(l + 1, t + 1), 255, 0, 0);
+        EXPECT_RGB(at(r - 2, btm - 2), 255, 0, 0);
+        EXPECT_RGB(at(l - 2, (t + btm) / 2), 255, 255, 255);
+        EXPECT_RGB(at(r + 1, (t + btm) / 2), 255, 255, 255);
+        EXPECT_RGB(at((l + r) / 2, t - 2), 255, 255, 255);
+        EXPECT_RGB(at((l + r) / 2, btm + 1), 255, 255, 255);
+    }
+}
+
+TEST_F(RenderTest, AlphaFadesAContainerAsOneImage) {
+    auto stage = makeStage(40, 20, 0xFFFFFF);
+    auto group = std::make_shared<rt::Container>();
+    group->addChild(picture(rect(30, 20, "#000000"), "a"));
+    auto second = picture(rect(30, 20, "#000000"), "a");
+    second->setX(10);
+    group->addChild(second);
+    group->setAlpha(0.5);
+    stage->addChild(group);
+    renderer.render(*stage, 40, 20);
+    EXPECT_RGB(at(5, 10), 128, 128, 128);
+    EXPECT_RGB(at(20, 10), 128, 128, 128);  // the overlap is not darker
+    group->setVisible(false);
+    renderer.render(*stage, 40, 20);
+    EXPECT_RGB(at(20, 10), 255, 255, 255);
+}
+
+TEST_F(RenderTest, GlowOuterInnerAndKnockout) {
+    struct Case {
+        const char* name;
+        bool inner, knockout;
+        bool glowOutside, objectInside, glowAtInnerEdge;
+    } cases[] = {
+        {"outer", false, false, true, true, false},
+        {"outer knockout", false, true, true, false, false},
+        {"inner", true, false, false, true, true},
+        {"inner knockout", true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = makeStage(60, 60, 0xFFFFFF);
+        auto box = std::make_shared<rt::Container>();
+        box->addChild(picture(rect(20, 20, "#000000"), "box"));
+        box->setPosition(20, 20);
+        rt::Glow glow;
+        glow.color = 0xFF0000;
+        glow.blurX = glow.blurY = 8;
+        glow.strength = 2;
+        glow.inner = c.inner;
+        glow.knockout = c.knockout;
+        box->setGlow(glow);
+        stage->addChild(box);
+        renderer.render(*stage, 60, 60);
+
+        const Rgba outside = at(18, 30), centre = at(30, 30), innerEdge = at(21, 30);
+        EXPECT_EQ(outside.g < 200, c.glowOutside) << "just outside: green " << outside.g;
+        EXPECT_EQ(outside.r > 200, true);  // white or red, never dark
+        EXPECT_EQ(centre.r < 50 && centre.g < 50, c.objectInside) << "centre red " << centre.r;
+        EXPECT_EQ(innerEdge.r > 100 && innerEdge.g < 100, c.glowAtInnerEdge)
+            << "inner edge " << innerEdge.r << "," << innerEdge.g;
+        EXPECT_RGB(at(2, 2), 255, 255, 255);  // far away: untouched
+    }
+}
+
+TEST_F(RenderTest, ShapeStrokesAndText) {
+    auto stage = makeStage(200, 100, 0xFFFFFF);
+    auto line = std::make_shared<rt::Shape>();
+    line->lineStyle(4, 0x00FF00);
+    line->moveTo(10, 80);
+    line->lineTo(190, 80);
+    stage->addChild(line);
+
+    auto left = std::make_shared<rt::TextField>();
+    left->setText("Hello");
+    left->setSize(20);
+    left->setBox(200, 30);
+    stage->addChild(left);
+    auto right = std::make_shared<rt::TextField>();
+    right->setText("Hello");
+    right->setSize(20);
+    right->setBox(200, 30);
+    right->setAlign(rt::TextField::Align::Right);
+    right->setY(35);
+    stage->addChild(right);
+    renderer.render(*stage, 200, 100);
+
+    EXPECT_RGB(at(100, 80), 0, 255, 0);
+    EXPECT_RGB(at(100, 86), 255, 255, 255);
+    auto inkIn = [&](int x0, int x1, int y0, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) ink += at(x, y).r < 128;
+        return ink;
+    };
+    EXPECT_GT(inkIn(0, 100, 0, 30), 20);  // left aligned: ink on the left
+    EXPECT_EQ(inkIn(100, 200, 0, 30), 0);
+    EXPECT_EQ(inkIn(0, 100, 35, 65), 0);  // right aligned: ink on the right
+    EXPECT_GT(inkIn(100, 200, 35, 65), 20);
+}
+
+TEST_F(RenderTest, ArtFromFilesIsCachedAndFailuresTraceOnce) {
+    // A PNG: 10x10, left half opaque, right half transparent.
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(png);
+    cairo_rectangle(cr, 0, 0, 5, 10);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(png, (dir / "half.png").c_str());
+    cairo_surface_destroy(png);
+    std::ofstream(dir / "round.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='200' viewBox='0 0 40 40'>"
+           "<circle cx='20' cy='20' r='20'/></svg>";
+    std::ofstream(dir / "broken.svg") << "<svg><circle";
+
+    auto& art = *runtime.art;
+    auto half = art.fromFile(dir / "half.png");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half, art.fromFile(dir / "half.png"));
+    EXPECT_EQ(half->bounds(), (rt::Rect{0, 0, 10, 10}));
+    EXPECT_TRUE(half->covers({2, 5}));
+    EXPECT_FALSE(half->covers({7, 5}));
+
+    auto round = art.fromFile(dir / "round.svg");
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->bounds(), (rt::Rect{0, 0, 40, 40}));  // the view box, not width/height
+    EXPECT_TRUE(round->covers({20, 20}));
+    EXPECT_FALSE(round->covers({2, 2}));
+    EXPECT_FALSE(round->covers({50, 20}));
+
+    for (const char* bad : {"broken.svg", "missing.png", "notes.txt"}) {
+        runtime.trace.clear();
+        EXPECT_FALSE(art.fromFile(dir / bad)) << bad;
+        EXPECT_FALSE(art.fromFile(dir / bad)) << bad;
+        ASSERT_EQ(runtime.trace.lines().size(), 1u) << bad;
+        EXPECT_EQ(runtime.trace.lines()[0].rfind((dir / bad).string() + ": cannot decode art: ", 0),
+                  0u)
+            << runtime.trace.lines()[0];
+    }
+    EXPECT_EQ(art.fromSvgText(rect(4, 4, "red"), "k"), art.fromSvgText(rect(8, 8, "red"), "k"));
+}
+
+TEST_F(RenderTest, WritesThePngOfTheLastRender) {
+    auto stage = makeStage(30, 20, 0x112233);
+    renderer.render(*stage, 30, 20);
+    const fs::path file = dir / "shot.png";
+    ASSERT_TRUE(renderer.writePng(file.string()));
+    cairo_surface_t* back = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(back), 30);
+    EXPECT_EQ(cairo_image_surface_get_height(back), 20);
+    cairo_surface_destroy(back);
+    EXPECT_FALSE(renderer.writePng((dir / "no-such-dir" / "x.png").string()));
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes the demo content volume that the player opens by default.
+
+    python3 tools/demo-volume/build.py OUT_DIR
+
+OUT_DIR/index.movie is written last, after every other movie, lesson file and
+sound is in place and every movie has passed the format checks, so its
+presence means the volume is complete. Exits non-zero with a message on any
+failure.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import lessons as L  # noqa: E402
+import screens  # noqa: E402
+import sounds  # noqa: E402
+import validate  # noqa: E402
+from movie import write_json  # noqa: E402
+
+SHARED_SOUNDS = {
+    "Game_Title": "Games!",
+    "Qingjing_Title": "Story time!",
+    "TanMi_Title": "Let's explore!",
+    "Baobao_Title": "Practice time!",
+    "Sd_DJ": "pop",
+    "Sd_Mubiao": "Here is what we will learn.",
+}
+
+
+def volume_dir():
+    return "Volume%d" % L.VOLUME
+
+
+def lesson_dir(n):
+    return "%s/lession%d" % (volume_dir(), n)
+
+
+def plan(lessons):
+    """Everything the volume holds: (movies by path, texts by mp3 path, json files by path)."""
+    movies, texts, files = {}, {}, {}
+    shared = volume_dir() + "/Shared"
+    for name in screens.FEEDBACK:
+        movies["%s/Swfs/%s.movie" % (shared, name)] = screens.feedback_movie(name)
+    for name, words in SHARED_SOUNDS.items():
+        texts["%s/Sounds/%s.mp3" % (shared, name)] = words
+    for lesson in lessons:
+        folder = lesson_dir(lesson["number"])
+        files[folder + "/lesson.json"] = {"format": 1, "set": lesson["set"]}
+        movies[folder + "/caidan.movie"] = screens.menu_movie(lesson)
+        texts[folder + "/Sounds/Caidan_Intro.mp3"] = "Lesson %d. Pick an activity." % lesson["number"]
+        texts[folder + "/Sounds/Caidan_Mubiao.mp3"] = lesson["goal"]
+        games = lesson["games"]
+        for i, spec in enumerate(games):
+            movies["%s/game%d.movie" % (folder, i + 1)] = screens.game_movie(i, len(games), spec)
+            texts["%s/Sounds/Game%d_Intro.mp3" % (folder, i + 1)] = spec["intro"]
+    return movies, texts, files
+
+
+def build(out_dir):
+    sounds.check_tools()
+    os.makedirs(out_dir, exist_ok=True)
+    index_file = os.path.join(out_dir, "index.movie")
+    if os.path.exists(index_file):
+        os.unlink(index_file)  # a build that fails half way must not look complete
+    lessons = L.lessons()
+    movies, texts, files = plan(lessons)
+    for rel, movie in movies.items():
+        write_json(os.path.join(out_dir, rel), movie.to_json())
+    for rel, doc in files.items():
+        write_json(os.path.join(out_dir, rel), doc)
+    spoken = sounds.synthesise(out_dir, texts)
+    checked = validate.check_tree(out_dir)
+    index = screens.launcher_movie(lessons, L.VOLUME).to_json()
+    validate.check_doc(index, index_file, out_dir)
+    write_json(index_file, index)
+    print("demo volume: %d movies, %d sounds (%d spoken) in %s" % (checked + 1, len(texts), spoken, out_dir))
+
+
+def main(argv):
+    if len(argv) != 2 or argv[1].startswith("-"):
+        sys.stderr.write("usage: build.py OUT_DIR\n")
+        return 2
+    try:
+        build(os.path.abspath(argv[1]))
+    except (sounds.SoundError, validate.MovieError, OSError, ValueError) as e:
+        sys.stderr.write("demo volume: %s\n" % e)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
