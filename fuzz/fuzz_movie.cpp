@@ -2,6 +2,7 @@
 // traps when a movie it accepted breaks a rule the rest of the runtime relies on.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/content/MovieParser.h"
@@ -51,7 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto result = rt::parseMovie(text, "fuzz.movie");
     if (const auto* error = std::get_if<rt::ContentError>(&result)) {
         require(!error->where.empty() && !error->what.empty());
-        require(error->line().size() < 1000);
+        // One short, printable trace line whatever the document holds.
+        const std::string line = error->line();
+        require(line.size() < 1000);
+        require(std::none_of(line.begin(), line.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
         return 0;
     }
     const auto& movie = std::get<rt::MovieData>(result);
@@ -60,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(symbol.id == id);
         checkTimeline(movie, symbol.timeline);
     }
-    for (const auto& [id, art] : movie.art)
-        require(art.file.empty() != art.inlineSvg.empty() || art.file.empty());
+    for (const auto& [id, art] : movie.art) {
+        require(art.id == id && (art.file.empty() || art.inlineSvg.empty()));
+    }
     (void)movie.params.dump();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "framework/Common.h"
+#include "framework/Elements.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
@@ -68,11 +69,17 @@ void GameScreen::init() {
     InitGame();
 }
 
+void GameScreen::wireButton(const std::string& name, std::function<void()> action,
+                            const std::string& url) {
+    // A button the content lacks is named in the trace once; the others still work.
+    if (auto button = findClip(*this, name)) AddBtnEvent(button, std::move(action), url);
+}
+
 void GameScreen::InitEvents() {
-    AddBtnEvent(childAs<rt::Clip>("btnIntro"));
-    AddBtnEvent(childAs<rt::Clip>("btnReturn"));
-    AddBtnEvent(childAs<rt::Clip>("btnRestart"), [this] { Restart(); });
-    AddBtnEvent(childAs<rt::Clip>("btnCheck"), [this] { Check(); });
+    wireButton("btnIntro");
+    wireButton("btnReturn");
+    wireButton("btnRestart", [this] { Restart(); });
+    wireButton("btnCheck", [this] { Check(); });
     std::string prev, next;
     if (binding_.set != 0) {
         prev = VariantTable::prevLabel(binding_.set, binding_.kind);
@@ -83,8 +90,8 @@ void GameScreen::InitEvents() {
         if (binding_.kind > 1 && childByName("btnPrev")) prev = gameLabel(binding_.kind - 1);
         if (childByName("btnNext")) next = gameLabel(binding_.kind + 1);
     }
-    if (!prev.empty()) AddBtnEvent(childAs<rt::Clip>("btnPrev"), {}, prev);
-    if (!next.empty()) AddBtnEvent(childAs<rt::Clip>("btnNext"), {}, next);
+    if (!prev.empty()) wireButton("btnPrev", {}, prev);
+    if (!next.empty()) wireButton("btnNext", {}, next);
 }
 
 void GameScreen::InitGame() {

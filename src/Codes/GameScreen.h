@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class GameScreen : public Base {
 
   private:
     void InitEvents();
+    void wireButton(const std::string& name, std::function<void()> action = {},
+                    const std::string& url = "");
     void InitGame();
     void Restart();
     void Check();

@@ -20,6 +20,18 @@ Common* owned = nullptr;
 
 rt::Trace& trace() { return rt::runtime().trace; }
 
+// Whether a movie can be read and parsed; when not, the trace says why. The
+// parse is kept, so the load that follows costs nothing more.
+bool loadable(const std::string& path) {
+    auto& r = rt::runtime();
+    const auto normalised = rt::ContentRoot::normalise(path);
+    if (!normalised) {
+        r.content.resolve(path, r.trace);
+        return false;
+    }
+    return r.loader.parsed(*normalised) != nullptr;
+}
+
 // A shared pointer to an object of the tree (null for one not held by one).
 rt::DisplayObjectPtr sharedOf(rt::DisplayObject* object) {
     return object ? object->weak_from_this().lock() : nullptr;
@@ -127,6 +139,16 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
         if (up != std::string::npos) path.erase(up, 3);
     }
 
+    const std::string full = contentDir + path;
+    trace().write(full);
+    // A feedback movie that cannot be loaded would never reach its last frame
+    // and so never unlock the button: nothing is loaded and the button answers
+    // again at once (the reason is already in the trace).
+    if (!loadable(full)) {
+        if (button) SetMcEnable(button, true);
+        return;
+    }
+
     std::weak_ptr<rt::DisplayObject> weakButton = sharedOf(button);
     std::weak_ptr<rt::DisplayObject> weakContainer = sharedOf(container);
     auto slotHolder = std::make_shared<std::weak_ptr<rt::LoadingSlot>>();
@@ -150,19 +172,19 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
                 if (locked && live) live->SetMcEnable(locked.get(), true);
             });
     };
-    *slotHolder = load(contentDir + path, container, completion, false);
+    *slotHolder = load(full, container, completion, false);
 }
 
 // ---- Loading ----
 
 rt::LoadingSlotPtr Common::LoadSwf(const std::string& path, rt::Container* container,
                                    std::function<void(rt::ClipPtr)> completion) {
+    trace().write(path);
     return load(path, container, std::move(completion), true);
 }
 
 rt::LoadingSlotPtr Common::load(const std::string& path, rt::Container* container,
                                 std::function<void(rt::ClipPtr)> completion, bool keepsSlot) {
-    trace().write(path);
     // The slot is held until its movie arrives, even when its container lets it
     // go before (the host area emptied by an earlier arrival): every load
     // started completes once.

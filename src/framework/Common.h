@@ -99,8 +99,8 @@ class Common {
                 const std::string& kind);
     void StopChannel();
     void loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* button);
-    // LoadSwf's work; feedback movies pass keepsSlot false so that tmpLoader
-    // keeps naming the activity screen.
+    // LoadSwf's work after its trace line; feedback movies pass keepsSlot false
+    // so that tmpLoader keeps naming the activity screen.
     rt::LoadingSlotPtr load(const std::string& path, rt::Container* container,
                             std::function<void(rt::ClipPtr)> completion, bool keepsSlot);
     std::string GetItemClass(const rt::DisplayObject& object) const;

@@ -112,6 +112,74 @@ TEST_F(BindingTest, MissingElementsAreNamedInOneLine) {
     EXPECT_TRUE(screenArrived("game1"));
 }
 
+TEST_F(BindingTest, MissingStandardButtonIsNamedAndTheOthersWork) {
+    writeGame(2, set1Key(2), {"btnCheck"});
+    start();
+    openGame1();
+    click("btnNext");
+    ASSERT_TRUE(screenArrived("game2"));
+    const auto lines = linesNaming(h().runtime().trace.lines(), "Volume2/lession1/game2.movie");
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Volume2/lession1/game2.movie: missing element btnCheck"});
+    EXPECT_TRUE(game(screen())->playable());
+    click("btnPrev");
+    EXPECT_TRUE(screenArrived("game1"));
+}
+
+// The content of game1 has a previous button and that of game4 a next button,
+// but lesson set 1's chain runs from game1 to game4: neither is wired.
+TEST_F(BindingTest, ChainEndsLeaveTheContentsOwnButtonsUnwired) {
+    start();
+    openGame1();
+    auto first = screen();
+    auto mark = traceMark();
+    click("btnPrev");
+    h().waitFrames(2);
+    EXPECT_EQ(traceSince(mark), std::vector<std::string>{});
+    EXPECT_EQ(screen(), first);
+    for (int k = 2; k <= 4; ++k) {
+        click("btnNext");
+        ASSERT_TRUE(screenArrived("game" + std::to_string(k)));
+    }
+    auto last = screen();
+    mark = traceMark();
+    click("btnNext");
+    h().waitFrames(2);
+    EXPECT_EQ(traceSince(mark), std::vector<std::string>{});
+    EXPECT_EQ(screen(), last);
+}
+
+// Restart forwards to the mechanic's reset: a right answer checked, restarted
+// and checked again fails.
+TEST_F(BindingTest, RestartPutsTheTaskBackBeforeTheNextCheck) {
+    const std::pair<int, std::vector<const char*>> cases[] = {
+        {1, {"btn0", "btn5", "btn1", "btn6", "btn2", "btn7", "btn3", "btn8", "btn4", "btn9"}},
+        {2, {"color0", "btn0", "color1", "btn1", "color2", "btn2", "color3", "btn3"}},
+    };
+    for (const auto& [kind, clicks] : cases) {
+        SCOPED_TRACE("game" + std::to_string(kind));
+        start();
+        openGame1();
+        if (kind == 2) {
+            click("btnNext");
+            ASSERT_TRUE(screenArrived("game2"));
+        }
+        for (const char* c : clicks) click(c);
+        auto checked = [&](const char* feedback) {
+            const auto mark = traceMark();
+            click("btnCheck");
+            const auto lines = traceSince(mark);
+            h().waitFrames(8);  // the feedback has played out
+            return lines.size() == 1 && lines[0].find(feedback) == 0;
+        };
+        EXPECT_TRUE(checked("Volume2/Shared/Swfs/dui"));
+        click("btnRestart");
+        EXPECT_TRUE(checked("Volume2/Shared/Swfs/cuo"));
+        tadpole::Common::destroyInstance();
+        harness.reset();
+    }
+}
+
 TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "is missing"},

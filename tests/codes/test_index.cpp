@@ -141,6 +141,26 @@ TEST_F(IndexTest, TwoQuickLessonClicksBothArriveAndClosingUnloadsTheLaterAndEmpt
     EXPECT_FALSE(h().find("mcLogo")->visible());
 }
 
+// The home screen hears the screens' requests too and ignores them: outside a
+// lesson menu they change nothing.
+TEST_F(IndexTest, ScreenRequestsOutsideALessonMenuChangeNothing) {
+    start();
+    auto slot =
+        common().LoadSwf("Volume2/lession1/game1.movie", lesContainer().get(), [](rt::ClipPtr) {});
+    ASSERT_TRUE(settle([&] { return slot->content() != nullptr; }));
+    const auto screenMovie = slot->loadedMovie();
+    const auto mark = traceMark();
+    click("btnNext");
+    click("btnReturn");
+    h().waitFrames(2);
+    EXPECT_EQ(traceSince(mark), std::vector<std::string>{});
+    EXPECT_FALSE(screenMovie->unloaded());
+    EXPECT_EQ(slot->content(), screenMovie->root());
+    EXPECT_EQ(lesContainer()->numChildren(), 1);
+    EXPECT_FALSE(h().find("mcLogo")->visible());
+    EXPECT_EQ(common().mainDir, "");
+}
+
 TEST_F(IndexTest, ClosingTheLessonPlaysTheClickAfterTheUnloadStoppedTheIntro) {
     start();
     click("btn0");

@@ -172,8 +172,10 @@ TEST_F(BaseTest, CheckIsLockedWhileItsFeedbackPlaysAndTheRestStaysLive) {
     auto feedbackRoot = feedback->content();
     pointerClick("btnCheck");
     pointerClick("btnRestart");
+    pointerClick("btnReturn");
     EXPECT_EQ(screen->checks, 1);
     EXPECT_EQ(screen->restarts, 1);
+    EXPECT_EQ(requests, std::vector<std::string>{"ReturnToIndexEvent"});
 
     player.clock.advanceFrames(3);  // the three-frame feedback has ended
     EXPECT_TRUE(feedbackRoot->inert());

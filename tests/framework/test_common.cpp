@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "FrameworkFixture.h"
@@ -253,6 +254,30 @@ TEST_F(FeedbackTest, LongerFeedbackStaysUntilItsLastFrame) {
     player.clock.advanceFrames(1);  // frame 3: the end
     EXPECT_EQ(screen->childIndex(*slot), -1);
     EXPECT_TRUE(unlocked());
+}
+
+// A feedback movie that would never arrive would keep the check button locked
+// for good; the button answers again at once instead.
+TEST_F(FeedbackTest, FeedbackThatCannotLoadLeavesTheButtonLive) {
+    const std::string file = "Volume2/Shared/Swfs/dui1.movie";
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "missing"}, {R"({"format": 1, "timeline": )", "malformed"}};
+    for (const auto& [text, what] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(content.root() / file);
+        if (text) content.write(file, text);
+        player.trace.clear();
+        const int children = screen->numChildren();
+        common().ShowCheer(true, screen.get(), button.get());
+        EXPECT_TRUE(unlocked());
+        EXPECT_EQ(screen->numChildren(), children);
+        const auto lines = player.trace.lines();
+        ASSERT_EQ(lines.size(), 2u);  // the path, then what is wrong with it
+        EXPECT_EQ(lines[0], file);
+        EXPECT_NE(lines[1].find(file), std::string::npos) << lines[1];
+        player.clock.advanceFrames(2);
+        EXPECT_EQ(player.trace.lines().size(), 2u);
+    }
 }
 
 TEST_F(FeedbackTest, FeedbackLeavesTmpLoaderNamingTheScreen) {

@@ -78,8 +78,9 @@ class MenuTest : public FrameworkTest {
         player.sound.setLogSink([this](const std::string& line) { order.push_back(line); });
 
         menuSlot = common().LoadSwf(lesson + "caidan" + Common::movieExt, lesContainer.get(),
-                                    [](rt::ClipPtr root) {
+                                    [this](rt::ClipPtr root) {
                                         auto menu = std::make_shared<tadpole::MenuBase>();
+                                        controller = menu;
                                         menu->InitGame(root->childAs<rt::Clip>("container"));
                                     });
         EXPECT_TRUE(loaded(menuSlot));
@@ -104,6 +105,7 @@ class MenuTest : public FrameworkTest {
     std::shared_ptr<rt::Clip> home, lesContainer, menuRoot, container;
     std::shared_ptr<rt::Container> host;
     rt::LoadingSlotPtr menuSlot;
+    std::weak_ptr<tadpole::MenuBase> controller;
     std::vector<std::string> order;
     bool containerShownAtShowLogo = true;
 };
@@ -196,6 +198,9 @@ TEST_F(MenuTest, BackAsksToCloseTheLessonAndTheGoalSoundPlays) {
 
 TEST_F(MenuTest, ControllerLivesAsLongAsTheMenuMovie) {
     openGame1();
+    player.clock.advanceFrames(2);
+    std::weak_ptr<rt::DisplayObject> screen = shown();
+    EXPECT_FALSE(controller.expired());  // nothing but the menu movie holds it
     // Closing the lesson as the home screen does: unload, then empty the container.
     common().UnloadSwf(menuSlot);
     common().ClearMcChildren(lesContainer.get());
@@ -206,6 +211,8 @@ TEST_F(MenuTest, ControllerLivesAsLongAsTheMenuMovie) {
     settle();
     player.clock.advanceFrames(2);  // nothing left behind runs
     EXPECT_EQ(lesContainer->numChildren(), 0);
+    EXPECT_TRUE(controller.expired());
+    EXPECT_TRUE(screen.expired());
 }
 
 }  // namespace

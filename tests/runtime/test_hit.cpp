@@ -60,6 +60,12 @@ TEST_F(Hit, PointAgainstBoxAndShapeOnRotatedScaledNestedObjects) {
 TEST_F(Hit, AlphaIsIgnoredInvisibleChildrenAreNot) {
     ball->setAlpha(0);
     EXPECT_TRUE(group->hitTestPoint(100, 140, true));
+    // Flattened to a scale of 0 it covers nothing, not even its own origin.
+    ball->setScaleY(0);
+    EXPECT_FALSE(ball->hitTestPoint(100, 140, true));
+    EXPECT_FALSE(group->hitTestPoint(100, 140, true));
+    EXPECT_EQ(world.stage->pointerTarget({100, 140}), nullptr);
+    ball->setScaleY(1);
     ball->setVisible(false);
     EXPECT_FALSE(group->hitTestPoint(100, 140, true));
     EXPECT_FALSE(group->hitTestPoint(100, 140, false));  // no visible extent at all

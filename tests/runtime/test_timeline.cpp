@@ -170,6 +170,30 @@ TEST_F(PlacementTimeline, SamePlacementKeepsInstanceAndStateNewOneReplaces) {
     EXPECT_EQ(names(), (std::vector<std::string>{"keep", "c", "txt", "code"}));
 }
 
+TEST_F(Timeline, TextPlacementContinuesOnlyWithTheSameText) {
+    rt::MovieData d;
+    d.root.totalFrames = 3;
+    d.root.actions[1] = {stopAction()};
+    auto text = [](int from, const char* t) {
+        rt::Placement p;
+        p.kind = rt::Placement::Kind::Text;
+        p.depth = 1;
+        p.from = p.to = from;
+        p.name = "txt";
+        p.text.text = t;
+        return p;
+    };
+    d.root.placements = {text(1, "one"), text(2, "one"), text(3, "two")};
+    auto root = world.start(makeMovie(d));
+    auto first = root->childAs<rt::TextField>("txt");
+    root->gotoAndStop(2);
+    EXPECT_EQ(root->childAs<rt::TextField>("txt"), first);
+    root->gotoAndStop(3);
+    ASSERT_NE(root->childAs<rt::TextField>("txt"), nullptr);
+    EXPECT_EQ(root->childAs<rt::TextField>("txt")->text(), "two");
+    EXPECT_EQ(root->numChildren(), 1);
+}
+
 TEST_F(Timeline, TweenKeysInterpolateAndPlainKeysHold) {
     rt::MovieData d;
     d.symbols["S"] = {"S", "", {}};

@@ -128,7 +128,9 @@ Rect Container::localBounds() const {
 bool Container::hitShapeLocal(Point local) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const auto& c = *it;
-        if (c->visible() && c->hitShapeLocal(c->localMatrix().inverted().apply(local))) return true;
+        const Matrix m = c->localMatrix();
+        if (c->visible() && m.determinant() != 0 && c->hitShapeLocal(m.inverted().apply(local)))
+            return true;
     }
     return false;
 }

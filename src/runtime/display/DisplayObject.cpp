@@ -201,7 +201,11 @@ Rect DisplayObject::boundsIn(const DisplayObject& space) const {
 }
 
 bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
-    if (shapeFlag) return hitShapeLocal(globalToLocal({x, y}));
+    if (shapeFlag) {
+        // Flattened to nothing (a scale of 0): no point maps back into it.
+        const Matrix m = stageMatrix();
+        return m.determinant() != 0 && hitShapeLocal(m.inverted().apply({x, y}));
+    }
     Rect b = stageBounds();
     return !b.empty() && b.contains({x, y});
 }

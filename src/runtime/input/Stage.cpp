@@ -46,11 +46,11 @@ DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
     auto* c = dynamic_cast<Container*>(o.get());
     if (!c) {
         if (!o->mouseEnabled() || !o->pointerTargetable()) return nullptr;
-        return o->hitShapeLocal(o->globalToLocal(p)) ? o : nullptr;
+        return o->hitTestPoint(p.x, p.y, true) ? o : nullptr;
     }
     if (!c->mouseChildren()) {
         if (!c->mouseEnabled()) return nullptr;
-        return c->hitShapeLocal(c->globalToLocal(p)) ? o : nullptr;
+        return c->hitTestPoint(p.x, p.y, true) ? o : nullptr;
     }
     const auto kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -63,8 +63,7 @@ DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
             continue;
         }
         // Drawn leaves are hit on behalf of their container, when it takes the pointer.
-        if (c->mouseEnabled() && child->mouseEnabled() &&
-            child->hitShapeLocal(child->globalToLocal(p)))
+        if (c->mouseEnabled() && child->mouseEnabled() && child->hitTestPoint(p.x, p.y, true))
             return o;
     }
     return nullptr;

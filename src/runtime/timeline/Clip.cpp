@@ -58,10 +58,17 @@ TransformData transformAt(const Placement& p, int frame) {
     return at;
 }
 
+bool sameText(const TextData& a, const TextData& b) {
+    return a.text == b.text && a.font == b.font && a.size == b.size && a.color == b.color &&
+           a.align == b.align && a.width == b.width && a.height == b.height;
+}
+
 // A following placement continues the instance when it places the same thing
-// under the same name.
+// under the same name (a text has no ref: its content is what it places).
 bool continues(const Placement& a, const Placement& b) {
-    return &a == &b || (a.kind == b.kind && a.ref == b.ref && a.name == b.name);
+    if (&a == &b) return true;
+    if (a.kind != b.kind || a.ref != b.ref || a.name != b.name) return false;
+    return a.kind != Placement::Kind::Text || sameText(a.text, b.text);
 }
 
 // Inert, or made by a movie that has been unloaded (a copy living outside its root).
