@@ -29,20 +29,10 @@ int numberAfter(const std::string& name, std::size_t prefixLength) {
 Index::Index() : common(Common::getInstance()) {}
 
 void Index::constructed() {
-    if (stage()) {
-        startUp();
-        return;
-    }
-    addedToken_ = addEventListener(rt::events::Added, [this](rt::Event& e) {
-        if (e.target() != this) return;
-        removeEventListener(addedToken_);
-        startUp();
-    });
+    startUp_.arm(*this, [this] { startUp(); });
 }
 
 void Index::startUp() {
-    if (started_) return;
-    started_ = true;
     rt::runtime().setFullScreen(true);
     lesDir = "Volume" + std::to_string(crtVolume) + "/lession";
     std::string content = lesDir;

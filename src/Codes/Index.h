@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/StartOnDisplay.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/timeline/Clip.h"
 
@@ -49,8 +50,7 @@ class Index : public rt::Clip {
     rt::ContainerPtr lesContainer;
     rt::ClipPtr mcMenu;
     rt::DisplayObjectPtr mcLogo, mcIntro1, mcIntro2;
-    rt::ListenerToken addedToken_;
-    bool started_ = false;
+    StartOnDisplay startUp_;
 };
 
 }  // namespace tadpole

@@ -29,23 +29,7 @@ std::string lowerCased(std::string s) {
 Base::Base() : common(Common::getInstance()) {}
 
 void Base::constructed() {
-    if (stage()) {
-        start();
-        return;
-    }
-    // The screen may hear "added" again when the lesson menu moves it into
-    // its host area; it starts only the first time.
-    addedToken_ = addEventListener(rt::events::Added, [this](rt::Event&) {
-        if (!stage()) return;
-        removeEventListener(addedToken_);
-        start();
-    });
-}
-
-void Base::start() {
-    if (started_) return;
-    started_ = true;
-    init();
+    startUp_.arm(*this, [this] { init(); });
 }
 
 void Base::PlayIntro(bool play, const std::string& label) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/StartOnDisplay.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -34,10 +35,7 @@ class Base : public rt::Clip {
     void constructed() override;
 
   private:
-    void start();  // runs init() the first time only
-
-    rt::ListenerToken addedToken_;
-    bool started_ = false;
+    StartOnDisplay startUp_;
 };
 
 }  // namespace tadpole
