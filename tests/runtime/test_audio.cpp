@@ -247,6 +247,36 @@ TEST_F(SoundTest, EndHandlerMayStartAndStopSounds) {
               (Log{"play a.mp3", "end a.mp3", "play b.mp3", "stopall", "play a.mp3", "end a.mp3"}));
 }
 
+// Channel ids are each system's own: stopping a channel of one runtime while
+// another is current must stop that channel, not the other's channel of the
+// same number, and a channel outliving its runtime is still safe to stop.
+TEST_F(SoundTest, AChannelIsStoppedByTheSystemThatPlayedIt) {
+    auto other = std::make_unique<rt::Runtime>();
+    other->content = rt::ContentRoot(dir.path());
+    rt::NullAudioDevice otherDevice(other->clock);
+    other->sound.setDevice(&otherDevice);
+    auto mine = runtime.sound.play("a.mp3");
+    auto theirs = other->sound.play("b.mp3");
+    int myEnds = 0;
+    mine->onEnd([&] { ++myEnds; });
+    {
+        const rt::CurrentRuntimeScope scope(runtime);
+        theirs->stop();
+    }
+    EXPECT_FALSE(theirs->playing());
+    EXPECT_TRUE(mine->playing());
+    EXPECT_EQ(other->sound.log(), (Log{"play b.mp3", "stop b.mp3"}));
+    runtime.clock.advanceBy(1000);
+    EXPECT_EQ(myEnds, 1);
+    EXPECT_EQ(log(), (Log{"play a.mp3", "end a.mp3"}));
+
+    auto late = other->sound.play("a.mp3");
+    other->sound.setDevice(nullptr);
+    other.reset();
+    late->stop();
+    EXPECT_FALSE(late->playing());
+}
+
 TEST_F(SoundTest, PathIsBasePlusPathAsRequested) {
     runtime.sound.play("intro.mp3", "Volume2/lession3/");
     runtime.sound.play("../lession3/intro.mp3", "Volume2/lession3/");

@@ -34,6 +34,21 @@ TEST_F(ClockTest, TurnOrderIsPostedThenDueTimersThenFrame) {
     EXPECT_EQ(clock.now(), 100);
 }
 
+// With two runtimes alive (two harnesses in one test), a turn of one clock runs
+// against that clock's runtime whichever was made current last.
+TEST_F(ClockTest, ATurnRunsWithItsOwnRuntimeCurrent) {
+    rt::Runtime other;
+    rt::setCurrentRuntime(&other);
+    clock.post([] { rt::runtime().trace.write("posted"); });
+    clock.setTimeout(5, [] { rt::runtime().trace.write("timer"); });
+    clock.runPosted();
+    clock.advanceBy(10);
+    EXPECT_EQ(world.trace(), (Strings{"posted", "timer"}));
+    EXPECT_TRUE(other.trace.lines().empty());
+    EXPECT_EQ(&rt::runtime(), &other);  // put back after the turn
+    rt::setCurrentRuntime(&world.runtime);
+}
+
 TEST_F(ClockTest, FrameCounting) {
     clock.setFrameRate(24);
     clock.advanceBy(1000);

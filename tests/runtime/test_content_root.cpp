@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "runtime/content/ContentRoot.h"
 #include "runtime/host/Trace.h"
@@ -34,10 +35,11 @@ TEST(ContentRoot, NormalisesPathsThatStayInside) {
 
 TEST(ContentRoot, RefusesPathsThatLeaveOrAreAbsolute) {
     struct Case {
-        const char* path;
-        const char* base;
-        const char* traceLine;
+        std::string path;
+        std::string base;
+        std::string traceLine;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
         {"../x", "", "path leaves the content root: ../x"},
         {"a/../../x", "", "path leaves the content root: a/../../x"},
@@ -51,6 +53,8 @@ TEST(ContentRoot, RefusesPathsThatLeaveOrAreAbsolute) {
         {"/etc/passwd", "Volume2/", "absolute path refused: /etc/passwd"},
         {"\\etc\\passwd", "", "absolute path refused: \\etc\\passwd"},
         {"C:/x.movie", "", "absolute path refused: C:/x.movie"},
+        // The file system would read "..\0x" as "..": refused, and the line stays printable.
+        {"content/..\0x"s, "", "path holds a NUL character: content/..?x"},
     };
     rt::ContentRoot root(TADPOLE_TEST_DATA);
     for (const auto& c : cases) {

@@ -177,4 +177,32 @@ TEST_F(Dispatch, EnterFrameBroadcastInRegistrationOrderOnOrOffDisplay) {
     EXPECT_EQ(log, Strings{"fresh"});
 }
 
+// Tests make many runtimes in one process: an object left over from one (kept
+// alive by a test, a cycle or a static) must never be called by another.
+TEST_F(Dispatch, PerFrameListenersBelongToTheRuntimeTheyJoined) {
+    int mine = 0, leftOver = 0;
+    outer->addEventListener(rt::events::EnterFrame, [&](rt::Event&) { ++mine; });
+    auto earlier = std::make_unique<rt::Runtime>();
+    std::shared_ptr<rt::Clip> survivor;
+    {
+        const rt::CurrentRuntimeScope scope(*earlier);
+        survivor = named("survivor");
+        survivor->addEventListener(rt::events::EnterFrame, [&](rt::Event&) { ++leftOver; });
+        rt::DisplayObject::broadcastEnterFrame();
+    }
+    EXPECT_EQ(leftOver, 1);
+    EXPECT_EQ(mine, 0);
+
+    rt::DisplayObject::broadcastEnterFrame();
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(leftOver, 1);
+
+    earlier.reset();  // the survivor outlives its runtime
+    rt::DisplayObject::broadcastEnterFrame();
+    survivor.reset();
+    rt::DisplayObject::broadcastEnterFrame();
+    EXPECT_EQ(mine, 3);
+    EXPECT_EQ(leftOver, 1);
+}
+
 }  // namespace

@@ -275,6 +275,14 @@ TEST_F(RenderTest, ArtFromFilesIsCachedAndFailuresTraceOnce) {
     EXPECT_TRUE(round->covers({20, 20}));
     EXPECT_FALSE(round->covers({2, 2}));
     EXPECT_FALSE(round->covers({50, 20}));
+    // The hit mask is made on the first question; drawing first changes nothing.
+    std::filesystem::copy_file(dir / "round.svg", dir / "drawn-first.svg");
+    auto drawnFirst =
+        std::dynamic_pointer_cast<const rt::DrawableArt>(art.fromFile(dir / "drawn-first.svg"));
+    ASSERT_TRUE(drawnFirst);
+    EXPECT_TRUE(drawnFirst->raster(3).image);
+    for (rt::Point p : {rt::Point{20, 20}, {2, 2}, {6, 20}, {34, 34}, {39.9, 20}, {50, 20}})
+        EXPECT_EQ(drawnFirst->covers(p), round->covers(p)) << p.x << "," << p.y;
 
     for (const char* bad : {"broken.svg", "missing.png", "notes.txt"}) {
         runtime.trace.clear();

@@ -87,6 +87,28 @@ TEST_F(Timeline, ActionMovingItsOwnPlayheadCutsTheRestOfTheFrame) {
     EXPECT_TRUE(root->isPlaying());
 }
 
+// Bad content: frame 1 goes to 2 and frame 2 back to 1, for ever.
+TEST_F(Timeline, GotoRingInFrameActionsIsCutWithOneTraceLine) {
+    rt::MovieData d;
+    d.root.totalFrames = 3;
+    d.root.actions[1] = {{rt::Action::Kind::GotoAndPlay, 2, ""}};
+    d.root.actions[2] = {{rt::Action::Kind::GotoAndPlay, 1, ""}};
+    auto root = world.start(makeMovie(d));
+    ASSERT_EQ(world.trace().size(), 1u);
+    EXPECT_EQ(world.trace()[0].rfind(
+                  "test/x.movie: frame actions of (unnamed clip) go to one another without end", 0),
+              0u)
+        << world.trace()[0];
+    EXPECT_FALSE(root->isPlaying());
+    const int stoppedOn = root->currentFrame();
+    world.stage->tick();
+    EXPECT_EQ(root->currentFrame(), stoppedOn);
+    EXPECT_EQ(world.trace().size(), 1u);
+    // The clip still works for code.
+    root->gotoAndStop(3);
+    EXPECT_EQ(root->currentFrame(), 3);
+}
+
 TEST_F(Timeline, OneFrameClipDoesNotReEnterItsFrame) {
     rt::MovieData d;
     d.root = tracingTimeline(1, "f");
@@ -238,7 +260,12 @@ TEST_F(Timeline, InstantiationOrderChildrenFirstThenRootThenItsFirstFrame) {
     d.symbols["K"] = {"K", "Kid", {}};
     d.symbols["K"].timeline.actions[1] = {traceAction("kid frame 1"), stopAction()};
     d.root.actions[1] = {traceAction("root frame 1")};
-    d.root.placements = {symbolAt(1, "K", "kid", 1, 1)};
+    d.root.placements = {symbolAt(1, "K", "kid", 1, 1, 30)};
+    // The placed instance is moved, hidden, tinted and glowing; a new one is not.
+    d.root.placements[0].transform.visible = false;
+    d.root.placements[0].transform.scaleX = 2;
+    d.root.placements[0].tint = 0xFF0000;
+    d.root.placements[0].glow = rt::Glow{};
     auto movie = makeMovie(d);
     auto root = world.start(movie);
     EXPECT_EQ(world.trace(), (Strings{"Kid constructed with 0 children", "kid frame 1",
@@ -255,7 +282,11 @@ TEST_F(Timeline, InstantiationOrderChildrenFirstThenRootThenItsFirstFrame) {
     EXPECT_EQ(world.trace(), (Strings{"Kid constructed with 0 children", "kid frame 1"}));
     EXPECT_EQ(copy->symbolId(), "K");
     EXPECT_EQ(copy->currentFrame(), 1);
+    EXPECT_EQ(kid->x(), 30);
     EXPECT_EQ(copy->x(), 0);
+    EXPECT_EQ(copy->scaleX(), 1);
+    EXPECT_TRUE(copy->visible());
+    EXPECT_FALSE(copy->tint() || copy->glow());
     auto empty = movie->newInstanceOfClass("");
     EXPECT_EQ(empty->numChildren(), 0);
     EXPECT_EQ(empty->totalFrames(), 1);

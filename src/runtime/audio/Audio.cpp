@@ -120,7 +120,18 @@ std::optional<double> mp3DurationMs(const std::filesystem::path& file) {
 
 // ---- sound system --------------------------------------------------------
 
-void SoundChannel::stop() { runtime().sound.stopChannel(*this, true); }
+void SoundChannel::stop() {
+    // The system that started it: another runtime's channel ids mean other sounds.
+    if (auto system = system_.lock()) {
+        (*system)->stopChannel(*this, true);
+        return;
+    }
+    playing_ = false;
+    auto fn = std::move(onEnd_);  // may hold the last owner of this channel
+    onEnd_ = nullptr;
+}
+
+Runtime& SoundSystem::owner() const { return owner_ ? *owner_ : runtime(); }
 
 void SoundSystem::write(std::string line) {
     log_.push_back(line);
@@ -135,11 +146,12 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
         return !c || !c->playing_;
     });
     auto channel = std::make_shared<SoundChannel>();
+    channel->system_ = self_;
     channel->id_ = nextId_++;
     channel->movie_ = movie;
     channel->path_ = base + path;
 
-    Runtime& rt = runtime();
+    Runtime& rt = owner();
     const auto file = rt.content.resolve(channel->path_, rt.trace);
     if (!file) return channel;  // a refused path: resolve() has said why
     std::error_code ec;
@@ -150,10 +162,11 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
     if (!device_) return channel;
     // The device holds the channel until it ends or is stopped, so a sound
     // nobody keeps a handle to still plays to its end.
-    auto ended = [this, channel] {
-        if (!channel->playing_) return;
+    auto ended = [system = std::weak_ptr<SoundSystem*>(self_), channel] {
+        const auto alive = system.lock();
+        if (!alive || !channel->playing_) return;
         channel->playing_ = false;
-        write("end " + channel->path_);
+        (*alive)->write("end " + channel->path_);
         auto fn = std::move(channel->onEnd_);
         channel->onEnd_ = nullptr;
         if (fn) fn();

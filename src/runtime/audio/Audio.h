@@ -9,6 +9,9 @@
 
 namespace rt {
 
+struct Runtime;
+class SoundSystem;
+
 // What plays sound files. The window host uses SDL_mixer; the headless host a
 // null device that ends each sound after its real duration on the virtual clock.
 class AudioDevice {
@@ -35,6 +38,8 @@ class SoundChannel {
 
   private:
     friend class SoundSystem;
+    // The system that played it (channel ids are its own), empty once it has gone.
+    std::weak_ptr<SoundSystem*> system_;
     std::uint64_t id_ = 0;
     std::uint64_t movie_ = 0;
     std::string path_;
@@ -48,7 +53,12 @@ using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 // "stop PATH", "end PATH", "stopall".
 class SoundSystem {
   public:
+    SoundSystem() = default;
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
     void setDevice(AudioDevice* device) { device_ = device; }
+    // Where paths resolve and traces go (the current runtime until set).
+    void setRuntime(Runtime* owner) { owner_ = owner; }
     // `path` is content-relative (resolved from `base`, a content folder). A
     // sound that cannot be played gives a channel that is not playing and never ends.
     SoundChannelPtr play(const std::string& path, const std::string& base = "",
@@ -62,7 +72,11 @@ class SoundSystem {
     friend class SoundChannel;
     void stopChannel(SoundChannel& c, bool logIt);
     void write(std::string line);
+    Runtime& owner() const;
 
+    // Channels and pending ends hold this weakly: they may outlive the system.
+    std::shared_ptr<SoundSystem*> self_ = std::make_shared<SoundSystem*>(this);
+    Runtime* owner_ = nullptr;
     AudioDevice* device_ = nullptr;
     std::uint64_t nextId_ = 1;
     std::vector<std::weak_ptr<SoundChannel>> active_;

@@ -82,7 +82,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     Mix_ChannelFinished(nullptr);
     {
         std::lock_guard lock(gFinishedMutex);
-        gFinished = nullptr;
+        if (gFinished == &state_->finished) gFinished = nullptr;
     }
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : state_->chunks) Mix_FreeChunk(chunk);

@@ -56,13 +56,16 @@ bool inside(const fs::path& p, const fs::path& root) {
     return r == root.end() || (std::next(r) == root.end() && r->empty());
 }
 
+// The file system stops reading a name at a NUL: "..\0x" would be "..".
+bool hasNul(const std::string& p) { return p.find('\0') != std::string::npos; }
+
 }  // namespace
 
 ContentRoot::ContentRoot(fs::path root) : root_(std::move(root)) {}
 
 std::optional<std::string> ContentRoot::normalise(const std::string& path,
                                                   const std::string& base) {
-    if (isAbsolute(path) || isAbsolute(base)) return std::nullopt;
+    if (isAbsolute(path) || isAbsolute(base) || hasNul(path) || hasNul(base)) return std::nullopt;
     std::vector<std::string> segments;
     bool escaped = false;
     push(segments, base, escaped);
@@ -79,6 +82,12 @@ std::optional<std::string> ContentRoot::normalise(const std::string& path,
 std::optional<fs::path> ContentRoot::resolve(const std::string& path, Trace& trace,
                                              const std::string& base) const {
     const std::string shown = joinedForMessage(path, base);
+    if (hasNul(path) || hasNul(base)) {
+        std::string printable = shown;
+        std::replace(printable.begin(), printable.end(), '\0', '?');
+        trace.write("path holds a NUL character: " + printable);
+        return std::nullopt;
+    }
     if (isAbsolute(path) || isAbsolute(base)) {
         trace.write("absolute path refused: " + shown);
         return std::nullopt;

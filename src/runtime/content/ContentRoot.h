@@ -10,7 +10,7 @@ class Trace;
 // Resolves content paths ("Volume2/lession3/../Shared/Sounds/x.mp3") against
 // the content root. `..` may be used as long as the path stays inside.
 class ContentRoot {
-public:
+  public:
     ContentRoot() = default;
     explicit ContentRoot(std::filesystem::path root);
 
@@ -24,7 +24,7 @@ public:
     std::optional<std::filesystem::path> resolve(const std::string& path, Trace& trace,
                                                  const std::string& base = "") const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/Container.h"
+#include "runtime/host/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
 
@@ -10,16 +11,10 @@ namespace rt {
 
 namespace {
 
+// Process-wide on purpose: a host only compares it with the value it drew,
+// and listener tokens only need to be unique.
 std::uint64_t generation = 1;
 std::uint64_t nextListenerId = 1;
-
-// Objects with per-frame listeners, in the order they first registered. Raw
-// pointers so that an object can register from its own constructor (before a
-// shared_ptr owns it); the destructor takes itself out.
-std::vector<DisplayObject*>& enterFrameList() {
-    static std::vector<DisplayObject*> list;
-    return list;
-}
 
 bool silenced(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
 
@@ -29,10 +24,9 @@ std::uint64_t displayGeneration() { return generation; }
 void bumpDisplayGeneration() { ++generation; }
 
 DisplayObject::~DisplayObject() {
-    if (inEnterFrameList_) {
-        auto& list = enterFrameList();
-        std::replace(list.begin(), list.end(), this, static_cast<DisplayObject*>(nullptr));
-    }
+    if (auto list = frameList_.lock())
+        std::replace(list->objects_.begin(), list->objects_.end(), this,
+                     static_cast<DisplayObject*>(nullptr));
 }
 
 Stage* DisplayObject::stage() const {
@@ -103,9 +97,12 @@ ListenerToken DisplayObject::addEventListener(const std::string& type, Listener 
     if (inert_ || !fn) return token;
     listeners_.push_back(
         std::make_shared<ListenerEntry>(ListenerEntry{token.id, type, std::move(fn)}));
-    if (type == events::EnterFrame && !inEnterFrameList_) {
-        inEnterFrameList_ = true;
-        enterFrameList().push_back(this);
+    // Joins the list of the runtime current now; one whose runtime has gone
+    // (or that was dropped as silent) joins afresh.
+    if (type == events::EnterFrame && frameList_.expired()) {
+        const auto& list = runtime().frameListeners;
+        frameList_ = list;
+        list->objects_.push_back(this);
     }
     return token;
 }
@@ -160,20 +157,22 @@ void DisplayObject::dispatchEvent(Event& e) {
     e.currentTarget_ = nullptr;
 }
 
-void DisplayObject::broadcastEnterFrame() {
-    auto& list = enterFrameList();
+void DisplayObject::broadcastEnterFrame() { runtime().frameListeners->broadcast(); }
+
+void FrameListeners::broadcast() {
     std::vector<DisplayObjectPtr> snapshot;
-    snapshot.reserve(list.size());
-    for (auto& entry : list) {
+    snapshot.reserve(objects_.size());
+    for (auto& entry : objects_) {
         if (!entry) continue;
         if (silenced(*entry)) {
-            entry->inEnterFrameList_ = false;
+            entry->frameList_.reset();
             entry = nullptr;
             continue;
         }
         if (auto sp = entry->weak_from_this().lock()) snapshot.push_back(std::move(sp));
     }
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    // Only the snapshot is used from here on: a listener may add to the list.
     for (auto& o : snapshot) {
         if (silenced(*o)) continue;
         Event e(events::EnterFrame);

@@ -15,6 +15,7 @@ namespace rt {
 class Container;
 class Stage;
 class Movie;
+class FrameListeners;
 
 struct Glow {
     std::uint32_t color = 0xFF0000;
@@ -110,7 +111,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Dispatches at this object and, for a bubbling event, every ancestor innermost
     // first. The ancestor path is taken when dispatch starts.
     void dispatchEvent(Event& e);
-    // Calls the per-frame listeners of every object that has one, on the display or not.
+    // Calls the per-frame listeners of every object of the current runtime that
+    // has one, on the display or not.
     static void broadcastEnterFrame();
 
     // Transforms and hit tests; all points are in stage coordinates.
@@ -137,6 +139,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     friend class Container;
+    friend class FrameListeners;
     struct ListenerEntry {
         std::uint64_t id;
         std::string type;
@@ -158,9 +161,29 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
     std::shared_ptr<Movie> movie_;
     std::vector<std::shared_ptr<void>> retained_;
-    bool inEnterFrameList_ = false;
+    // The runtime's per-frame list this object is on (empty when on none).
+    std::weak_ptr<FrameListeners> frameList_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+// The objects of one runtime that have per-frame listeners, in the order they
+// first registered. Each runtime keeps its own, so an object left over from an
+// earlier runtime in the same process is never called by a later one.
+class FrameListeners {
+  public:
+    FrameListeners() = default;
+    FrameListeners(const FrameListeners&) = delete;
+    FrameListeners& operator=(const FrameListeners&) = delete;
+    // Calls the per-frame listeners of every object on the list, on the display
+    // or not; objects that register meanwhile are called from the next time on.
+    void broadcast();
+
+  private:
+    friend class DisplayObject;
+    // Raw pointers so that an object can register from its own constructor
+    // (before a shared_ptr owns it); the destructor takes itself out.
+    std::vector<DisplayObject*> objects_;
+};
 
 }  // namespace rt

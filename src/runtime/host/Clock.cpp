@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/host/Runtime.h"
 #include "runtime/loader/Movie.h"
 
 namespace rt {
@@ -55,6 +57,8 @@ bool Clock::ownerGone(const Timer& t) const {
 }
 
 void Clock::runPosted() {
+    std::optional<CurrentRuntimeScope> scope;
+    if (owner_) scope.emplace(*owner_);
     for (int round = 0; !posted_.empty() && round < maxTurnsAtOneInstant; ++round) {
         auto batch = std::move(posted_);
         posted_.clear();
@@ -63,6 +67,12 @@ void Clock::runPosted() {
 }
 
 void Clock::advanceTo(double t) {
+    std::optional<CurrentRuntimeScope> scope;
+    if (owner_) scope.emplace(*owner_);
+    runTurnsTo(t);
+}
+
+void Clock::runTurnsTo(double t) {
     t = std::max(t, now_);
     int turnsHere = 0;
     double lastInstant = now_;

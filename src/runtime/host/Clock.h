@@ -7,6 +7,7 @@
 namespace rt {
 
 class DisplayObject;
+struct Runtime;
 
 struct TimerToken {
     std::uint64_t id = 0;
@@ -46,6 +47,8 @@ class Clock {
     // Runs posted tasks (and what they post) without moving time.
     void runPosted();
     std::uint64_t framesTicked() const { return frames_; }
+    // The runtime this clock belongs to: it is made current while a turn runs.
+    void setRuntime(Runtime* owner) { owner_ = owner; }
 
   private:
     struct Timer {
@@ -57,6 +60,7 @@ class Clock {
     };
     void runHooks();
     bool ownerGone(const Timer& t) const;
+    void runTurnsTo(double t);
 
     double now_ = 0;
     double fps_ = 24;
@@ -67,6 +71,7 @@ class Clock {
     std::vector<std::function<void()>> posted_;
     std::function<void()> onFrame_;
     std::vector<std::function<void()>> hooks_;
+    Runtime* owner_ = nullptr;
 };
 
 }  // namespace rt

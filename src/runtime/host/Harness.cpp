@@ -178,6 +178,7 @@ bool Harness::target(const std::string& path, Point& at) {
 }
 
 bool Harness::click(const std::string& path) {
+    const CurrentRuntimeScope scope(rt_);
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
@@ -188,6 +189,7 @@ bool Harness::click(const std::string& path) {
 }
 
 bool Harness::press(const std::string& path) {
+    const CurrentRuntimeScope scope(rt_);
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
@@ -197,6 +199,7 @@ bool Harness::press(const std::string& path) {
 }
 
 bool Harness::release(const std::string& path) {
+    const CurrentRuntimeScope scope(rt_);
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
@@ -206,6 +209,7 @@ bool Harness::release(const std::string& path) {
 }
 
 void Harness::move(Point p) {
+    const CurrentRuntimeScope scope(rt_);
     if (!rt_.stage) return;  // a player that did not start
     stage().pointerMove(p);
     rt_.clock.runPosted();
@@ -223,6 +227,7 @@ bool Harness::drag(const std::string& path, const std::string& toPath) {
 bool Harness::drag(const std::string& path, Point to) { return dragFrom(path, to); }
 
 bool Harness::dragFrom(const std::string& path, Point to) {
+    const CurrentRuntimeScope scope(rt_);
     if (!press(path)) return false;
     const Point from = stage().pointer();
     // Several moves, as a hand makes them, so that code following the pointer

@@ -18,6 +18,8 @@ namespace rt {
 // The constructor makes its runtime current, starts the player and runs the
 // clock's posted tasks, so the launcher has arrived (and its root class has
 // started) before the first action; time has not moved and no frame has ticked.
+// Each action runs with this harness's runtime current, so two harnesses alive
+// at once do not mix their services.
 class Harness {
   public:
     explicit Harness(PlayerOptions options);

@@ -13,6 +13,8 @@ Runtime* current = nullptr;
 
 Runtime::Runtime() : art(std::make_unique<ArtLibrary>()) {
     if (!current) current = this;
+    clock.setRuntime(this);
+    sound.setRuntime(this);
 }
 
 Runtime::~Runtime() {
@@ -42,5 +44,9 @@ Runtime& runtime() {
 }
 
 void setCurrentRuntime(Runtime* r) { current = r; }
+
+CurrentRuntimeScope::CurrentRuntimeScope(Runtime& r) : previous_(current) { current = &r; }
+
+CurrentRuntimeScope::~CurrentRuntimeScope() { current = previous_; }
 
 }  // namespace rt

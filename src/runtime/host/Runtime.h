@@ -16,14 +16,16 @@ class ArtLibrary;
 
 // What the window can do for the content.
 class HostControl {
-public:
+  public:
     virtual ~HostControl() = default;
     virtual void setFullScreen(bool on) = 0;
     virtual void quit() = 0;
 };
 
 // The services of one running player. A host makes one and makes it current;
-// code reaches it through rt::runtime().
+// code reaches it through rt::runtime(). Its clock makes it current for the
+// length of each loop turn, so that with several runtimes alive in one process
+// (tests) each turn runs against its own services.
 struct Runtime {
     Runtime();
     ~Runtime();
@@ -37,6 +39,8 @@ struct Runtime {
     SoundSystem sound;
     ClassRegistry classes;
     Loader loader;
+    // Shared so that an object outliving this runtime can tell it has gone.
+    std::shared_ptr<FrameListeners> frameListeners = std::make_shared<FrameListeners>();
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
     HostControl* host = nullptr;
@@ -50,5 +54,17 @@ struct Runtime {
 // The current runtime; there is always one while a host runs.
 Runtime& runtime();
 void setCurrentRuntime(Runtime* r);
+
+// Makes a runtime current for a scope and puts back the one before.
+class CurrentRuntimeScope {
+  public:
+    explicit CurrentRuntimeScope(Runtime& r);
+    ~CurrentRuntimeScope();
+    CurrentRuntimeScope(const CurrentRuntimeScope&) = delete;
+    CurrentRuntimeScope& operator=(const CurrentRuntimeScope&) = delete;
+
+  private:
+    Runtime* previous_;
+};
 
 }  // namespace rt

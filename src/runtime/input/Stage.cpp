@@ -150,7 +150,8 @@ void Stage::stopDrag() { drag_ = {}; }
 void Stage::followDrag() {
     auto o = drag_.object.lock();
     if (!o) return;
-    if (o->inert()) {
+    // An object of an unloaded movie does nothing, a copy outside its root included.
+    if (o->inert() || (o->movie() && o->movie()->unloaded())) {
         stopDrag();
         return;
     }

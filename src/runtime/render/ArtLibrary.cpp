@@ -65,21 +65,26 @@ class AlphaMask {
 class SvgArt : public DrawableArt {
   public:
     SvgArt(RsvgHandle* handle, double width, double height, std::string source)
-        : handle_(handle), width_(width), height_(height), source_(std::move(source)) {
-        const double area = width_ * height_;
-        const double maskScale = area * 4 <= kFineMaskPixels ? 2
-                                 : area <= kMaxMaskPixels    ? 1
-                                                             : std::sqrt(kMaxMaskPixels / area);
-        SurfacePtr image = render(maskScale);
-        if (image) mask_ = AlphaMask(image.get(), maskScale);
-    }
+        : handle_(handle), width_(width), height_(height), source_(std::move(source)) {}
     ~SvgArt() override { g_object_unref(handle_); }
     SvgArt(const SvgArt&) = delete;
     SvgArt& operator=(const SvgArt&) = delete;
 
     Rect bounds() const override { return {0, 0, width_, height_}; }
+    // The mask costs a drawing of the art, and most art is never hit-tested
+    // (backgrounds, decorations), so it is made on the first question.
     bool covers(Point local) const override {
-        return bounds().contains(local) && mask_.covers(local);
+        if (!bounds().contains(local)) return false;
+        std::lock_guard lock(mutex_);
+        if (!maskMade_) {
+            const double area = width_ * height_;
+            const double maskScale = area * 4 <= kFineMaskPixels ? 2
+                                     : area <= kMaxMaskPixels    ? 1
+                                                                 : std::sqrt(kMaxMaskPixels / area);
+            if (SurfacePtr image = render(maskScale)) mask_ = AlphaMask(image.get(), maskScale);
+            maskMade_ = true;
+        }
+        return mask_.covers(local);
     }
     const std::string& source() const override { return source_; }
 
@@ -120,8 +125,9 @@ class SvgArt : public DrawableArt {
     RsvgHandle* handle_;
     double width_, height_;
     std::string source_;
-    AlphaMask mask_;
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex_;  // guards the mask and the rasters
+    mutable bool maskMade_ = false;
+    mutable AlphaMask mask_;
     mutable std::list<std::pair<double, SurfacePtr>> rasters_;
 };
 

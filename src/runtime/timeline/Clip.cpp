@@ -74,6 +74,10 @@ bool continues(const Placement& a, const Placement& b) {
 // Inert, or made by a movie that has been unloaded (a copy living outside its root).
 bool dormant(const Clip& c) { return c.inert() || (c.movie() && c.movie()->unloaded()); }
 
+// Gotos from frame actions nest; content that keeps going to another frame
+// whose actions go on again would otherwise exhaust the stack.
+constexpr int kMaxNestedEntries = 32;
+
 std::string clipLabel(const Clip& c) {
     if (!c.name().empty()) return c.name();
     if (!c.symbolId().empty()) return c.symbolId();
@@ -188,7 +192,17 @@ void Clip::playheadTo(int frame) {
     showFrame(frame);
     // Something placed on the frame may already have moved the playhead on.
     if (serial != gotoSerial_ || dormant(*this)) return;
+    if (entering_ >= kMaxNestedEntries) {
+        playing_ = false;
+        std::string where = movie() ? movie()->path() + ": " : "";
+        runtime().trace.write(where + "frame actions of " + clipLabel(*this) +
+                              " go to one another without end; stopped on frame " +
+                              std::to_string(frame));
+        return;
+    }
+    ++entering_;
     runActions(frame);
+    --entering_;
 }
 
 void Clip::runActions(int frame) {

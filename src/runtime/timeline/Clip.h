@@ -18,6 +18,9 @@ namespace rt {
 // action or script that moves this clip's playhead takes effect at once and
 // the rest of the interrupted frame does not run. Out-of-range frame numbers
 // are clamped; an unknown label writes one trace line and does nothing.
+// Frame actions that send the playhead round a ring of gotos without end
+// (frame 1 goes to 2, frame 2 back to 1) are cut after a few rounds: the clip
+// stops on the frame it reached, with one trace line.
 //
 // Timeline children: an instance placed at a depth stays while the next
 // placement there places the same kind, ref and name; it keeps its playhead
@@ -89,6 +92,8 @@ class Clip : public Container {
     std::map<int, Placed> placed_;
     // Guards against an action that moves the playhead re-running the frame it interrupted.
     std::uint64_t gotoSerial_ = 0;
+    // Frames being entered inside one another right now (a goto from an action).
+    int entering_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;
