@@ -64,6 +64,29 @@ TEST_F(LoaderWorld, ArrivesOnALaterTurnWithTheRootInItsSlot) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(LoaderWorld, UnloadingAMovieUnloadsTheMoviesLoadedInsideIt) {
+    // A feedback movie shown over a screen goes when the screen is unloaded,
+    // and so does a load into the screen that has not arrived yet.
+    auto outer = load("loader/screen.movie");
+    runtime.clock.runPosted();
+    ASSERT_NE(outer->content(), nullptr);
+    auto arrived = runtime.loader.load("loader/screen.movie");
+    outer->content()->addChild(arrived);
+    runtime.clock.runPosted();
+    ASSERT_NE(arrived->loadedMovie(), nullptr);
+    auto pending =
+        runtime.loader.load("loader/screen.movie", [this](rt::ClipPtr) { ++completions; });
+    outer->content()->addChild(pending);
+    const int before = completions;
+
+    outer->unload();
+    runtime.clock.runPosted();
+    EXPECT_TRUE(arrived->loadedMovie()->unloaded());
+    EXPECT_EQ(arrived->content(), nullptr);
+    EXPECT_EQ(completions, before);
+    EXPECT_EQ(pending->numChildren(), 0);
+}
+
 TEST_F(LoaderWorld, RootHearsAddedBeforeFrameOneWhenTheSlotIsOnTheDisplay) {
     std::vector<std::string> order;
     runtime.classes.define("Probe", [&](const rt::ClassContext&) {

@@ -25,6 +25,12 @@ void LoadingSlot::unload() {
     if (root && root->parent() == this) removeChild(root);
 }
 
+void LoadingSlot::makeInert() {
+    cancelled_ = true;
+    if (loaded_) loaded_->unload();
+    Container::makeInert();
+}
+
 LoadingSlotPtr Loader::load(const std::string& path, Completion onComplete) {
     auto slot = std::make_shared<LoadingSlot>(path);
     // The slot is held weakly: a slot its owner dropped before arrival has

@@ -22,6 +22,9 @@ class LoadingSlot : public Container {
     // Stops everything of the loaded movie and takes its root out of the slot;
     // before the movie has arrived, cancels the load.
     void unload();
+    // A slot inside a movie being unloaded goes with it: the movie it holds is
+    // unloaded too (its sounds stop) and a load still under way never arrives.
+    void makeInert() override;
 
   private:
     friend class Loader;

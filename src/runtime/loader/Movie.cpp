@@ -144,26 +144,24 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
 
 ClipPtr Movie::newInstanceOfClass(const std::string& className) {
     const SymbolData* s = className.empty() ? nullptr : data_->symbolOfClass(className);
-    if (!s) {
-        if (!className.empty()) runtime().trace.write(path_ + ": no symbol of class " + className);
-        auto empty = std::make_shared<Clip>();
-        stamp(*empty, "", "");
-        return empty;
-    }
-    ClipPtr clip = buildSymbol(*s, nullptr);
-    clip->enterFirstFrame();
-    return clip;
+    if (!s && !className.empty())
+        runtime().trace.write(path_ + ": no symbol of class " + className);
+    return newInstance(s);
 }
 
 ClipPtr Movie::newInstanceOfSymbol(const std::string& symbolId) {
     const SymbolData* s = data_->symbol(symbolId);
-    if (!s) {
-        runtime().trace.write(path_ + ": missing symbol " + symbolId);
+    if (!s) runtime().trace.write(path_ + ": missing symbol " + symbolId);
+    return newInstance(s);
+}
+
+ClipPtr Movie::newInstance(const SymbolData* symbol) {
+    if (!symbol) {
         auto empty = std::make_shared<Clip>();
         stamp(*empty, "", "");
         return empty;
     }
-    ClipPtr clip = buildSymbol(*s, nullptr);
+    ClipPtr clip = buildSymbol(*symbol, nullptr);
     clip->enterFirstFrame();
     return clip;
 }

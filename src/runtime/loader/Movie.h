@@ -43,6 +43,8 @@ class Movie : public std::enable_shared_from_this<Movie> {
     // A symbol's clip: class, name and placement settings applied, frame 1
     // placed, constructed() called.
     ClipPtr buildSymbol(const SymbolData& symbol, const Placement* placement);
+    // A new instance on its first frame; an empty clip when there is no symbol.
+    ClipPtr newInstance(const SymbolData* symbol);
     void stamp(DisplayObject& object, const std::string& className, const std::string& symbolId);
 
     std::shared_ptr<const MovieData> data_;
