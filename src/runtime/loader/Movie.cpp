@@ -19,13 +19,7 @@ constexpr int maxBuildDepth = 64;
 
 void applyPlacement(DisplayObject& o, const Placement& p) {
     o.setName(p.name);
-    const TransformData& t = p.transform;
-    o.setPosition(t.x, t.y);
-    o.setScaleX(t.scaleX);
-    o.setScaleY(t.scaleY);
-    o.setRotation(t.rotation);
-    o.setAlpha(t.alpha);
-    o.setVisible(t.visible);
+    applyTransform(o, p.transform);
     o.setTint(p.tint);
     o.setGlow(p.glow);
     o.setMouseEnabled(p.mouseEnabled);

@@ -14,15 +14,6 @@ bool sameTransform(const TransformData& a, const TransformData& b) {
            a.rotation == b.rotation && a.alpha == b.alpha && a.visible == b.visible;
 }
 
-void applyTransform(DisplayObject& o, const TransformData& t) {
-    o.setPosition(t.x, t.y);
-    o.setScaleX(t.scaleX);
-    o.setScaleY(t.scaleY);
-    o.setRotation(t.rotation);
-    o.setAlpha(t.alpha);
-    o.setVisible(t.visible);
-}
-
 TransformData lerp(const TransformData& a, const TransformData& b, double t) {
     auto mix = [t](double u, double v) { return u + (v - u) * t; };
     return {mix(a.x, b.x),
@@ -86,6 +77,15 @@ std::string clipLabel(const Clip& c) {
 }
 
 }  // namespace
+
+void applyTransform(DisplayObject& o, const TransformData& t) {
+    o.setPosition(t.x, t.y);
+    o.setScaleX(t.scaleX);
+    o.setScaleY(t.scaleY);
+    o.setRotation(t.rotation);
+    o.setAlpha(t.alpha);
+    o.setVisible(t.visible);
+}
 
 Clip::Clip() = default;
 Clip::~Clip() = default;

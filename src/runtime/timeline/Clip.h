@@ -98,4 +98,7 @@ class Clip : public Container {
 
 using ClipPtr = std::shared_ptr<Clip>;
 
+// Sets position, scale, rotation, alpha and visibility as content gives them.
+void applyTransform(DisplayObject& object, const TransformData& t);
+
 }  // namespace rt
