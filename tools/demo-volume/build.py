@@ -54,9 +54,9 @@ def plan(lessons):
         texts[folder + "/Sounds/Caidan_Intro.mp3"] = "Lesson %d. Pick an activity." % lesson["number"]
         texts[folder + "/Sounds/Caidan_Mubiao.mp3"] = lesson["goal"]
         games = lesson["games"]
-        for i, spec in enumerate(games):
-            movies["%s/game%d.movie" % (folder, i + 1)] = screens.game_movie(i, len(games), spec)
-            texts["%s/Sounds/Game%d_Intro.mp3" % (folder, i + 1)] = spec["intro"]
+        for i, task in enumerate(games):
+            movies["%s/game%d.movie" % (folder, i + 1)] = screens.game_movie(i, len(games), task)
+            texts["%s/Sounds/Game%d_Intro.mp3" % (folder, i + 1)] = task["intro"]
     return movies, texts, files
 
 

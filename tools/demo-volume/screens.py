@@ -59,8 +59,8 @@ def screen_title(m, words, depth=80):
 # the screen's params. Paint elements carry one frame past the last colour
 # (palette size + 2 frames), showing the uncoloured picture again.
 
-def link_screen(m, spec):
-    pairs, order = spec["pairs"], spec["right_order"]
+def link_screen(m, task):
+    pairs, order = task["pairs"], task["right_order"]
     n = len(pairs)
     left_x, right_x, top, step = 300, 856, 84, 104
     for i, (left, _) in enumerate(pairs):
@@ -86,11 +86,11 @@ def _palette(m, colours, x0, y0, dx, dy, words=True, scale=1.0, depth=50):
                      scaleX=scale, scaleY=scale)
 
 
-def paint_screen(m, spec):
-    palette = spec["palette"]
+def paint_screen(m, task):
+    palette = task["palette"]
     names = [name for name, _ in palette]
     answer = []
-    for i, (word, drawing, colour_name) in enumerate(spec["pictures"]):
+    for i, (word, drawing, colour_name) in enumerate(task["pictures"]):
         frames = [m.art("pic%d_blank" % i, A.paint_card(drawing, pic.WHITE, word))]
         frames += [m.art("pic%d_%s" % (i, name), A.paint_card(drawing, colour, word)) for name, colour in palette]
         sym = m.states("Picture%d" % i, frames + frames[:1])
@@ -105,8 +105,8 @@ def paint_screen(m, spec):
     return {"answer": answer}
 
 
-def grid_screen(m, spec):
-    palette, letters, rows = spec["palette"], spec["letters"], spec["rows"]
+def grid_screen(m, task):
+    palette, letters, rows = task["palette"], task["letters"], task["rows"]
     names = [name for name, _ in palette]
     colours = dict(palette)
     cell, step, gx, gy = 88, 92, 420, 96
@@ -135,12 +135,12 @@ def grid_screen(m, spec):
 GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen}
 
 
-def game_movie(index, count, spec):
+def game_movie(index, count, task):
     """Activity movie `game<index+1>` of a chain of `count` screens."""
     m = Movie(cls="game%d" % (index + 1))
-    m.root.place(1, art=m.art("backdrop", A.backdrop(spec["backdrop"])), mouse=False)
-    m.params = GAME_KINDS[spec["kind"]](m, spec)
-    screen_title(m, spec["title"])
+    m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])), mouse=False)
+    m.params = GAME_KINDS[task["kind"]](m, task)
+    screen_title(m, task["title"])
     standard_buttons(m, chain_buttons(index, count))
     return m
 
