@@ -177,33 +177,18 @@ bool Harness::target(const std::string& path, Point& at) {
     return true;
 }
 
-bool Harness::click(const std::string& path) {
-    const CurrentRuntimeScope scope(rt_);
-    Point p;
-    if (!target(path, p)) return false;
-    stage().pointerMove(p);
-    stage().pointerDown(p);
-    stage().pointerUp(p);
-    rt_.clock.runPosted();
-    return true;
-}
+bool Harness::click(const std::string& path) { return pointerAt(path, true, true); }
+bool Harness::press(const std::string& path) { return pointerAt(path, true, false); }
+bool Harness::release(const std::string& path) { return pointerAt(path, false, true); }
 
-bool Harness::press(const std::string& path) {
+bool Harness::pointerAt(const std::string& path, bool down, bool up) {
     const CurrentRuntimeScope scope(rt_);
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
-    stage().pointerDown(p);
-    rt_.clock.runPosted();
-    return true;
-}
-
-bool Harness::release(const std::string& path) {
-    const CurrentRuntimeScope scope(rt_);
-    Point p;
-    if (!target(path, p)) return false;
-    stage().pointerMove(p);
-    stage().pointerUp(p);
+    if (down) stage().pointerDown(p);
+    if (up) stage().pointerUp(p);
+    // A handler's posted work happens before the next action.
     rt_.clock.runPosted();
     return true;
 }

@@ -55,6 +55,8 @@ class Harness {
   private:
     // The element at `path` and a point where it is hit, or false with error_ set.
     bool target(const std::string& path, Point& at);
+    // Moves to a point where the element is hit, then presses and/or releases there.
+    bool pointerAt(const std::string& path, bool down, bool up);
     bool dragFrom(const std::string& path, Point to);
 
     Runtime rt_;
