@@ -48,7 +48,9 @@ void Index::startUp() {
 
 void Index::InitControls() {
     halfCount = totalLes / 2;
-    lesContainer = std::dynamic_pointer_cast<rt::Container>(findElement(*this, "lesContainer"));
+    auto les = findElement(*this, "lesContainer");
+    lesContainer = std::dynamic_pointer_cast<rt::Container>(les);
+    if (les && !lesContainer) contentProblem(*this, "element lesContainer cannot hold a menu");
     for (int i = 0; i < halfCount; ++i) {
         auto btn = findClip(*this, "btn" + std::to_string(i));
         btnLes.push_back(btn);
@@ -122,18 +124,25 @@ void Index::OnLessonClick(const std::string& buttonName) {
 }
 
 void Index::LoadMenu(int lesson) {
+    // A menu with nowhere to show would still play its intro and ask for the
+    // logo over the home screen; the missing container is in the trace.
+    if (!lesContainer) return;
     const std::string n = std::to_string(lesson);
     ldMenu = common.LoadSwf(lesDir + n + "/caidan" + Common::movieExt, lesContainer.get(),
                             [this](rt::ClipPtr root) {
-                                // The controller lives exactly as long as the menu movie.
-                                if (auto container = findClip(*root, "container")) {
-                                    auto menu = std::make_shared<MenuBase>();
-                                    menu->InitGame(container);
-                                    root->retain(menu);
-                                }
+                                // A page button pressed while the menu was on its way
+                                // has pointed mainDir at lesson 1; the menu that shows
+                                // serves the lesson clicked last.
+                                common.mainDir = menuDir;
+                                // The controller lives exactly as long as the menu
+                                // movie. Without a container it still wires btnBack,
+                                // so the lesson can be closed.
+                                auto menu = std::make_shared<MenuBase>();
+                                menu->InitGame(findClip(*root, "container"), root.get());
                                 SetLogo(true);
                             });
-    common.mainDir = lesDir + n + "/";
+    menuDir = lesDir + n + "/";
+    common.mainDir = menuDir;
 }
 
 void Index::OnPageClick(const std::string& buttonName) {

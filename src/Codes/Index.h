@@ -46,6 +46,8 @@ class Index : public rt::Clip {
     std::vector<rt::DisplayObjectPtr> mcs;
     int crtPage = 0;
     rt::LoadingSlotPtr ldMenu;
+    // The folder of the lesson clicked last (mainDir as that click set it).
+    std::string menuDir;
 
     rt::ContainerPtr lesContainer;
     rt::ClipPtr mcMenu;

@@ -257,7 +257,13 @@ std::string Common::GetItemClass(const rt::DisplayObject& object) const {
 rt::ClipPtr Common::CopyItemOri(rt::DisplayObject* source, const std::string& name,
                                 rt::Container* target) {
     if (!source || !target) {
-        trace().write("CopyItem: no " + std::string(source ? "target" : "source") + " for " + name);
+        const std::string what =
+            "CopyItem: no " + std::string(source ? "target" : "source") + " for " + name;
+        // The movie of whichever end is there names the file at fault.
+        if (const rt::DisplayObject* known = source ? source : target)
+            contentProblem(*known, what);
+        else
+            trace().write(what);
         return nullptr;
     }
     rt::ClipPtr copy;

@@ -17,19 +17,18 @@ void raise(rt::DisplayObject* on, const char* type) {
 
 }  // namespace
 
-rt::Container* MenuBase::menuRoot() const { return container ? container->parent() : nullptr; }
-
-void MenuBase::InitGame(const rt::ClipPtr& menuContainer) {
+void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMovieRoot) {
     container = menuContainer;
-    rt::Container* root = menuRoot();
-    if (!root) {
-        rt::runtime().trace.write(std::string("lesson menu: ") +
-                                  (container ? "container is not inside the menu movie"
-                                             : "the menu movie has no element container"));
+    root_ = container ? container->parent() : menuMovieRoot;
+    if (!root_) {
+        if (container)
+            contentProblem(*container, "the menu's container is not inside the menu movie");
+        else
+            rt::runtime().trace.write("lesson menu: no menu movie to drive");
         return;
     }
     // The controller lives exactly as long as the menu movie it drives.
-    if (auto self = weak_from_this().lock()) root->retain(self);
+    if (auto self = weak_from_this().lock()) root_->retain(self);
 
     crtLes = Common::lbCaidan;
 
@@ -37,7 +36,7 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer) {
     for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
         std::string name = "a";  // built in steps: GCC 12 misreports "a" + to_string at -O2
         name += std::to_string(i + 1);
-        auto entry = findClip(*root, name);
+        auto entry = findClip(*root_, name);
         btns.push_back(entry);
         if (!entry) continue;
         entry->setProp("path", paths[static_cast<std::size_t>(i)]);
@@ -53,22 +52,26 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer) {
         });
     }
 
-    container->setVisible(false);
+    if (container) container->setVisible(false);
 
-    root->addEventListener(CustomEvent::ReturnToIndexEvent, [this](rt::Event&) {
+    root_->addEventListener(CustomEvent::ReturnToIndexEvent, [this](rt::Event&) {
         common.UnloadSwf();
+        // A screen asked for just before would otherwise pop up over the menu
+        // the child has just gone back to.
+        CancelPendingScreens();
         rt::runtime().sound.stopAll();
         PlayDJ();
-        container->setVisible(false);
+        if (container) container->setVisible(false);
         raise(menuRoot(), CustomEvent::ShowLogo);
     });
-    root->addEventListener(CustomEvent::LoadSwf, [this](rt::Event& e) {
+    root_->addEventListener(CustomEvent::LoadSwf, [this](rt::Event& e) {
         auto* msg = dynamic_cast<MsgEvent*>(&e);
         const auto* url = msg && msg->param().is_object() && msg->param().contains("url")
                               ? msg->param()["url"].get_ptr<const std::string*>()
                               : nullptr;
         if (!url) {
-            rt::runtime().trace.write("lesson menu: LoadSwf request without a url");
+            const rt::DisplayObject* from = e.target() ? e.target() : menuRoot();
+            contentProblem(*from, "LoadSwf request without a url");
             return;
         }
         rt::runtime().sound.stopAll();
@@ -77,30 +80,49 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer) {
         if (url->find("tanmi1") != std::string::npos) raise(menuRoot(), CustomEvent::ShowLogo);
     });
 
-    if (auto back = findElement(*root, "btnBack"))
+    if (auto back = findElement(*root_, "btnBack"))
         back->addEventListener(rt::events::Click, [this](rt::Event&) {
             raise(menuRoot(), CustomEvent::ReturnToHome);
         });
-    if (auto goal = findElement(*root, "mubiao"))
+    if (auto goal = findElement(*root_, "mubiao"))
         goal->addEventListener(rt::events::Click, [this](rt::Event&) { common.PlayMuBiao(true); });
 
     PlayIntro(true, crtLes);
 }
 
+rt::ContainerPtr MenuBase::host() const {
+    if (!container) return nullptr;
+    return std::dynamic_pointer_cast<rt::Container>(findElement(*container, "host"));
+}
+
 void MenuBase::LoadScreen(const std::string& path) {
-    auto host = std::dynamic_pointer_cast<rt::Container>(findElement(*container, "host"));
-    if (!host) return;
+    // Without a container (reported when the menu arrived) there is nowhere to show a screen.
+    auto area = host();
+    if (!area) return;
     // The load may complete after the menu movie has gone; then nothing is left to show.
     std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
-    std::weak_ptr<rt::Container> weakHost = host;
-    common.LoadSwf(path + Common::movieExt, host.get(), [weakSelf, weakHost](rt::ClipPtr screen) {
+    std::weak_ptr<rt::Container> weakHost = area;
+    common.LoadSwf(path + Common::movieExt, area.get(), [weakSelf, weakHost](rt::ClipPtr screen) {
         auto self = std::static_pointer_cast<MenuBase>(weakSelf.lock());
-        auto area = weakHost.lock();
-        if (!self || !area || !screen) return;
+        auto hostArea = weakHost.lock();
+        if (!self || !hostArea || !screen) return;
         self->container->setVisible(true);
-        self->common.ClearMcChildren(area.get());
-        area->addChild(screen);
+        self->common.ClearMcChildren(hostArea.get());
+        hostArea->addChild(screen);
     });
+}
+
+void MenuBase::CancelPendingScreens() {
+    auto area = host();
+    if (!area) return;
+    std::vector<rt::LoadingSlotPtr> pending;
+    for (const auto& child : area->children())
+        if (auto slot = std::dynamic_pointer_cast<rt::LoadingSlot>(child); slot && !slot->content())
+            pending.push_back(slot);
+    for (const auto& slot : pending) {
+        slot->unload();
+        area->removeChild(slot);
+    }
 }
 
 }  // namespace tadpole

@@ -12,14 +12,22 @@ namespace tadpole {
 class MenuBase : public Base {
   public:
     // Create with std::make_shared: InitGame makes the menu movie's root (the
-    // container's parent) retain this controller.
-    void InitGame(const rt::ClipPtr& container);
+    // container's parent) retain this controller. A menu movie without its
+    // element container passes a null container and its root: the entries then
+    // open nothing, but the goal, the intro and btnBack still work, so the
+    // child is never stuck in a broken lesson.
+    void InitGame(const rt::ClipPtr& container, rt::Container* menuMovieRoot = nullptr);
 
   private:
     void LoadScreen(const std::string& path);
-    rt::Container* menuRoot() const;
+    // Loads into the host area that have not arrived yet.
+    void CancelPendingScreens();
+    rt::ContainerPtr host() const;
+    rt::Container* menuRoot() const { return root_; }
 
     rt::ClipPtr container;
+    // The menu movie's root, which owns this controller, so it outlives it.
+    rt::Container* root_ = nullptr;
     std::vector<std::string> paths = {"qingjing", "tanmi1", "game1", "baobao"};
     std::vector<rt::ClipPtr> btns;
 };

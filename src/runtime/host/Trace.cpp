@@ -5,8 +5,15 @@
 namespace rt {
 
 void Trace::write(const std::string& line) {
-    lines_.push_back(line);
-    if (sink_) sink_(line);
+    // One diagnostic is one line: a control character (a newline in a content
+    // trace action or an instance name) would split it or garble the file.
+    std::string one = line;
+    for (char& c : one) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) c = '?';
+    }
+    lines_.push_back(one);
+    if (sink_) sink_(lines_.back());
 }
 
 bool Trace::contains(const std::string& text) const {
