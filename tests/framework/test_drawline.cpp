@@ -104,6 +104,21 @@ TEST_F(DrawLineTest, DestroyedWhileFollowingLeavesNoListenerBehind) {
     runtime.stage->pointerMove({5, 5});  // must not reach the destroyed drawer
 }
 
+// Return to the menu unloads the screen but keeps it alive, hidden, until the
+// next screen replaces it: its line must not go on following the pointer.
+TEST_F(DrawLineTest, LineOfAnUnloadedScreenStopsFollowing) {
+    DrawLine draw;
+    draw.InitLine(3, 0xFF0000, screen.get());
+    runtime.stage->pointerMove({100, 200});
+    draw.StartDraw();
+    runtime.stage->pointerMove({300, 300});
+    screen->makeInert();
+    runtime.stage->pointerMove({600, 50});
+    EXPECT_FALSE(draw.IsFollowing());
+    EXPECT_FALSE(runtime.stage->hasEventListener(rt::events::Move));
+    EXPECT_EQ(segment(*draw.GetCrtLine())->second, (rt::Point{300, 300}));
+}
+
 TEST_F(DrawLineTest, WithoutContainerNothingIsDrawn) {
     DrawLine draw;
     draw.StartDraw();

@@ -123,10 +123,15 @@ def paint_card(drawing, fill, word):
 
 
 def pot(colour, chosen, word=None):
+    """A palette pot on a tile in its own light colour: the tile takes the
+    pointer, so a click on the word or between the pot's outlines still picks it."""
     h = 150 if word else 124
-    body = pic.scaled(pic.paint_pot(colour), 96, 12, 12)
+    body = rect(0, 0, 120, h, lighten(colour, 0.8), 24)
     if chosen:
-        body = circle(60, 60, 56, lighten("#ff9f1a", 0.6)) + body + pic.ring(60, 60, 54)
+        body += circle(60, 60, 56, lighten("#ff9f1a", 0.6))
+    body += pic.scaled(pic.paint_pot(colour), 96, 12, 12)
+    if chosen:
+        body += pic.ring(60, 60, 54)
     if word:
         body += text(60, 144, word, 22)
     return doc(120, h, body)

@@ -138,7 +138,9 @@ GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen}
 def game_movie(index, count, task):
     """Activity movie `game<index+1>` of a chain of `count` screens."""
     m = Movie(cls="game%d" % (index + 1))
-    m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])), mouse=False)
+    # The backdrop takes the pointer: a click beside an element must stop at the
+    # screen, not fall through to the lesson menu's entries and home button below.
+    m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])))
     m.params = GAME_KINDS[task["kind"]](m, task)
     screen_title(m, task["title"])
     standard_buttons(m, chain_buttons(index, count))
@@ -412,4 +414,8 @@ FEEDBACK = {"dui1": cheer_star, "dui2": cheer_confetti, "dui3": cheer_sun, "dui4
 def feedback_movie(name):
     m = Movie()
     FEEDBACK[name](m)
+    # The screen stays live under its feedback: a child who sees "Try again!"
+    # and at once clicks a picture beneath the cloud must reach the picture.
+    for p in m.root.placements:
+        p["mouseEnabled"] = False
     return m

@@ -35,6 +35,12 @@ void DrawLine::StartDraw() {
 }
 
 void DrawLine::Follow(rt::Point pointer) {
+    // A screen unloaded with a line in progress (return to the menu) stays alive
+    // until the menu replaces it; its line must stop following then, not on release.
+    if (container && container->inert()) {
+        StopLine();
+        return;
+    }
     if (!line) return;
     line->clear();
     line->lineStyle(lineThickness, lineColor, 1);
