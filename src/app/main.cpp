@@ -34,11 +34,16 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--windowed") window.windowed = true;
-        else if (a == "--headless") headless = true;
-        else if (a == "--script") script = value();
-        else if (a == "--trace") traceFile = value();
-        else if (a == "--sounds") soundsFile = value();
+        if (a == "--windowed")
+            window.windowed = true;
+        else if (a == "--headless")
+            headless = true;
+        else if (a == "--script")
+            script = value();
+        else if (a == "--trace")
+            traceFile = value();
+        else if (a == "--sounds")
+            soundsFile = value();
         else if (a == "--seed") {
             try {
                 player.seed = std::stoull(value());
@@ -46,11 +51,13 @@ int main(int argc, char** argv) {
                 std::cerr << "tadpole: --seed takes a whole number\n";
                 return 2;
             }
-        } else if (a == "--help" || a == "-h") return usage(std::cout, 0);
+        } else if (a == "--help" || a == "-h")
+            return usage(std::cout, 0);
         else if (!a.empty() && a[0] == '-') {
             std::cerr << "tadpole: unknown option " << a << "\n";
             return usage(std::cerr, 2);
-        } else player.contentRoot = a;
+        } else
+            player.contentRoot = a;
     }
     if (!headless) {
         if (!script.empty()) {
@@ -74,11 +81,15 @@ int main(int argc, char** argv) {
     rt::Harness harness(player);
     if (traceOut) {
         for (const auto& l : harness.runtime().trace.lines()) traceOut << l << "\n";
-        harness.runtime().trace.setSink([&](const std::string& l) { traceOut << l << "\n" << std::flush; });
+        harness.runtime().trace.setSink([&](const std::string& l) {
+            traceOut << l << "\n" << std::flush;
+        });
     }
     if (soundsOut) {
         for (const auto& l : harness.runtime().sound.log()) soundsOut << l << "\n";
-        harness.runtime().sound.setLogSink([&](const std::string& l) { soundsOut << l << "\n" << std::flush; });
+        harness.runtime().sound.setLogSink([&](const std::string& l) {
+            soundsOut << l << "\n" << std::flush;
+        });
     }
     return rt::runScript(harness, in, std::cerr, script);
 }

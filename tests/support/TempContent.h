@@ -10,7 +10,7 @@
 namespace testsupport {
 
 class TempContent {
-public:
+  public:
     TempContent() {
         std::random_device rd;
         root_ = std::filesystem::temp_directory_path() /
@@ -51,7 +51,7 @@ public:
         return write(rel, data);
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

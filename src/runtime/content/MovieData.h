@@ -52,8 +52,8 @@ struct Placement {
 struct Action {
     enum class Kind { Stop, Play, GotoAndStop, GotoAndPlay, PlaySound, StopAllSounds, Trace };
     Kind kind = Kind::Stop;
-    int frame = 0;      // goto by number (0 when by label)
-    std::string text;   // label for goto by label, sound name, trace text
+    int frame = 0;     // goto by number (0 when by label)
+    std::string text;  // label for goto by label, sound name, trace text
 };
 
 struct TimelineData {

@@ -7,7 +7,8 @@
 
 namespace rt {
 
-// Where and what: "games/game1.movie: /symbols/Btn/timeline/placements/2/depth: expected an integer".
+// Where and what: "games/game1.movie: /symbols/Btn/timeline/placements/2/depth: expected an
+// integer".
 struct ContentError {
     std::string file;
     std::string where;  // JSON pointer into the document, or "line L, column C" for syntax
