@@ -13,6 +13,7 @@
 
 #include "Codes/GameScreen.h"
 #include "Codes/Registration.h"
+#include "DemoFixture.h"
 #include "framework/Common.h"
 #include "runtime/display/Shape.h"
 #include "runtime/host/Harness.h"
@@ -38,30 +39,20 @@ std::function<void(rt::ClassRegistry&)> classesRecording(std::shared_ptr<Screens
     };
 }
 
-class GamesHunt : public ::testing::Test {
+class GamesHunt : public DemoTest {
   protected:
-    GamesHunt()
-        : made(std::make_shared<Screens>()),
-          h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 7, classesRecording(made)}) {}
-    ~GamesHunt() override { tadpole::Common::destroyInstance(); }
+    GamesHunt() : GamesHunt(std::make_shared<Screens>()) {}
+    explicit GamesHunt(std::shared_ptr<Screens> screens)
+        : DemoTest(classesRecording(screens)), made(std::move(screens)) {}
 
     void SetUp() override {
-        ASSERT_TRUE(h.started()) << "no demo volume at " << TADPOLE_DEMO_ROOT;
-        h.waitMs(1100);  // the intro covers the home screen for a second
+        DemoTest::SetUp();
+        if (HasFatalFailure()) return;
         click("btn0");
         ASSERT_TRUE(settle([&] { return h.find("a3") != nullptr; }));
         h.waitFrames(1);
     }
 
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            h.runtime().clock.runPosted();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
     // A click where a finger lands, whatever is there.
     void clickAt(rt::Point p) {
         h.stage().pointerMove(p);
@@ -70,17 +61,6 @@ class GamesHunt : public ::testing::Test {
         h.runtime().clock.runPosted();
     }
 
-    rt::ClipPtr screen() {
-        auto host = std::dynamic_pointer_cast<rt::Container>(h.find("host"));
-        if (!host || host->numChildren() != 1) return nullptr;
-        return std::dynamic_pointer_cast<rt::Clip>(host->childAt(0));
-    }
-    bool arrived(int kind) {
-        return settle([&] {
-            auto* g = dynamic_cast<tadpole::GameScreen*>(screen().get());
-            return g && g->kind() == kind;
-        });
-    }
     // Opens game<kind> from the menu, walking the chain.
     void open(int kind) {
         click("a3");
@@ -89,9 +69,6 @@ class GamesHunt : public ::testing::Test {
             click("btnNext");
             ASSERT_TRUE(arrived(k));
         }
-    }
-    std::vector<int> key() {
-        return screen()->movie()->data().params.at("answer").get<std::vector<int>>();
     }
     rt::ClipPtr clip(const std::string& path) {
         return std::dynamic_pointer_cast<rt::Clip>(h.find(path));
@@ -120,7 +97,6 @@ class GamesHunt : public ::testing::Test {
     bool following() { return h.stage().hasEventListener(rt::events::Move); }
 
     std::shared_ptr<Screens> made;
-    rt::Harness h;
 };
 
 // The lesson menu lies under every game screen. A click on a game's sky, on

@@ -15,6 +15,7 @@
 
 #include "Codes/GameScreen.h"
 #include "Codes/Registration.h"
+#include "DemoFixture.h"
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Movie.h"
@@ -27,42 +28,10 @@ const std::string kDJ = kShared + "Sd_DJ.mp3";
 const std::string kTitle = kShared + "Game_Title.mp3";
 const std::string kMenuIntro = kLesson + "Sounds/Caidan_Intro.mp3";
 
-class Lesson1 : public ::testing::Test {
+class Lesson1 : public DemoTest {
   protected:
-    Lesson1()
-        : h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 7, tadpole::registerClasses}) {}
-    ~Lesson1() override { tadpole::Common::destroyInstance(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(h.started()) << "no demo volume at " << TADPOLE_DEMO_ROOT;
-        h.waitMs(1100);  // the intro covers the home screen for a second
-    }
-
     tadpole::Common& common() { return tadpole::Common::getInstance(); }
 
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            h.runtime().clock.runPosted();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
-
-    rt::ContainerPtr container(const std::string& path) {
-        return std::dynamic_pointer_cast<rt::Container>(h.find(path));
-    }
-    // The one screen in the menu's host area, or null when there is not exactly one.
-    rt::ClipPtr screen() {
-        auto host = container("host");
-        if (!host || host->numChildren() != 1) return nullptr;
-        return std::dynamic_pointer_cast<rt::Clip>(host->childAt(0));
-    }
-    tadpole::GameScreen* game() { return dynamic_cast<tadpole::GameScreen*>(screen().get()); }
-    bool arrived(int kind) {
-        return settle([&] { return game() && game()->kind() == kind; });
-    }
     bool menuShown() {
         return settle([&] {
             auto c = container("lesContainer");
@@ -71,11 +40,6 @@ class Lesson1 : public ::testing::Test {
             return slot && slot->content();
         });
     }
-    std::vector<int> key() {
-        auto s = screen();
-        return s->movie()->data().params.at("answer").get<std::vector<int>>();
-    }
-
     std::size_t soundMark() { return log().size(); }
     const std::vector<std::string>& log() { return h.runtime().sound.log(); }
     // Whether the log from `from` on has `lines` in this order (others between).
@@ -172,8 +136,6 @@ class Lesson1 : public ::testing::Test {
         else
             paint("btn", 4, wrong);
     }
-
-    rt::Harness h;
 };
 
 // The road from the home screen through one game and back.

@@ -12,6 +12,7 @@
 
 #include "../codes/CodesFixture.h"
 #include "Codes/Registration.h"
+#include "DemoFixture.h"
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
 #include "framework/MsgEvent.h"
@@ -40,16 +41,8 @@ bool logged(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 // The demo volume, past the intro card.
-class ShellHuntDemo : public ::testing::Test {
+class ShellHuntDemo : public DemoTest {
   protected:
-    ShellHuntDemo()
-        : h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 7, tadpole::registerClasses}) {}
-    ~ShellHuntDemo() override { tadpole::Common::destroyInstance(); }
-    void SetUp() override {
-        ASSERT_TRUE(h.started()) << "no demo volume at " << TADPOLE_DEMO_ROOT;
-        h.waitMs(1100);
-    }
-    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
     std::string lastSound() {
         const auto& log = h.runtime().sound.log();
         return log.empty() ? "" : log.back();
@@ -58,8 +51,6 @@ class ShellHuntDemo : public ::testing::Test {
         auto o = h.find(path);
         return o && o->visible();
     }
-
-    rt::Harness h;
 };
 
 // Next, then return before the next screen has arrived: the child is back on
