@@ -100,21 +100,23 @@ void Stage::updateHover(const DisplayObjectPtr& target) {
     }
 }
 
-void Stage::pointerMove(Point p) {
-    auto self = shared_from_this();
+DisplayObjectPtr Stage::pointerArrives(Point p) {
     pointer_ = p;
     followDrag();
     auto target = pointerTarget(p);
     updateHover(target);
+    return target;
+}
+
+void Stage::pointerMove(Point p) {
+    auto self = shared_from_this();
+    auto target = pointerArrives(p);
     dispatchPointer(target, events::Move);
 }
 
 void Stage::pointerDown(Point p) {
     auto self = shared_from_this();
-    pointer_ = p;
-    followDrag();
-    auto target = pointerTarget(p);
-    updateHover(target);
+    auto target = pointerArrives(p);
     pressed_ = target ? target : self;
     pressActive_ = true;
     dispatchPointer(target, events::Press);
@@ -122,10 +124,7 @@ void Stage::pointerDown(Point p) {
 
 void Stage::pointerUp(Point p) {
     auto self = shared_from_this();
-    pointer_ = p;
-    followDrag();
-    auto target = pointerTarget(p);
-    updateHover(target);
+    auto target = pointerArrives(p);
     // A click needs the press on the same object (the stage stands for "nothing").
     DisplayObjectPtr releasedOn = target ? target : self;
     const bool click = pressActive_ && pressed_.lock() == releasedOn;

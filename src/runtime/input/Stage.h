@@ -51,6 +51,8 @@ class Stage : public Container {
     void tick();
 
   private:
+    // Every pointer event starts here: position, drag, target and hover.
+    DisplayObjectPtr pointerArrives(Point p);
     void followDrag();
     void dispatchPointer(const DisplayObjectPtr& target, const char* type);
     DisplayObjectPtr targetIn(const DisplayObjectPtr& object, Point p) const;
