@@ -108,8 +108,8 @@ inline std::string menuMovie() {
          {{"frames", 1}, {"placements", json::array({place(1, "Empty", "host", 0, 0)})}}}};
     json p = json::array();
     int d = 1;
-    for (int i = 1; i <= 4; ++i)
-        p.push_back(place(d++, "Btn", "a" + std::to_string(i), 100 * i, 500));
+    for (const char* entry : {"a1", "a2", "a3", "a4"})
+        p.push_back(place(d++, "Btn", entry, 100 * (entry[1] - '0'), 500));
     p.push_back(place(d++, "Btn", "btnBack", 600, 500));
     p.push_back(place(d++, "Btn", "mubiao", 700, 500));
     p.push_back(place(d++, "Holder", "container", 0, 0));
