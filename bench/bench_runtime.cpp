@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/content/MovieParser.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
 #include "runtime/render/SoftwareRenderer.h"

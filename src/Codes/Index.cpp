@@ -7,8 +7,8 @@
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
 #include "framework/MenuBase.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
-#include "runtime/host/Runtime.h"
 
 namespace tadpole {
 

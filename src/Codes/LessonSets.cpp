@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 

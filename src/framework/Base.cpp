@@ -4,7 +4,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 

@@ -5,7 +5,7 @@
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
 #include "framework/MsgEvent.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 
 namespace tadpole {

@@ -1,6 +1,6 @@
 #include "framework/Elements.h"
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 
 namespace tadpole {

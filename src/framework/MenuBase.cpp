@@ -4,7 +4,7 @@
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
 #include "framework/MsgEvent.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 

@@ -1,7 +1,7 @@
 #include "framework/wrong.h"
 
 #include "framework/Elements.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 

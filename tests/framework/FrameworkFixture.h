@@ -14,7 +14,7 @@
 #include "../support/TempContent.h"
 #include "framework/Common.h"
 #include "runtime/audio/NullAudioDevice.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/timeline/Clip.h"
 

@@ -5,6 +5,7 @@
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
 #include "framework/MsgEvent.h"
+#include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 

@@ -8,6 +8,7 @@
 #include "framework/CustomEvent.h"
 #include "framework/MsgEvent.h"
 #include "framework/wrong.h"
+#include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/Games/DrawLine.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/timeline/Clip.h"
 

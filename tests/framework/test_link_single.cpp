@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/Games/Link_Single.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
-#include "runtime/host/Runtime.h"
 #include "runtime/input/Stage.h"
 
 namespace {

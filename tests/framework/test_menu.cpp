@@ -6,6 +6,7 @@
 #include "framework/CustomEvent.h"
 #include "framework/MenuBase.h"
 #include "framework/MsgEvent.h"
+#include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 

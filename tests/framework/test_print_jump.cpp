@@ -7,7 +7,7 @@
 
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "runtime/content/MovieData.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Picture.h"
-#include "runtime/host/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
 

@@ -7,7 +7,7 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Loader.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "runtime/content/ContentRoot.h"
-#include "runtime/host/Trace.h"
+#include "runtime/core/ContentRoot.h"
+#include "runtime/core/Trace.h"
 
 namespace fs = std::filesystem;
 

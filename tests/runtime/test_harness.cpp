@@ -27,6 +27,7 @@
 #include "../support/TempContent.h"
 #include "runtime/display/Shape.h"
 #include "runtime/host/Harness.h"
+#include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Movie.h"
 #include "runtime/timeline/Clip.h"
 

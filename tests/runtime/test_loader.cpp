@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
+#include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "runtime/host/Runtime.h"
 #include "runtime/input/Stage.h"
-#include "runtime/render/ArtLibrary.h"
 #include "runtime/render/SoftwareRenderer.h"
 
 namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 
 #include "core_fixtures.h"
 #include "runtime/display/TextField.h"
+#include "runtime/loader/ClassRegistry.h"
 
 using namespace coretest;
 using Strings = std::vector<std::string>;

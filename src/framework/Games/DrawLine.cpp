@@ -1,6 +1,6 @@
 #include "framework/Games/DrawLine.h"
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 

@@ -1,6 +1,6 @@
 #include "framework/Games/ReleaseWatch.h"
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
 namespace tadpole {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #include "runtime/audio/NullAudioDevice.h"
 
-#include "runtime/host/Clock.h"
+#include "runtime/core/Clock.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "runtime/host/Clock.h"
+#include "runtime/core/Clock.h"
 
 namespace rt {
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Container.h"
-#include "runtime/host/Runtime.h"
-#include "runtime/input/Stage.h"
-#include "runtime/loader/Movie.h"
 
 namespace rt {
 
@@ -16,12 +14,12 @@ namespace {
 std::uint64_t generation = 1;
 std::uint64_t nextListenerId = 1;
 
-bool silenced(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
-
 }  // namespace
 
 std::uint64_t displayGeneration() { return generation; }
 void bumpDisplayGeneration() { ++generation; }
+
+bool DisplayObject::silenced() const { return inert_ || (origin_ && origin_->unloaded()); }
 
 DisplayObject::~DisplayObject() {
     if (auto list = frameList_.lock())
@@ -32,7 +30,7 @@ DisplayObject::~DisplayObject() {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return const_cast<DisplayObject*>(o)->asStage();
 }
 
 DisplayObject* DisplayObject::root() {
@@ -127,7 +125,7 @@ bool DisplayObject::hasEventListener(const std::string& type) const {
 
 void DisplayObject::callListeners(Event& e) {
     // Objects of an unloaded movie outside its root (copies added elsewhere) are silent too.
-    if (silenced(*this)) return;
+    if (silenced()) return;
     // The listeners registered when this node's turn comes; ones removed by an
     // earlier listener are skipped through their flag.
     std::vector<std::shared_ptr<ListenerEntry>> turn;
@@ -164,7 +162,7 @@ void FrameListeners::broadcast() {
     snapshot.reserve(objects_.size());
     for (auto& entry : objects_) {
         if (!entry) continue;
-        if (silenced(*entry)) {
+        if (entry->silenced()) {
             entry->frameList_.reset();
             entry = nullptr;
             continue;
@@ -174,7 +172,7 @@ void FrameListeners::broadcast() {
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     // Only the snapshot is used from here on: a listener may add to the list.
     for (auto& o : snapshot) {
-        if (silenced(*o)) continue;
+        if (o->silenced()) continue;
         Event e(events::EnterFrame);
         o->dispatchEvent(e);
     }

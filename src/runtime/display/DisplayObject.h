@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Clock.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Origin.h"
 #include "runtime/display/Value.h"
 #include "runtime/events/Event.h"
 
@@ -35,7 +37,7 @@ void bumpDisplayGeneration();
 
 // Base of everything in the display tree. Always create through
 // std::make_shared: dispatch and the tree hold objects by shared_ptr.
-class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public TimerOwner {
   public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -47,6 +49,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Container* parent() const { return parent_; }
     // The stage when this object is in the tree that reaches it, else null.
     Stage* stage() const;
+    // Only the stage says yes: the root of the tree that the pointer reaches.
+    virtual Stage* asStage() { return nullptr; }
     // The root of the tree this object is in (itself when it has no parent).
     DisplayObject* root();
 
@@ -93,10 +97,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool hasProp(const std::string& key) const;
 
     // The movie this object was loaded with (null for objects made by code).
-    const std::shared_ptr<Movie>& movie() const { return movie_; }
-    void setMovie(std::shared_ptr<Movie> m) { movie_ = std::move(m); }
+    // movie() and setMovie() are defined with Movie, in loader/: below it, an
+    // object knows its movie only as an Origin.
+    std::shared_ptr<Movie> movie() const;
+    void setMovie(std::shared_ptr<Movie> m);
+    const std::shared_ptr<Origin>& origin() const { return origin_; }
     // Set on everything of an unloaded movie: the object stays valid but does nothing.
     bool inert() const { return inert_; }
+    // Inert, or made by a movie that has been unloaded (a copy living outside its root).
+    bool silenced() const override;
     virtual void makeInert();
     // Keeps a helper object (a controller driving this element) alive exactly as
     // long as this object.
@@ -159,7 +168,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::string className_, symbolId_;
     std::map<std::string, Value> props_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
-    std::shared_ptr<Movie> movie_;
+    std::shared_ptr<Origin> origin_;
     std::vector<std::shared_ptr<void>> retained_;
     // The runtime's per-frame list this object is on (empty when on none).
     std::weak_ptr<FrameListeners> frameList_;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "runtime/content/MovieParser.h"
+#include "runtime/loader/Loader.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
 namespace rt {

@@ -10,6 +10,7 @@ namespace rt {
 class Stage : public Container {
   public:
     Stage(double width, double height);
+    Stage* asStage() override { return this; }
 
     double stageWidth() const { return width_; }
     double stageHeight() const { return height_; }

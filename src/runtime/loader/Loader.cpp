@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "runtime/content/MovieParser.h"
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 
 namespace rt {

@@ -1,11 +1,19 @@
 #include "runtime/loader/Movie.h"
 
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/TextField.h"
-#include "runtime/host/Runtime.h"
-#include "runtime/render/ArtLibrary.h"
+#include "runtime/loader/ClassRegistry.h"
 
 namespace rt {
+
+std::shared_ptr<Movie> DisplayObject::movie() const {
+    return std::static_pointer_cast<Movie>(origin_);
+}
+
+void DisplayObject::setMovie(std::shared_ptr<Movie> m) { origin_ = std::move(m); }
 
 namespace {
 

@@ -10,12 +10,12 @@ namespace rt {
 
 // One loaded content movie: its data, its root and what it made. Every object
 // the movie creates points back to it, so unloading can silence all of them.
-class Movie : public std::enable_shared_from_this<Movie> {
+class Movie : public Origin, public std::enable_shared_from_this<Movie> {
   public:
     Movie(std::shared_ptr<const MovieData> data, std::string path);
 
     const MovieData& data() const { return *data_; }
-    const std::string& path() const { return path_; }  // content-relative file path
+    const std::string& path() const override { return path_; }  // content-relative file path
     std::string folder() const;  // content-relative folder, "" or ending in '/'
     std::uint64_t id() const { return id_; }
     ClipPtr root() const { return root_.lock(); }
@@ -24,16 +24,16 @@ class Movie : public std::enable_shared_from_this<Movie> {
     // shows frame 1 and calls constructed(); frame 1 actions run next.
     ClipPtr instantiateRoot();
     // Builds a child for a timeline placement.
-    DisplayObjectPtr instantiate(const Placement& placement);
+    DisplayObjectPtr instantiate(const Placement& placement) override;
     // A new instance of the symbol carrying this class, on its first frame with
     // default transform; an unknown or empty class gives an empty clip.
     ClipPtr newInstanceOfClass(const std::string& className);
     ClipPtr newInstanceOfSymbol(const std::string& symbolId);
 
     // Plays one of the movie's named sounds; it stops when the movie unloads.
-    void playSound(const std::string& name);
+    void playSound(const std::string& name) override;
 
-    bool unloaded() const { return unloaded_; }
+    bool unloaded() const override { return unloaded_; }
     // Stops the timelines, sounds, per-frame callbacks, timers and listeners of
     // everything the movie made.
     void unload();

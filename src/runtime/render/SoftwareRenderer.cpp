@@ -6,12 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
-#include "runtime/render/ArtLibrary.h"
 
 // Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
 // matches for the life of the process; the leak checker of sanitizer builds

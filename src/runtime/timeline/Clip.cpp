@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/host/Runtime.h"
-#include "runtime/loader/Movie.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
@@ -62,9 +62,6 @@ bool continues(const Placement& a, const Placement& b) {
     return a.kind != Placement::Kind::Text || sameText(a.text, b.text);
 }
 
-// Inert, or made by a movie that has been unloaded (a copy living outside its root).
-bool dormant(const Clip& c) { return c.inert() || (c.movie() && c.movie()->unloaded()); }
-
 // Gotos from frame actions nest; content that keeps going to another frame
 // whose actions go on again would otherwise exhaust the stack.
 constexpr int kMaxNestedEntries = 32;
@@ -117,7 +114,7 @@ int Clip::frameOfLabel(const std::string& label) const {
 }
 
 void Clip::play() {
-    if (!dormant(*this)) playing_ = true;
+    if (!silenced()) playing_ = true;
 }
 
 void Clip::stop() { playing_ = false; }
@@ -126,16 +123,16 @@ void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
 
 void Clip::gotoAndStop(const std::string& label) {
-    if (dormant(*this)) return;
+    if (silenced()) return;
     if (int f = frameOfLabel(label)) return goTo(f, false);
-    std::string where = movie() ? movie()->path() + ": " : "";
+    std::string where = origin() ? origin()->path() + ": " : "";
     runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
-    if (dormant(*this)) return;
+    if (silenced()) return;
     if (int f = frameOfLabel(label)) return goTo(f, true);
-    std::string where = movie() ? movie()->path() + ": " : "";
+    std::string where = origin() ? origin()->path() + ": " : "";
     runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
 }
 
@@ -150,7 +147,7 @@ void Clip::addFrameScript(int frame, std::function<void()> fn) {
 }
 
 void Clip::advance() {
-    if (dormant(*this) || !playing_) return;
+    if (silenced() || !playing_) return;
     // A one-frame timeline has nowhere to go: its frame is not entered again.
     if (totalFrames() == 1) return;
     playheadTo(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1);
@@ -164,7 +161,7 @@ void Clip::attachTimeline(const TimelineData* timeline, std::shared_ptr<Movie> m
 }
 
 void Clip::enterFirstFrame() {
-    if (dormant(*this)) return;
+    if (silenced()) return;
     runActions(currentFrame_);
 }
 
@@ -175,7 +172,7 @@ void Clip::makeInert() {
 }
 
 void Clip::goTo(int frame, bool play) {
-    if (dormant(*this)) return;
+    if (silenced()) return;
     frame = std::clamp(frame, 1, totalFrames());
     playing_ = play;
     // Going to the frame the clip is on changes only whether it plays.
@@ -191,10 +188,10 @@ void Clip::playheadTo(int frame) {
     currentFrame_ = frame;
     showFrame(frame);
     // Something placed on the frame may already have moved the playhead on.
-    if (serial != gotoSerial_ || dormant(*this)) return;
+    if (serial != gotoSerial_ || silenced()) return;
     if (entering_ >= kMaxNestedEntries) {
         playing_ = false;
-        std::string where = movie() ? movie()->path() + ": " : "";
+        std::string where = origin() ? origin()->path() + ": " : "";
         runtime().trace.write(where + "frame actions of " + clipLabel(*this) +
                               " go to one another without end; stopped on frame " +
                               std::to_string(frame));
@@ -208,7 +205,7 @@ void Clip::playheadTo(int frame) {
 void Clip::runActions(int frame) {
     auto self = weak_from_this().lock();
     const auto serial = gotoSerial_;
-    auto moved = [&] { return serial != gotoSerial_ || dormant(*this); };
+    auto moved = [&] { return serial != gotoSerial_ || silenced(); };
     if (timeline_) {
         auto it = timeline_->actions.find(frame);
         if (it != timeline_->actions.end()) {
@@ -246,7 +243,7 @@ void Clip::runAction(const Action& a) {
                 gotoAndPlay(a.text);
             break;
         case Action::Kind::PlaySound:
-            if (movie()) movie()->playSound(a.text);
+            if (origin()) origin()->playSound(a.text);
             break;
         case Action::Kind::StopAllSounds:
             runtime().sound.stopAll();
@@ -274,9 +271,9 @@ int Clip::insertionIndex(int depth) const {
 
 void Clip::showFrame(int frame) {
     if (!timeline_) return;
-    auto mv = movie();
+    auto mv = origin();
     const auto serial = gotoSerial_;
-    auto interrupted = [&] { return serial != gotoSerial_ || dormant(*this); };
+    auto interrupted = [&] { return serial != gotoSerial_ || silenced(); };
 
     std::map<int, const Placement*> wanted;
     for (auto& p : timeline_->placements)

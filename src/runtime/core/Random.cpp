@@ -1,4 +1,4 @@
-#include "runtime/host/Random.h"
+#include "runtime/core/Random.h"
 
 namespace rt {
 

@@ -1,18 +1,19 @@
 #pragma once
 #include <memory>
 
-#include "runtime/audio/Audio.h"
-#include "runtime/content/ContentRoot.h"
-#include "runtime/host/Clock.h"
-#include "runtime/host/Random.h"
-#include "runtime/host/Trace.h"
-#include "runtime/loader/ClassRegistry.h"
-#include "runtime/loader/Loader.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/ContentRoot.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 
-class Stage;
 class ArtLibrary;
+class ClassRegistry;
+class FrameListeners;
+class Loader;
+class SoundSystem;
+class Stage;
 
 // What the window can do for the content.
 class HostControl {
@@ -26,6 +27,10 @@ class HostControl {
 // code reaches it through rt::runtime(). Its clock makes it current for the
 // length of each loop turn, so that with several runtimes alive in one process
 // (tests) each turn runs against its own services.
+//
+// The services of this folder are held here; those of the layers above are
+// only named, and built by host/RuntimeServices.cpp, so that a layer uses a
+// service by including that service's own header.
 struct Runtime {
     Runtime();
     ~Runtime();
@@ -36,11 +41,17 @@ struct Runtime {
     Clock clock;
     Random random;
     ContentRoot content;
-    SoundSystem sound;
-    ClassRegistry classes;
-    Loader loader;
+
+  private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+
+  public:
+    SoundSystem& sound;
+    ClassRegistry& classes;
+    Loader& loader;
     // Shared so that an object outliving this runtime can tell it has gone.
-    std::shared_ptr<FrameListeners> frameListeners = std::make_shared<FrameListeners>();
+    std::shared_ptr<FrameListeners> frameListeners;
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
     HostControl* host = nullptr;
@@ -53,6 +64,8 @@ struct Runtime {
 
 // The current runtime; there is always one while a host runs.
 Runtime& runtime();
+// The current runtime or null, without making a spare one.
+Runtime* currentRuntime();
 void setCurrentRuntime(Runtime* r);
 
 // Makes a runtime current for a scope and puts back the one before.

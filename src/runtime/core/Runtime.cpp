@@ -1,7 +1,4 @@
-#include "runtime/host/Runtime.h"
-
-#include "runtime/input/Stage.h"
-#include "runtime/render/ArtLibrary.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
@@ -10,16 +7,6 @@ namespace {
 Runtime* current = nullptr;
 
 }  // namespace
-
-Runtime::Runtime() : art(std::make_unique<ArtLibrary>()) {
-    if (!current) current = this;
-    clock.setRuntime(this);
-    sound.setRuntime(this);
-}
-
-Runtime::~Runtime() {
-    if (current == this) current = nullptr;
-}
 
 void Runtime::setFullScreen(bool on) {
     fullScreen = on;
@@ -42,6 +29,8 @@ Runtime& runtime() {
     }();
     return *spare;
 }
+
+Runtime* currentRuntime() { return current; }
 
 void setCurrentRuntime(Runtime* r) { current = r; }
 

@@ -1,10 +1,10 @@
-#include "runtime/content/ContentRoot.h"
+#include "runtime/core/ContentRoot.h"
 
 #include <algorithm>
 #include <system_error>
 #include <vector>
 
-#include "runtime/host/Trace.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 

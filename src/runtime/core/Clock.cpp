@@ -1,19 +1,17 @@
-#include "runtime/host/Clock.h"
+#include "runtime/core/Clock.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-#include "runtime/display/DisplayObject.h"
-#include "runtime/host/Runtime.h"
-#include "runtime/loader/Movie.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
 namespace {
 
-bool isEmpty(const std::weak_ptr<DisplayObject>& w) {
-    const std::weak_ptr<DisplayObject> none;
+bool isEmpty(const std::weak_ptr<const TimerOwner>& w) {
+    const std::weak_ptr<const TimerOwner> none;
     return !w.owner_before(none) && !none.owner_before(w);
 }
 
@@ -28,7 +26,7 @@ void Clock::setFrameRate(double fps) {
 }
 
 TimerToken Clock::setTimeout(double ms, std::function<void()> fn,
-                             std::weak_ptr<DisplayObject> owner) {
+                             std::weak_ptr<const TimerOwner> owner) {
     TimerToken token{nextId_++};
     if (!fn) return token;
     const bool hasOwner = !isEmpty(owner);
@@ -53,7 +51,7 @@ void Clock::runHooks() {
 bool Clock::ownerGone(const Timer& t) const {
     if (!t.hasOwner) return false;
     auto o = t.owner.lock();
-    return !o || o->inert() || (o->movie() && o->movie()->unloaded());
+    return !o || o->silenced();
 }
 
 void Clock::runPosted() {

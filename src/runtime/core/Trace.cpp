@@ -1,4 +1,4 @@
-#include "runtime/host/Trace.h"
+#include "runtime/core/Trace.h"
 
 #include <algorithm>
 

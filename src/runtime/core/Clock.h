@@ -6,7 +6,15 @@
 
 namespace rt {
 
-class DisplayObject;
+// What a timer can belong to (a display object): the timer is dropped once its
+// owner is released or has gone quiet (its movie unloaded).
+class TimerOwner {
+  public:
+    virtual bool silenced() const = 0;
+
+  protected:
+    ~TimerOwner() = default;
+};
 struct Runtime;
 
 struct TimerToken {
@@ -31,7 +39,7 @@ class Clock {
     // One-shot timer. With an owner, the timer is dropped when the owner is
     // released or its movie unloaded.
     TimerToken setTimeout(double ms, std::function<void()> fn,
-                          std::weak_ptr<DisplayObject> owner = {});
+                          std::weak_ptr<const TimerOwner> owner = {});
     void clearTimeout(TimerToken token);
     // Runs on the next loop turn, never inside the current call.
     void post(std::function<void()> fn);
@@ -55,7 +63,7 @@ class Clock {
         std::uint64_t id;
         double due;
         std::function<void()> fn;
-        std::weak_ptr<DisplayObject> owner;
+        std::weak_ptr<const TimerOwner> owner;
         bool hasOwner;
     };
     void runHooks();

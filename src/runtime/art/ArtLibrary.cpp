@@ -1,4 +1,4 @@
-#include "runtime/render/ArtLibrary.h"
+#include "runtime/art/ArtLibrary.h"
 
 #include <librsvg/rsvg.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/host/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 

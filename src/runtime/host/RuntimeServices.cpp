@@ -1,0 +1,34 @@
+// Builds the services of the layers above core/ that rt::Runtime only names.
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/input/Stage.h"
+#include "runtime/loader/ClassRegistry.h"
+#include "runtime/loader/Loader.h"
+
+namespace rt {
+
+struct Runtime::Services {
+    SoundSystem sound;
+    ClassRegistry classes;
+    Loader loader;
+};
+
+Runtime::Runtime()
+    : services_(std::make_unique<Services>()),
+      sound(services_->sound),
+      classes(services_->classes),
+      loader(services_->loader),
+      frameListeners(std::make_shared<FrameListeners>()),
+      art(std::make_unique<ArtLibrary>()) {
+    if (!currentRuntime()) setCurrentRuntime(this);
+    clock.setRuntime(this);
+    sound.setRuntime(this);
+}
+
+Runtime::~Runtime() {
+    if (currentRuntime() == this) setCurrentRuntime(nullptr);
+}
+
+}  // namespace rt
