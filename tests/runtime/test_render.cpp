@@ -13,6 +13,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
 #include "runtime/render/SoftwareRenderer.h"
+#include "runtime/render/TextLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -307,4 +308,43 @@ TEST_F(RenderTest, WritesThePngOfTheLastRender) {
     EXPECT_EQ(cairo_image_surface_get_height(back), 20);
     cairo_surface_destroy(back);
     EXPECT_FALSE(renderer.writePng((dir / "no-such-dir" / "x.png").string()));
+}
+
+TEST_F(RenderTest, MixedScriptTextFindsAFontForEveryCharacterAndWraps) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(surface);
+    rt::TextField field;
+    field.setSize(24);
+    field.setBox(160, 100);
+    struct Case {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"Cat 猫", 1},
+        {"小猫 likes fish", 1},
+        {"The cat 小猫 sees a fish 鱼 in the pond", 3},
+    };
+    for (const auto& c : cases) {
+        field.setText(c.text);
+        rt::TextLayout layout(cr, field);
+        EXPECT_EQ(layout.unknownGlyphs(), 0) << c.text;
+        EXPECT_GE(layout.lineCount(), c.lines) << c.text;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+
+    // Drawn, the Chinese word leaves ink where boxes would too, so look at
+    // the whole field: ink on both of its lines.
+    auto stage = makeStage(160, 100, 0xFFFFFF);
+    auto text = std::make_shared<rt::TextField>();
+    text->setText("Hello 你好 world");
+    text->setSize(24);
+    text->setBox(100, 100);
+    stage->addChild(text);
+    renderer.render(*stage, 160, 100);
+    int top = 0, second = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) (y < 30 ? top : second) += at(x, y).r < 128;
+    EXPECT_GT(top, 20);
+    EXPECT_GT(second, 20);
 }

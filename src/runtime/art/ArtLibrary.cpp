@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,11 +63,62 @@ class AlphaMask {
     std::vector<unsigned char> cells_;
 };
 
+std::size_t imageBytes(cairo_surface_t* image) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(image));
+}
+
+class SvgArt;
+
+}  // namespace
+
+// The rasters of every SVG art together, least recently drawn first out.
+class RasterBudget {
+  public:
+    explicit RasterBudget(std::size_t limit) : floor_(limit), limit_(limit) {}
+
+    void fitTo(std::size_t frameBytes) {
+        std::lock_guard lock(mutex_);
+        limit_ = std::max(floor_, 3 * frameBytes);
+    }
+
+    // `owner` drew its raster at `scale`; rasters drawn longest ago are
+    // dropped until the total fits (never the one just drawn).
+    void drawn(SvgArt* owner, double scale, std::size_t bytes);
+    // Every raster of `owner`, or the one at `scale`, has gone.
+    void forget(SvgArt* owner, std::optional<double> scale = {});
+    std::size_t bytes() const {
+        std::lock_guard lock(mutex_);
+        return bytes_;
+    }
+
+  private:
+    struct Entry {
+        SvgArt* owner;
+        double scale;
+        std::size_t bytes;
+    };
+    std::size_t floor_, limit_;
+    mutable std::mutex mutex_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> recent_;  // most recent first
+};
+
+namespace {
+
 class SvgArt : public DrawableArt {
   public:
-    SvgArt(RsvgHandle* handle, double width, double height, std::string source)
-        : handle_(handle), width_(width), height_(height), source_(std::move(source)) {}
-    ~SvgArt() override { g_object_unref(handle_); }
+    SvgArt(RsvgHandle* handle, double width, double height, std::string source,
+           std::shared_ptr<RasterBudget> budget)
+        : handle_(handle),
+          width_(width),
+          height_(height),
+          source_(std::move(source)),
+          budget_(std::move(budget)) {}
+    ~SvgArt() override {
+        budget_->forget(this);
+        g_object_unref(handle_);
+    }
     SvgArt(const SvgArt&) = delete;
     SvgArt& operator=(const SvgArt&) = delete;
 
@@ -92,18 +144,44 @@ class SvgArt : public DrawableArt {
         if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
         const double side = std::max(width_, height_);
         const double s = std::min(scale, kMaxRasterSide / std::max(side, 1.0));
-        std::lock_guard lock(mutex_);
-        for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
-            if (it->first == s) {
-                rasters_.splice(rasters_.begin(), rasters_, it);  // most recent first
-                return {rasters_.front().second.get(), s};
+        Raster found;
+        std::size_t bytes = 0;
+        std::optional<double> popped;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = rasters_.begin(); it != rasters_.end() && !found.image; ++it) {
+                if (it->first == s) {
+                    rasters_.splice(rasters_.begin(), rasters_, it);  // most recent first
+                    found = {rasters_.front().second.get(), s};
+                }
             }
+            if (!found.image) {
+                SurfacePtr image = render(s);
+                if (!image) return {};
+                rasters_.emplace_front(s, std::move(image));
+                if (rasters_.size() > kRastersPerArt) {
+                    popped = rasters_.back().first;
+                    rasters_.pop_back();
+                }
+                found = {rasters_.front().second.get(), s};
+            }
+            bytes = imageBytes(found.image);
         }
-        SurfacePtr image = render(s);
-        if (!image) return {};
-        rasters_.emplace_front(s, std::move(image));
-        if (rasters_.size() > kRastersPerArt) rasters_.pop_back();
-        return {rasters_.front().second.get(), s};
+        // Outside our own lock: the budget may ask other arts to drop rasters.
+        auto* self = const_cast<SvgArt*>(this);
+        if (popped) budget_->forget(self, *popped);
+        budget_->drawn(self, s, bytes);
+        return found;
+    }
+
+    void dropRaster(double scale) {
+        std::lock_guard lock(mutex_);
+        rasters_.remove_if([&](const auto& r) { return r.first == scale; });
+    }
+
+    // The parsed document and the hit mask, as near as we can tell.
+    std::size_t decodedBytes() const {
+        return static_cast<std::size_t>(width_ * height_ / 4) + kDocumentBytes;
     }
 
   private:
@@ -122,9 +200,13 @@ class SvgArt : public DrawableArt {
         return image;
     }
 
+    // What librsvg's tree of a small flat drawing takes.
+    static constexpr std::size_t kDocumentBytes = 64 << 10;
+
     RsvgHandle* handle_;
     double width_, height_;
     std::string source_;
+    std::shared_ptr<RasterBudget> budget_;
     mutable std::mutex mutex_;  // guards the mask and the rasters
     mutable bool maskMade_ = false;
     mutable AlphaMask mask_;
@@ -152,6 +234,43 @@ class PngArt : public DrawableArt {
     std::string source_;
     AlphaMask mask_;
 };
+
+}  // namespace
+
+void RasterBudget::drawn(SvgArt* owner, double scale, std::size_t bytes) {
+    std::vector<Entry> out;
+    {
+        std::lock_guard lock(mutex_);
+        auto same = std::find_if(recent_.begin(), recent_.end(), [&](const Entry& e) {
+            return e.owner == owner && e.scale == scale;
+        });
+        if (same != recent_.end()) {
+            bytes_ -= same->bytes;
+            recent_.erase(same);
+        }
+        recent_.push_front({owner, scale, bytes});
+        bytes_ += bytes;
+        while (bytes_ > limit_ && recent_.size() > 1) {
+            out.push_back(recent_.back());
+            bytes_ -= recent_.back().bytes;
+            recent_.pop_back();
+        }
+        // Dropped under the lock, so that an art being destroyed (which
+        // forgets itself first) is never asked once it has gone.
+        for (const Entry& e : out) e.owner->dropRaster(e.scale);
+    }
+}
+
+void RasterBudget::forget(SvgArt* owner, std::optional<double> scale) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(recent_, [&](const Entry& e) {
+        if (e.owner != owner || (scale && e.scale != *scale)) return false;
+        bytes_ -= e.bytes;
+        return true;
+    });
+}
+
+namespace {
 
 void traceFailure(const std::string& source, const std::string& reason) {
     runtime().trace.write(source + ": cannot decode art: " + reason);
@@ -182,7 +301,8 @@ bool svgSize(RsvgHandle* handle, double& width, double& height) {
     return false;
 }
 
-std::shared_ptr<const Art> makeSvg(RsvgHandle* handle, GError* error, const std::string& source) {
+std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const std::string& source,
+                                      const std::shared_ptr<RasterBudget>& budget) {
     if (!handle) {
         traceFailure(source, error && error->message ? error->message : "not an SVG document");
         if (error) g_error_free(error);
@@ -195,7 +315,7 @@ std::shared_ptr<const Art> makeSvg(RsvgHandle* handle, GError* error, const std:
         traceFailure(source, "the SVG has no size (no view box, width or height)");
         return nullptr;
     }
-    return std::make_shared<SvgArt>(handle, width, height, source);
+    return std::make_shared<SvgArt>(handle, width, height, source, budget);
 }
 
 std::string lowerExtension(const std::filesystem::path& file) {
@@ -207,12 +327,38 @@ std::string lowerExtension(const std::filesystem::path& file) {
 
 }  // namespace
 
+ArtLibrary::ArtLibrary(std::size_t rasterBytes)
+    : rasters_(std::make_shared<RasterBudget>(rasterBytes)) {}
+
+ArtLibrary::~ArtLibrary() = default;
+
+std::size_t ArtLibrary::decodedBytes() const {
+    std::lock_guard lock(mutex_);
+    return cache_.bytes();
+}
+
+std::size_t ArtLibrary::rasterBytes() const { return rasters_->bytes(); }
+
+void ArtLibrary::fitRastersTo(int outputWidth, int outputHeight) {
+    rasters_->fitTo(static_cast<std::size_t>(std::max(outputWidth, 0)) *
+                    static_cast<std::size_t>(std::max(outputHeight, 0)) * 4);
+}
+
+std::shared_ptr<const Art> ArtLibrary::remember(const std::string& key,
+                                                std::shared_ptr<const Art> art, std::size_t bytes) {
+    if (art)
+        cache_.put(key, art, bytes);
+    else
+        failed_.insert(key);
+    return art;
+}
+
 std::shared_ptr<const Art> ArtLibrary::fromFile(const std::filesystem::path& file) {
     const std::string key = file.string();
     std::lock_guard lock(mutex_);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto kept = cache_.find(key)) return kept;
+    if (failed_.count(key)) return nullptr;
 
-    std::shared_ptr<const Art> art;
     std::error_code ec;
     const std::string ext = lowerExtension(file);
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -220,30 +366,33 @@ std::shared_ptr<const Art> ArtLibrary::fromFile(const std::filesystem::path& fil
     } else if (ext == ".svg") {
         GError* error = nullptr;
         RsvgHandle* handle = rsvg_handle_new_from_file(key.c_str(), &error);
-        art = makeSvg(handle, error, key);
+        if (auto svg = makeSvg(handle, error, key, rasters_))
+            return remember(key, svg, svg->decodedBytes());
     } else if (ext == ".png") {
         SurfacePtr image(cairo_image_surface_create_from_png(key.c_str()));
         const cairo_status_t status = cairo_surface_status(image.get());
-        if (status != CAIRO_STATUS_SUCCESS)
+        if (status != CAIRO_STATUS_SUCCESS) {
             traceFailure(key, cairo_status_to_string(status));
-        else
-            art = std::make_shared<PngArt>(std::move(image), key);
+        } else {
+            // The image and its hit mask, a byte per pixel.
+            const std::size_t bytes = imageBytes(image.get()) * 5 / 4;
+            return remember(key, std::make_shared<PngArt>(std::move(image), key), bytes);
+        }
     } else {
         traceFailure(key, "not an .svg or .png file");
     }
-    cache_[key] = art;
-    return art;
+    return remember(key, nullptr, 0);
 }
 
 std::shared_ptr<const Art> ArtLibrary::fromSvgText(const std::string& svg, const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto kept = cache_.find(key)) return kept;
+    if (failed_.count(key)) return nullptr;
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    auto art = makeSvg(handle, error, key);
-    cache_[key] = art;
-    return art;
+    auto art = makeSvg(handle, error, key, rasters_);
+    return remember(key, art, art ? art->decodedBytes() + svg.size() : 0);
 }
 
 }  // namespace rt

@@ -2,11 +2,12 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
+#include "runtime/core/BoundedCache.h"
 #include "runtime/display/Picture.h"
 
 namespace rt {
@@ -26,20 +27,47 @@ class DrawableArt : public Art {
     virtual Raster raster(double scale) const = 0;
 };
 
+class RasterBudget;
+
 // Decodes content art (SVG through librsvg, PNG through cairo) once per file
 // or inline id and hands out shared Art objects.
+//
+// Memory stays bounded: the most recent decoded arts are kept within
+// kDecodedBytes (an art still shown is never decoded twice), and the rasters
+// of all SVG arts together within kRasterBytes or three output frames,
+// whichever is more, least recently drawn dropped first (drawn again, they
+// are rasterised again).
 class ArtLibrary {
   public:
+    static constexpr std::size_t kDecodedBytes = 8u << 20;
+    static constexpr std::size_t kRasterBytes = 24u << 20;
+
+    explicit ArtLibrary(std::size_t rasterBytes = kRasterBytes);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
     // Null (and a trace line naming the file) when the art cannot be decoded.
     // A file that failed once is not decoded again.
     std::shared_ptr<const Art> fromFile(const std::filesystem::path& file);
     // `key` names the art in the cache and in traces (source()).
     std::shared_ptr<const Art> fromSvgText(const std::string& svg, const std::string& key);
 
+    std::size_t decodedBytes() const;
+    std::size_t rasterBytes() const;
+    // The rasters' bound grows with the output: a screen drawn on a large or
+    // dense display needs more pixels of art at once than kRasterBytes.
+    void fitRastersTo(int outputWidth, int outputHeight);
+
   private:
+    std::shared_ptr<const Art> remember(const std::string& key, std::shared_ptr<const Art> art,
+                                        std::size_t bytes);
+
     // Loads may decode art off the main thread.
-    std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<const Art>> cache_;
+    mutable std::mutex mutex_;
+    BoundedCache<const Art> cache_{kDecodedBytes};
+    std::set<std::string> failed_;  // decoded once in vain: not tried again
+    std::shared_ptr<RasterBudget> rasters_;
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "runtime/host/Player.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -35,6 +37,10 @@ std::optional<StageData> launcherStage(Runtime& rt, const PlayerOptions& options
 }  // namespace
 
 bool startPlayer(Runtime& rt, const PlayerOptions& options) {
+    // Rasters and frames are large buffers freed and made again as screens
+    // change; glibc would otherwise raise its mmap threshold after the first
+    // free and keep later ones in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     rt.content = ContentRoot(options.contentRoot);
     rt.random.seed(options.seed);
     if (options.registerClasses) options.registerClasses(rt.classes);

@@ -43,7 +43,7 @@ LoadingSlotPtr Loader::load(const std::string& path, Completion onComplete) {
 }
 
 std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPath) {
-    if (auto it = cache_.find(normalisedPath); it != cache_.end()) return it->second;
+    if (auto kept = cache_.find(normalisedPath)) return kept;
     Runtime& rt = runtime();
     const auto file = rt.content.resolve(normalisedPath, rt.trace);
     if (!file) return nullptr;
@@ -56,13 +56,14 @@ std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPat
         rt.trace.write(normalisedPath + ": cannot read movie");
         return nullptr;
     }
-    auto result = parseMovie(text.str(), normalisedPath);
+    const std::string source = text.str();
+    auto result = parseMovie(source, normalisedPath);
     if (const auto* error = std::get_if<ContentError>(&result)) {
         rt.trace.write(error->line());
         return nullptr;
     }
     auto data = std::make_shared<const MovieData>(std::move(std::get<MovieData>(result)));
-    cache_[normalisedPath] = data;
+    cache_.put(normalisedPath, data, source.size() * kParsedPerFileByte);
     return data;
 }
 

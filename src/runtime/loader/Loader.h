@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/content/MovieData.h"
+#include "runtime/core/BoundedCache.h"
 #include "runtime/timeline/Clip.h"
 
 namespace rt {
@@ -45,14 +46,21 @@ class Loader {
     // loaded never completes; the trace says why. Unloading the slot before or
     // during arrival cancels what is left of it.
     LoadingSlotPtr load(const std::string& path, Completion onComplete = {});
-    // Parsed movies are kept by file so that reloading a screen costs no parse.
+    // Parsed movies are kept by file so that reloading a screen costs no parse,
+    // the most recent ones within kParsedBytes (counted as their files' size
+    // times kParsedPerFileByte); one still in use is never parsed twice.
     // Null (and one trace line) when the file cannot be read or is invalid.
     std::shared_ptr<const MovieData> parsed(const std::string& normalisedPath);
     void clearCache() { cache_.clear(); }
+    std::size_t cachedBytes() const { return cache_.bytes(); }
+
+    static constexpr std::size_t kParsedBytes = 8u << 20;
+    // A parsed movie takes about this many bytes of memory per byte of its file.
+    static constexpr std::size_t kParsedPerFileByte = 4;
 
   private:
     void complete(const LoadingSlotPtr& slot, const Completion& onComplete);
-    std::map<std::string, std::shared_ptr<const MovieData>> cache_;
+    BoundedCache<const MovieData> cache_{kParsedBytes};
 };
 
 }  // namespace rt

@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
+#include "runtime/render/TextLayout.h"
 
 // Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
 // matches for the life of the process; the leak checker of sanitizer builds
@@ -112,36 +114,11 @@ void drawShape(cairo_t* cr, const Shape& shape, double opacity) {
 
 void drawText(cairo_t* cr, const TextField& text, double opacity) {
     if (text.text().empty() || text.size() <= 0) return;
-    constexpr double kGutter = 2;  // space between the box and the text
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, text.width(), text.height());
     cairo_clip(cr);
-    cairo_select_font_face(cr, text.font().c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, text.size());
     setColor(cr, text.color(), opacity);
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    double baseline = kGutter + font.ascent;
-    const std::string& all = text.text();
-    std::size_t start = 0;
-    while (start <= all.size()) {
-        std::size_t end = all.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = all.size();
-        const std::string line = all.substr(start, end - start);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, line.c_str(), &ext);
-        double x = kGutter;
-        if (text.align() == TextField::Align::Center)
-            x = (text.width() - ext.x_advance) / 2;
-        else if (text.align() == TextField::Align::Right)
-            x = text.width() - kGutter - ext.x_advance;
-        cairo_move_to(cr, x, baseline);
-        cairo_show_text(cr, line.c_str());
-        baseline += font.height;
-        if (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
+    TextLayout(cr, text).draw(cr);
     cairo_restore(cr);
 }
 
@@ -348,6 +325,7 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
     if (width_ == 0 || height_ == 0) return;
+    if (runtime().art) runtime().art->fitRastersTo(width_, height_);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());

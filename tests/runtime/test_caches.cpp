@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/core/BoundedCache.h"
+#include "runtime/core/Runtime.h"
+
+namespace {
+
+TEST(BoundedCache, KeepsTheMostRecentWithinItsBudgetAndFindsWhatIsStillUsed) {
+    rt::BoundedCache<int> cache(100);
+    auto a = std::make_shared<int>(1);
+    cache.put("a", a, 60);
+    cache.put("b", std::make_shared<int>(2), 30);
+    ASSERT_TRUE(cache.find("a"));  // a is now the most recent
+    cache.put("c", std::make_shared<int>(3), 30);
+    EXPECT_LE(cache.bytes(), 100u);
+    EXPECT_FALSE(cache.find("b")) << "the least recent, used by nobody, is gone";
+    EXPECT_TRUE(cache.find("c"));
+
+    cache.put("big", std::make_shared<int>(4), 500);
+    EXPECT_TRUE(cache.find("big")) << "the newest stays even alone over the budget";
+    EXPECT_EQ(cache.find("a").get(), a.get()) << "pushed out but alive: found, not made again";
+    a.reset();
+    cache.put("d", std::make_shared<int>(5), 500);
+    EXPECT_FALSE(cache.find("a"));
+}
+
+std::string square(const char* fill) {
+    return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>") +
+           "<rect width='100' height='100' fill='" + fill + "'/></svg>";
+}
+
+TEST(ArtLibraryBounds, RastersOfAllArtsStayWithinTheBudgetAndComeBackWhenDrawnAgain) {
+    rt::Runtime runtime;
+    // Room for about two 100x100 rasters at scale 1 (40,000 bytes each).
+    rt::ArtLibrary library(90'000);
+    auto red =
+        std::dynamic_pointer_cast<const rt::DrawableArt>(library.fromSvgText(square("red"), "red"));
+    auto blue = std::dynamic_pointer_cast<const rt::DrawableArt>(
+        library.fromSvgText(square("blue"), "blue"));
+    auto green = std::dynamic_pointer_cast<const rt::DrawableArt>(
+        library.fromSvgText(square("green"), "green"));
+    ASSERT_TRUE(red && blue && green);
+    for (const auto& art : {red, blue, green, red, blue, green}) {
+        const auto raster = art->raster(1);
+        ASSERT_TRUE(raster.image);
+        EXPECT_LE(library.rasterBytes(), 90'000u);
+    }
+    // Red's raster was dropped meanwhile; drawn again it is the same red.
+    const auto again = red->raster(1);
+    ASSERT_TRUE(again.image);
+    cairo_surface_flush(again.image);
+    const auto* px =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(again.image));
+    EXPECT_EQ(px[0] & 0xFFFFFF, 0xFF0000u);
+    // Each art once at two scales: still within the budget.
+    for (const auto& art : {red, blue}) art->raster(0.5);
+    EXPECT_LE(library.rasterBytes(), 90'000u);
+}
+
+TEST(ArtLibraryBounds, AnArtStillShownIsNeverDecodedTwice) {
+    rt::Runtime runtime;
+    rt::ArtLibrary library;
+    auto first = library.fromSvgText(square("red"), "kept");
+    // Far more art than the decoded budget holds pushes "kept" out of the cache...
+    for (int i = 0; i < 2000; ++i)
+        library.fromSvgText(square("blue"), "filler" + std::to_string(i));
+    EXPECT_LE(library.decodedBytes(), rt::ArtLibrary::kDecodedBytes);
+    // ...but a picture still holds it, so the library hands out the same art.
+    EXPECT_EQ(library.fromSvgText(square("red"), "kept").get(), first.get());
+}
+
+}  // namespace
