@@ -14,7 +14,7 @@ class Clock;
 // used: they either decode a file whole or play one file at a time). Starting
 // a sound only opens its file, so a long narration starts as fast as a click.
 //
-// Memory: a playing sound holds its decoder and a few kilobytes of buffer. A
+// Memory: a playing sound holds its decoder (about 60 KB). A
 // sound whose decoded samples fit in kKeepDecodedBytes is kept decoded after
 // its first play, in a cache of at most kCacheBytes (least recently played
 // dropped first); longer sounds are decoded again on every play.
