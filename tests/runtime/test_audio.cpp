@@ -1,12 +1,19 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/audio/SdlAudioDevice.h"
+#include "runtime/audio/SoundCache.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Loader.h"
@@ -327,4 +334,137 @@ TEST_F(SoundTest, UnloadingAMovieStopsItsSounds) {
     slot->unload();
     runtime.clock.advanceBy(1000);
     EXPECT_EQ(log(), (Log{"play Volume2/lession3/intro.mp3", "stop Volume2/lession3/intro.mp3"}));
+}
+
+TEST(SoundCache, KeepsTheMostRecentlyPlayedWithinItsBudget) {
+    auto pcm = [](std::size_t samples) { return std::make_shared<const rt::Pcm>(samples); };
+    rt::SoundCache cache(100);  // bytes: 50 samples
+    cache.keep("a", pcm(20));
+    cache.keep("b", pcm(20));
+    ASSERT_TRUE(cache.find("a"));  // a is now the most recent, b the oldest
+    cache.keep("c", pcm(20));      // 120 bytes: b goes
+    EXPECT_FALSE(cache.find("b"));
+    EXPECT_TRUE(cache.find("a"));
+    EXPECT_TRUE(cache.find("c"));
+    EXPECT_EQ(cache.bytes(), 80u);
+
+    cache.keep("a", pcm(5));  // kept again: replaced, not counted twice
+    EXPECT_EQ(cache.bytes(), 50u);
+    EXPECT_EQ(cache.find("a")->size(), 5u);
+
+    cache.keep("huge", pcm(51));  // larger than the budget: nothing else is dropped for it
+    EXPECT_FALSE(cache.find("huge"));
+    EXPECT_EQ(cache.bytes(), 50u);
+
+    auto held = cache.find("c");
+    cache.keep("d", pcm(50));  // evicts everything, yet a playing sound keeps its samples
+    EXPECT_FALSE(cache.find("c"));
+    EXPECT_EQ(held->size(), 20u);
+    EXPECT_EQ(cache.bytes(), 100u);
+}
+
+// The SDL device on SDL's dummy driver, whose audio thread runs in real time.
+class SdlSoundTest : public ::testing::Test {
+  protected:
+    SdlSoundTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        runtime.content = rt::ContentRoot(dir.path());
+        writeFile(dir.path() / "a.mp3", repeat(frame(3, 9, 0), 10));                     // ~261 ms
+        writeFile(dir.path() / "b.mp3", repeat(frame(3, 9, 0), 20));                     // ~522 ms
+        writeFile(dir.path() / "long.mp3", repeat(frame(3, 9, 0), 400));                 // ~10.4 s
+        writeFile(dir.path() / "mono22k.mp3", repeat(frame(2, 8, 0, false, true), 30));  // ~784 ms
+        writeFile(dir.path() / "text.mp3", text("not audio at all"));
+        device = std::make_unique<rt::SdlAudioDevice>(runtime.clock);
+        runtime.sound.setDevice(device.get());
+    }
+    ~SdlSoundTest() override { runtime.sound.setDevice(nullptr); }
+    void SetUp() override {
+        if (!device->ok()) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+    }
+
+    // Turns the loop as the window host does, in real time, until `done` or 3 s.
+    template <class Done>
+    bool turnUntil(Done done) {
+        for (int waited = 0; waited < 3000; waited += 5) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            runtime.clock.advanceBy(5);
+        }
+        return done();
+    }
+
+    TempDir dir;
+    rt::Runtime runtime;
+    std::unique_ptr<rt::SdlAudioDevice> device;
+};
+
+TEST_F(SdlSoundTest, SoundsPlayTogetherToTheirEndsAndShortOnesStayDecoded) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::string> ends;
+    const auto started = Clock::now();
+    runtime.sound.play("b.mp3")->onEnd([&] { ends.push_back("b"); });
+    runtime.sound.play("a.mp3")->onEnd([&] { ends.push_back("a"); });
+    runtime.sound.play("mono22k.mp3")->onEnd([&] { ends.push_back("mono22k"); });
+    ASSERT_TRUE(turnUntil([&] { return ends.size() == 3; }));
+    // Played out, not cut short.
+    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(600));
+    EXPECT_EQ(ends, (std::vector<std::string>{"a", "b", "mono22k"}));
+    // All three are short; the mono file is kept at the output's rate, as
+    // stereo: twice its 30 x 576 samples.
+    const std::size_t stereoFrame = 4;
+    EXPECT_EQ(device->cachedBytes(), (10 + 20 + 30) * 1152 * stereoFrame);
+
+    // Replays come from the kept samples and end the same way.
+    int replays = 0;
+    runtime.sound.play("a.mp3")->onEnd([&] { ++replays; });
+    EXPECT_TRUE(turnUntil([&] { return replays == 1; }));
+}
+
+TEST_F(SdlSoundTest, AStoppedSoundNeverEndsAndOthersPlayOn) {
+    int stoppedEnds = 0, otherEnds = 0;
+    ASSERT_TRUE(device->start(1, dir.path() / "a.mp3", [&] { ++stoppedEnds; }));
+    ASSERT_TRUE(device->start(2, dir.path() / "b.mp3", [&] { ++otherEnds; }));
+    // Let the first one play out before it is stopped: its end may already be
+    // waiting for the next turn, and must not be reported either.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    device->stop(1);
+    EXPECT_TRUE(turnUntil([&] { return otherEnds == 1; }));
+    EXPECT_EQ(stoppedEnds, 0);
+}
+
+TEST_F(SdlSoundTest, AFileThatIsNoMp3CannotBePlayed) {
+    auto channel = runtime.sound.play("text.mp3");
+    EXPECT_FALSE(channel->playing());
+    EXPECT_TRUE(runtime.trace.contains("sound cannot be played: text.mp3"));
+}
+
+// A headset pulled out: what was playing and what plays later still ends
+// after its real duration, so nothing waiting for an end hangs.
+TEST_F(SdlSoundTest, ALostDeviceKeepsEveryEndOnTime) {
+    const double longMs = 400 * kMpeg1FrameMs;
+    int shortEnds = 0, longEnds = 0, laterEnds = 0;
+    runtime.sound.play("a.mp3")->onEnd([&] { ++shortEnds; });
+    runtime.sound.play("long.mp3")->onEnd([&] { ++longEnds; });
+    // a.mp3 plays out on the audio thread; the loop has not turned to hear it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    device->deviceLost(runtime.trace);
+    device->deviceLost(runtime.trace);  // said once
+    EXPECT_EQ(runtime.trace.lines(),
+              (std::vector<std::string>{"the sound device was lost, playing on silently"}));
+    runtime.clock.advanceTo(1000);
+    EXPECT_EQ(shortEnds, 1);
+    runtime.clock.advanceTo(longMs - 20);
+    EXPECT_EQ(longEnds, 0);
+    runtime.clock.advanceTo(longMs + 1);
+    EXPECT_EQ(longEnds, 1);
+
+    auto later = runtime.sound.play("b.mp3");
+    later->onEnd([&] { ++laterEnds; });
+    EXPECT_TRUE(later->playing());
+    runtime.clock.advanceBy(20 * kMpeg1FrameMs - 20);
+    EXPECT_EQ(laterEnds, 0);
+    runtime.clock.advanceBy(21);
+    EXPECT_EQ(laterEnds, 1);
+    EXPECT_EQ(runtime.sound.log().back(), "end b.mp3");
 }

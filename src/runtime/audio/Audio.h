@@ -11,6 +11,7 @@ namespace rt {
 
 struct Runtime;
 class SoundSystem;
+class Trace;
 
 // What plays sound files. The window host uses SDL_mixer; the headless host a
 // null device that ends each sound after its real duration on the virtual clock.
@@ -22,6 +23,10 @@ class AudioDevice {
     virtual bool start(std::uint64_t channel, const std::filesystem::path& file,
                        std::function<void()> ended) = 0;
     virtual void stop(std::uint64_t channel) = 0;
+    // The output went away while open (a headset pulled out): play on
+    // silently, every sound still ending after its real duration, and say so
+    // once in the trace.
+    virtual void deviceLost(Trace& /*trace*/) {}
 };
 
 // Duration of an mp3 file in milliseconds, from its frame headers.

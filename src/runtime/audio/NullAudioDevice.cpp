@@ -6,17 +6,23 @@ namespace rt {
 
 bool NullAudioDevice::start(std::uint64_t channel, const std::filesystem::path& file,
                             std::function<void()> ended) {
-    stop(channel);
     // A file whose length cannot be read ends at once, yet still on a later
     // turn, as every end does.
-    const double ms = mp3DurationMs(file).value_or(0);
-    const TimerToken token = clock_.setTimeout(ms, [this, channel, ended = std::move(ended)] {
-        timers_.erase(channel);
-        auto fn = ended;  // the timer may be dropped while the handler runs
-        fn();
-    });
-    timers_[channel] = token.id;
+    startFor(channel, mp3DurationMs(file).value_or(0), std::move(ended));
     return true;
+}
+
+void NullAudioDevice::startFor(std::uint64_t channel, double ms, std::function<void()> ended) {
+    stop(channel);
+    std::weak_ptr<int> alive = alive_;
+    const TimerToken token =
+        clock_.setTimeout(ms, [this, alive, channel, ended = std::move(ended)] {
+            if (!alive.lock()) return;
+            timers_.erase(channel);
+            auto fn = ended;  // the timer may be dropped while the handler runs
+            fn();
+        });
+    timers_[channel] = token.id;
 }
 
 void NullAudioDevice::stop(std::uint64_t channel) {

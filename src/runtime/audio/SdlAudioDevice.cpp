@@ -3,72 +3,159 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "runtime/audio/Mp3Decoder.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/SoundCache.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 
 namespace {
 
-// The mixer reports finished channels on its own thread through a plain
-// function; they wait here until the main thread drains them.
-std::mutex gFinishedMutex;
-std::vector<int>* gFinished = nullptr;
+constexpr int kBufferFrames = 2048;
+constexpr std::size_t kMp3FrameSamples = 1152;
 
-void onChannelFinished(int mixerChannel) {
-    std::lock_guard lock(gFinishedMutex);
-    if (gFinished) gFinished->push_back(mixerChannel);
-}
+// One playing sound. The main thread makes it and hands it to the audio
+// thread, which reads it until it ends and hands it back.
+struct Voice {
+    // Main thread only.
+    std::uint64_t channel = 0;
+    std::filesystem::path file;
+    double startedAt = 0;
+    std::function<void()> ended;
+
+    // Audio thread while playing. Either the samples kept from an earlier play
+    // or a decoder, which records what it decodes while that fits `record`.
+    PcmPtr samples;
+    std::size_t at = 0;
+    std::unique_ptr<Mp3Decoder> decoder;
+    std::shared_ptr<Pcm> record;
+    bool recordFits = false;
+
+    // Fills `out` with up to `bytes` of sound; fewer means the sound ended.
+    std::size_t fill(unsigned char* out, std::size_t bytes) {
+        if (samples) {
+            const std::size_t left = (samples->size() - at) * sizeof(std::int16_t);
+            const std::size_t n = std::min(left, bytes);
+            std::memcpy(out, samples->data() + at, n);
+            at += n / sizeof(std::int16_t);
+            return n;
+        }
+        const std::size_t n = decoder->read(out, bytes);
+        if (recordFits) {
+            const std::size_t count = n / sizeof(std::int16_t);
+            // Never grow on this thread: a sound longer than its estimate is
+            // simply not kept.
+            recordFits = record->size() + count <= record->capacity();
+            if (recordFits) {
+                const auto* p = reinterpret_cast<const std::int16_t*>(out);
+                record->insert(record->end(), p, p + count);
+            }
+        }
+        return n;
+    }
+};
+
+using VoicePtr = std::unique_ptr<Voice>;
 
 }  // namespace
 
 struct SdlAudioDevice::State {
-    struct Playing {
-        std::uint64_t channel;
-        std::function<void()> ended;
-    };
-    std::shared_ptr<int> alive = std::make_shared<int>(0);  // for the clock's hook
-    std::vector<int> finished;                              // guarded by gFinishedMutex
-    std::map<int, Playing> byMixer;
-    std::map<std::uint64_t, int> byChannel;
-    std::map<std::string, Mix_Chunk*> chunks;
-    // Ends found while starting a sound, reported on the next turn.
-    std::vector<std::function<void()>> lateEnds;
+    explicit State(Clock& c) : clock(c) {}
 
-    void drain() {
-        std::vector<int> done;
-        {
-            std::lock_guard lock(gFinishedMutex);
-            done.swap(finished);
+    Clock& clock;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // for the clock's hook
+    bool sdlStarted = false;
+    bool open = false;
+    SoundCache cache{kCacheBytes};
+    std::unique_ptr<NullAudioDevice> silent;  // once the output is lost
+
+    std::mutex mutex;  // guards playing and finished
+    std::vector<VoicePtr> playing;
+    std::vector<VoicePtr> finished;
+    std::vector<unsigned char> scratch;  // audio thread only
+
+    static void mixHook(void* self, Uint8* stream, int len) {
+        static_cast<State*>(self)->mix(stream, static_cast<std::size_t>(len));
+    }
+
+    // Audio thread: the stream arrives silent; every playing sound is added in.
+    void mix(Uint8* stream, std::size_t len) {
+        const std::size_t bytes = len - len % Mp3Decoder::kFrameBytes;
+        std::lock_guard lock(mutex);
+        if (scratch.size() < bytes) scratch.resize(bytes);
+        for (auto it = playing.begin(); it != playing.end();) {
+            const std::size_t got = (*it)->fill(scratch.data(), bytes);
+            if (got > 0)
+                SDL_MixAudioFormat(stream, scratch.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
+                                   SDL_MIX_MAXVOLUME);
+            if (got < bytes) {
+                finished.push_back(std::move(*it));
+                it = playing.erase(it);
+            } else {
+                ++it;
+            }
         }
-        auto late = std::move(lateEnds);
-        lateEnds.clear();
-        for (auto& fn : late) fn();
-        for (int mixer : done) {
-            auto it = byMixer.find(mixer);
-            // Unmapped: stopped by us. Playing: a newer sound took the channel.
-            if (it == byMixer.end() || Mix_Playing(mixer)) continue;
-            auto ended = std::move(it->second.ended);
-            byChannel.erase(it->second.channel);
-            byMixer.erase(it);
+    }
+
+    VoicePtr takeFinished() {
+        std::lock_guard lock(mutex);
+        if (finished.empty()) return nullptr;
+        VoicePtr v = std::move(finished.front());
+        finished.erase(finished.begin());
+        return v;
+    }
+
+    // Main thread, at the start of a turn. One at a time, so that an end
+    // handler stopping another finished sound keeps that one from reporting.
+    void drain() {
+        while (VoicePtr v = takeFinished()) {
+            if (v->decoder && v->recordFits && !v->record->empty())
+                cache.keep(v->file.string(), std::move(v->record));
+            auto ended = std::move(v->ended);
+            v.reset();  // the decoder goes here, off the audio thread
             if (ended) ended();
+        }
+    }
+
+    VoicePtr take(std::uint64_t channel) {
+        std::lock_guard lock(mutex);
+        for (auto* list : {&playing, &finished}) {
+            auto it = std::find_if(list->begin(), list->end(),
+                                   [&](const VoicePtr& v) { return v->channel == channel; });
+            if (it == list->end()) continue;
+            VoicePtr v = std::move(*it);
+            list->erase(it);
+            return v;
+        }
+        return nullptr;
+    }
+
+    void close() {
+        if (open) {
+            Mix_HookMusic(nullptr, nullptr);
+            Mix_CloseAudio();  // the audio thread has stopped when this returns
+            open = false;
         }
     }
 };
 
-SdlAudioDevice::SdlAudioDevice(Clock& clock) : state_(std::make_unique<State>()) {
+SdlAudioDevice::SdlAudioDevice(Clock& clock) : state_(std::make_unique<State>(clock)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state_->sdlStarted = true;
+    // No format changes allowed: SDL converts for the hardware, so the mix is
+    // always in the decoder's format.
+    if (Mix_OpenAudioDevice(Mp3Decoder::kRate, AUDIO_S16SYS, Mp3Decoder::kChannels, kBufferFrames,
+                            nullptr, 0) != 0)
         return;
-    }
-    Mix_AllocateChannels(32);
-    {
-        std::lock_guard lock(gFinishedMutex);
-        gFinished = &state_->finished;
-    }
-    Mix_ChannelFinished(onChannelFinished);
+    state_->open = true;
+    Mix_HookMusic(&State::mixHook, state_.get());
     std::weak_ptr<int> alive = state_->alive;
     State* state = state_.get();
     clock.addTurnHook([alive, state] {
@@ -78,51 +165,67 @@ SdlAudioDevice::SdlAudioDevice(Clock& clock) : state_(std::make_unique<State>())
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!ok_) return;
-    Mix_ChannelFinished(nullptr);
-    {
-        std::lock_guard lock(gFinishedMutex);
-        if (gFinished == &state_->finished) gFinished = nullptr;
-    }
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : state_->chunks) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state_->close();
+    if (state_->sdlStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::start(std::uint64_t channel, const std::filesystem::path& file,
                            std::function<void()> ended) {
     if (!ok_) return false;
     stop(channel);
-    Mix_Chunk*& chunk = state_->chunks[file.string()];
-    if (!chunk) chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) {
-        state_->chunks.erase(file.string());
-        return false;
+    if (state_->silent) return state_->silent->start(channel, file, std::move(ended));
+    auto v = std::make_unique<Voice>();
+    v->channel = channel;
+    v->file = file;
+    v->startedAt = state_->clock.now();
+    v->ended = std::move(ended);
+    v->samples = state_->cache.find(file.string());
+    if (!v->samples) {
+        v->decoder = Mp3Decoder::open(file);
+        if (!v->decoder) return false;
+        const std::size_t estimate = v->decoder->estimatedFrames() * Mp3Decoder::kFrameBytes;
+        if (estimate > 0 && estimate <= kKeepDecodedBytes) {
+            // Room for an estimate a frame or two short.
+            const std::size_t room = estimate / 8 + 2 * kMp3FrameSamples * Mp3Decoder::kFrameBytes;
+            v->record = std::make_shared<Pcm>();
+            v->record->reserve(std::min(estimate + room, kKeepDecodedBytes) / sizeof(std::int16_t));
+            v->recordFits = true;
+        }
     }
-    const int mixer = Mix_PlayChannel(-1, chunk, 0);
-    if (mixer < 0) return false;
-    // The channel was free, so whatever was mapped to it has finished and
-    // its end is still waiting in the queue.
-    if (auto old = state_->byMixer.find(mixer); old != state_->byMixer.end()) {
-        state_->lateEnds.push_back(std::move(old->second.ended));
-        state_->byChannel.erase(old->second.channel);
-        state_->byMixer.erase(old);
-    }
-    state_->byMixer[mixer] = State::Playing{channel, std::move(ended)};
-    state_->byChannel[channel] = mixer;
+    std::lock_guard lock(state_->mutex);
+    state_->playing.push_back(std::move(v));
     return true;
 }
 
 void SdlAudioDevice::stop(std::uint64_t channel) {
-    auto it = state_->byChannel.find(channel);
-    if (it == state_->byChannel.end()) return;
-    const int mixer = it->second;
-    state_->byChannel.erase(it);
-    // Unmapped before the halt, so the finish the halt reports is ignored.
-    auto node = state_->byMixer.extract(mixer);
-    Mix_HaltChannel(mixer);
+    if (state_->silent) state_->silent->stop(channel);
+    VoicePtr gone = state_->take(channel);  // released outside the lock
 }
+
+void SdlAudioDevice::deviceLost(Trace& trace) {
+    if (!state_->open) return;
+    state_->close();
+    trace.write("the sound device was lost, playing on silently");
+    state_->silent = std::make_unique<NullAudioDevice>(state_->clock);
+    // Ends already found are reported by the next turn's drain; the rest end
+    // when they would have, had the sound gone on.
+    std::vector<VoicePtr> playing = std::move(state_->playing);
+    state_->playing.clear();
+    const double now = state_->clock.now();
+    for (VoicePtr& v : playing) {
+        double ms = 0;
+        if (v->samples) {
+            ms = 1000.0 * static_cast<double>(v->samples->size()) / Mp3Decoder::kChannels /
+                 Mp3Decoder::kRate;
+        } else {
+            ms = mp3DurationMs(v->file).value_or(
+                1000.0 * static_cast<double>(v->decoder->estimatedFrames()) / Mp3Decoder::kRate);
+        }
+        state_->silent->startFor(v->channel, std::max(0.0, ms - (now - v->startedAt)),
+                                 std::move(v->ended));
+    }
+}
+
+std::size_t SdlAudioDevice::cachedBytes() const { return state_->cache.bytes(); }
 
 }  // namespace rt

@@ -152,6 +152,9 @@ int play(const PlayerOptions& player, const WindowOptions& options) {
                             case SDL_WINDOWEVENT:
                                 exposed = true;
                                 break;
+                            case SDL_AUDIODEVICEREMOVED:
+                                if (!e.adevice.iscapture) audio->deviceLost(rt.trace);
+                                break;
                             default:
                                 break;
                         }
