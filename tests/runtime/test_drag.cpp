@@ -175,11 +175,15 @@ TEST_F(Pointer, UnloadedMovieTakesNoPointer) {
     EXPECT_EQ(targetName(onCopy), "back");
 }
 
-// A screen (a movie's root) holding:
-//   picker (50,50): bg 40x40 at stage 50..90, swatch 20x20 at stage 90..110 x 50..70
-//   an unnamed pair (200,50): left 200..220, right 220..240 (y 50..70)
-//   btn1 at stage 150..170 x 150..170
-//   its own art at stage 300..340 x 200..240
+// A screen (a movie's root) in the host element of a menu (another movie's root):
+//   menu
+//    └─ host
+//        ├─ edge  stage 360..380 x 150..170, beside the screen
+//        └─ screen
+//            ├─ its own art at stage 300..340 x 200..240
+//            ├─ picker (50,50): bg 40x40 at stage 50..90, swatch 20x20 at 90..110 x 50..70
+//            ├─ an unnamed pair (200,50): left 200..220, right 220..240 (y 50..70)
+//            └─ btn1 at stage 150..170 x 150..170
 class ScreenClick : public ::testing::Test {
   protected:
     World world;
@@ -197,7 +201,14 @@ class ScreenClick : public ::testing::Test {
         return c;
     }
     void SetUp() override {
-        screen = world.start(makeMovie({}));
+        auto menu = world.start(makeMovie({}));
+        menu->setName("menu");
+        auto host = std::make_shared<rt::Clip>();
+        host->setName("host");
+        menu->addChild(host);
+        part(*host, "edge", 360, 150, 20);
+        screen = world.start(makeMovie({}), false);
+        host->addChild(screen);
         screen->setName("screen");
         auto own = square(40, 40);
         own->setPosition(300, 200);
@@ -221,7 +232,7 @@ class ScreenClick : public ::testing::Test {
 
 TEST_F(ScreenClick, GoesToTheNamedElementHoldingPressAndReleaseBelowTheScreen) {
     const rt::Point bg{60, 60}, swatch{100, 60}, left{210, 60}, right{230, 60}, btn1{160, 160},
-        screenArt{320, 220}, nothing{390, 10};
+        screenArt{320, 220}, edge{370, 160}, nothing{390, 10};
     struct Case {
         const char* what;
         rt::Point press, release;
@@ -235,6 +246,7 @@ TEST_F(ScreenClick, GoesToTheNamedElementHoldingPressAndReleaseBelowTheScreen) {
         {"from the screen's own art to an element", screenArt, btn1, {}},
         {"on the screen's own art", screenArt, screenArt, {"screen"}},
         {"from an element to nothing", btn1, nothing, {}},
+        {"from the screen to the named host around it", btn1, edge, {}},
     };
     for (auto& c : cases) {
         clicks.clear();

@@ -35,6 +35,14 @@ bool dormant(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie
 
 bool isMovieRoot(const DisplayObject& o) { return o.movie() && o.movie()->root().get() == &o; }
 
+// The screen an object is on: the root of the nearest movie holding it (itself
+// when it is one), or the top of its tree for objects made by code.
+const DisplayObject* screenOf(const DisplayObject& o) {
+    const DisplayObject* at = &o;
+    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
+    return at;
+}
+
 }  // namespace
 
 Stage::Stage(double width, double height) : width_(width), height_(height) {}
@@ -91,6 +99,8 @@ DisplayObjectPtr Stage::pointerTarget(Point p) {
 DisplayObjectPtr Stage::clickTarget(const DisplayObjectPtr& pressed,
                                     const DisplayObjectPtr& released) {
     if (pressed == released) return pressed;
+    const DisplayObject* screen = screenOf(*pressed);
+    if (screenOf(*released) != screen) return nullptr;
     const auto pressPath = selfAndAncestors(pressed);
     DisplayObjectPtr common;
     for (auto& o : selfAndAncestors(released))
@@ -98,13 +108,10 @@ DisplayObjectPtr Stage::clickTarget(const DisplayObjectPtr& pressed,
             common = o;
             break;
         }
-    // Only parts of one named element below the screen (the movie root they
-    // belong to, or the stage for objects made by code) make a click.
+    // Only two parts of one named element below the screen make a click.
     bool insideNamed = false;
-    for (DisplayObject* o = common.get(); o && o != this; o = o->parent()) {
-        if (isMovieRoot(*o)) break;
+    for (const DisplayObject* o = common.get(); o && o != screen; o = o->parent())
         if (!o->name().empty()) insideNamed = true;
-    }
     return insideNamed ? common : nullptr;
 }
 

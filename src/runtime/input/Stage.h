@@ -42,10 +42,11 @@ class Stage : public Container {
     //
     // A click goes to the object pressed and released on; otherwise to the
     // nearest common ancestor of the two, when both lie inside one named
-    // element below the screen they are on (the root of their movie; the stage
-    // for objects made by code), so a finger sliding between two parts of one
-    // button still clicks it. A press on one element and a release on another
-    // clicks nothing, and the screen itself never gets such a click.
+    // element below the screen they are on (the root of the nearest movie
+    // holding them; the stage for objects made by code), so a finger sliding
+    // between two parts of one button still clicks it. A press on one element
+    // and a release on another clicks nothing, and neither the screen nor
+    // anything around it gets such a click.
     DisplayObjectPtr pointerTarget(Point p);
 
     // Only one object is dragged at a time; starting a drag stops the one before.
