@@ -172,7 +172,11 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
                 if (locked && live) live->SetMcEnable(locked.get(), true);
             });
     };
-    *slotHolder = load(full, container, completion, false);
+    auto slot = load(full, container, completion, false);
+    // The feedback lies over the whole screen; only the check button is locked,
+    // so the rest of the screen (restart, return) answers while it plays.
+    SetMcEnable(slot.get(), false);
+    *slotHolder = slot;
 }
 
 // ---- Loading ----

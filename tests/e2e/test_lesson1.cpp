@@ -256,6 +256,30 @@ TEST_F(Lesson1, IntroButtonTogglesTheNarration) {
 
 // Saves a picture of each of lesson 1's games when TADPOLE_SCREENS_DIR names
 // a folder (docs/screens for the documentation); otherwise skipped.
+// The demo's feedback art takes the pointer like any art; over the screen it
+// still lets every tap through, and only the check button waits for its end.
+TEST_F(Lesson1, FeedbackArtLetsThePointerThroughToTheScreen) {
+    click("btn0");
+    ASSERT_TRUE(menuShown());
+    click("a3");
+    ASSERT_TRUE(arrived(1));
+    click("btnCheck");  // nothing linked: a fail
+    auto slot = feedback();
+    ASSERT_TRUE(slot && settle([&] { return slot->content() != nullptr; }));
+    h.waitFrames(14);  // its words and their panel are fully shown
+    int covered = 0;
+    for (double y = 5; y < h.stage().stageHeight(); y += 10)
+        for (double x = 5; x < h.stage().stageWidth(); x += 10) {
+            if (!slot->hitTestPoint(x, y, true)) continue;
+            ++covered;
+            auto target = h.stage().pointerTarget({x, y});
+            ASSERT_FALSE(target && slot->contains(*target)) << x << "," << y;
+        }
+    EXPECT_GT(covered, 500);
+    EXPECT_FALSE(h.click("btnCheck"));
+    click("btnRestart");
+}
+
 TEST_F(Lesson1, Screenshots) {
     const char* dir = std::getenv("TADPOLE_SCREENS_DIR");
     if (!dir) GTEST_SKIP() << "set TADPOLE_SCREENS_DIR to write the pictures";

@@ -9,6 +9,7 @@
 #include "framework/MsgEvent.h"
 #include "framework/wrong.h"
 #include "runtime/loader/ClassRegistry.h"
+#include "runtime/display/Shape.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 
@@ -279,6 +280,38 @@ TEST_F(FeedbackTest, FeedbackThatCannotLoadLeavesTheButtonLive) {
         player.clock.advanceFrames(2);
         EXPECT_EQ(player.trace.lines().size(), 2u);
     }
+}
+
+// Real feedback art covers the screen and takes the pointer like any art; the
+// screen beneath stays live while it plays, all but the locked check button.
+TEST_F(FeedbackTest, FeedbackArtOverTheScreenLetsThePointerThrough) {
+    content.write("Volume2/Shared/Swfs/dui1.movie", R"({"format": 1,
+        "art": {"cover": {"svg": "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='600'><rect width='800' height='600' fill='#fc0'/></svg>"}},
+        "symbols": {"Cheer": {"timeline": {"placements": [{"depth": 1, "art": "cover"}]}}},
+        "timeline": {"frames": 3, "placements": [{"depth": 1, "to": 3, "symbol": "Cheer", "name": "star"}]}})");
+    auto restart = std::make_shared<rt::Clip>();
+    restart->setName("btnRestart");
+    auto art = std::make_shared<rt::Shape>();
+    art->lineStyle(50, 0x00FF00);
+    art->moveTo(0, 25);
+    art->lineTo(50, 25);
+    restart->addChild(art);
+    restart->setPosition(100, 100);
+    screen->addChildAt(restart, 0);
+    int restarts = 0;
+    restart->addEventListener(rt::events::Click, [&](rt::Event&) { ++restarts; });
+
+    common().ShowCheer(true, screen.get(), button.get());
+    auto slot = topSlot();
+    ASSERT_TRUE(loaded(slot));
+    auto star = slot->content()->childByName("star");
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->hitTestPoint(120, 120, true));  // the art is right over the button
+    EXPECT_EQ(player.stage->pointerTarget({120, 120}), restart);
+    player.stage->pointerDown({120, 120});
+    player.stage->pointerUp({120, 120});
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(locked());
 }
 
 TEST_F(FeedbackTest, FeedbackLeavesTmpLoaderNamingTheScreen) {

@@ -107,7 +107,7 @@ TEST_F(Pointer, TargetIsTopmostVisibleEnabledDrawnObject) {
     EXPECT_EQ(targetName(onBtn), "btn");
 }
 
-TEST_F(Pointer, ClickNeedsPressAndReleaseOnTheSameObjectAndBubbles) {
+TEST_F(Pointer, ClickNeedsPressAndReleaseInsideOneObjectAndBubbles) {
     stage.pointerDown(onBtn);
     stage.pointerUp(onBtn);
     EXPECT_EQ(log, (Strings{"press btn@btn", "press btn@stage", "release btn@btn",
@@ -120,17 +120,140 @@ TEST_F(Pointer, ClickNeedsPressAndReleaseOnTheSameObjectAndBubbles) {
                             "release back@stage"}))
         << "no click: pressed on btn, released on back";
 
-    // A press on the label bubbles through btn; released on btn it is no click.
+    // Pressed on the label, released on btn's own art: both lie inside btn.
     log.clear();
     stage.pointerDown(onLabel);
     stage.pointerUp(onBtn);
-    EXPECT_EQ(log.back(), "release btn@stage");
-    EXPECT_EQ(std::count(log.begin(), log.end(), "click btn@btn"), 0);
+    EXPECT_EQ(log.back(), "click btn@stage");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click btn@btn"), 1);
 
     // A release without a press is no click either.
     log.clear();
     stage.pointerUp(onBtn);
     EXPECT_EQ(log, (Strings{"release btn@btn", "release btn@stage"}));
+}
+
+// Art beyond the stage's edge is not drawn there (a wide window shows bars), so
+// nothing there may take a tap; the stage itself still hears it.
+TEST_F(Pointer, PointsOutsideTheStageHitNothing) {
+    auto strip = clip("strip", -20, 280, 440, 40);  // sticks out left, right and below
+    stage.addChild(strip);
+    struct Case {
+        rt::Point p;
+        const char* target;
+    } cases[] = {{{10, 290}, "strip"},    {{399.5, 290}, "strip"}, {{-10, 290}, "(stage)"},
+                 {{410, 290}, "(stage)"}, {{400, 290}, "(stage)"}, {{10, 310}, "(stage)"},
+                 {{10, 300}, "(stage)"}};
+    for (auto& c : cases) EXPECT_EQ(targetName(c.p), c.target) << c.p.x << "," << c.p.y;
+
+    stage.pointerDown({-10, 290});
+    stage.pointerUp({-10, 290});
+    EXPECT_EQ(log, (Strings{"press stage@stage", "release stage@stage", "click stage@stage"}));
+}
+
+// An unloaded screen left where it was, and a copy made from its movie and put
+// elsewhere, let the pointer through to what lies beneath.
+TEST_F(Pointer, UnloadedMovieTakesNoPointer) {
+    rt::MovieData d;
+    d.symbols["Pic"] = {"Pic", "", {}};
+    auto movie = makeMovie(d);
+    auto screen = world.start(movie);
+    screen->setName("screen");
+    screen->addChild(square(40, 40));
+    screen->setPosition(50, 150);
+    auto copy = movie->newInstanceOfSymbol("Pic");
+    copy->setName("copy");
+    copy->addChild(square(40, 40));
+    copy->setPosition(150, 150);
+    stage.addChild(copy);
+    const rt::Point onScreen{60, 160}, onCopy{160, 160};
+    EXPECT_EQ(targetName(onScreen), "screen");
+    EXPECT_EQ(targetName(onCopy), "copy");
+
+    movie->unload();
+    EXPECT_EQ(targetName(onScreen), "back");
+    EXPECT_EQ(targetName(onCopy), "back");
+}
+
+// A screen (a movie's root) in the host element of a menu (another movie's root):
+//   menu
+//    └─ host
+//        ├─ edge  stage 360..380 x 150..170, beside the screen
+//        └─ screen
+//            ├─ its own art at stage 300..340 x 200..240
+//            ├─ picker (50,50): bg 40x40 at stage 50..90, swatch 20x20 at 90..110 x 50..70
+//            ├─ an unnamed pair (200,50): left 200..220, right 220..240 (y 50..70)
+//            └─ btn1 at stage 150..170 x 150..170
+class ScreenClick : public ::testing::Test {
+  protected:
+    World world;
+    rt::Stage& stage = *world.stage;
+    rt::ClipPtr screen;
+    Strings clicks;
+
+    static rt::ClipPtr part(rt::Container& in, const std::string& name, double x, double y,
+                            double size) {
+        auto c = std::make_shared<rt::Clip>();
+        c->setName(name);
+        c->setPosition(x, y);
+        c->addChild(square(size, size));
+        in.addChild(c);
+        return c;
+    }
+    void SetUp() override {
+        auto menu = world.start(makeMovie({}));
+        menu->setName("menu");
+        auto host = std::make_shared<rt::Clip>();
+        host->setName("host");
+        menu->addChild(host);
+        part(*host, "edge", 360, 150, 20);
+        screen = world.start(makeMovie({}), false);
+        host->addChild(screen);
+        screen->setName("screen");
+        auto own = square(40, 40);
+        own->setPosition(300, 200);
+        screen->addChild(own);
+        auto picker = std::make_shared<rt::Clip>();
+        picker->setName("picker");
+        picker->setPosition(50, 50);
+        screen->addChild(picker);
+        part(*picker, "bg", 0, 0, 40);
+        part(*picker, "swatch", 40, 0, 20);
+        auto pair = std::make_shared<rt::Clip>();
+        pair->setPosition(200, 50);
+        screen->addChild(pair);
+        part(*pair, "left", 0, 0, 20);
+        part(*pair, "right", 20, 0, 20);
+        part(*screen, "btn1", 150, 150, 20);
+        stage.addEventListener(rt::events::Click,
+                               [this](rt::Event& e) { clicks.push_back(e.target()->name()); });
+    }
+};
+
+TEST_F(ScreenClick, GoesToTheNamedElementHoldingPressAndReleaseBelowTheScreen) {
+    const rt::Point bg{60, 60}, swatch{100, 60}, left{210, 60}, right{230, 60}, btn1{160, 160},
+        screenArt{320, 220}, edge{370, 160}, nothing{390, 10};
+    struct Case {
+        const char* what;
+        rt::Point press, release;
+        Strings clicked;
+    } cases[] = {
+        {"slid between two parts of one element", bg, swatch, {"picker"}},
+        {"and back", swatch, bg, {"picker"}},
+        {"on one part", bg, bg, {"bg"}},
+        {"from one element to another", bg, btn1, {}},
+        {"between parts of an unnamed group", left, right, {}},
+        {"from the screen's own art to an element", screenArt, btn1, {}},
+        {"on the screen's own art", screenArt, screenArt, {"screen"}},
+        {"from an element to nothing", btn1, nothing, {}},
+        {"from the screen to the named host around it", btn1, edge, {}},
+    };
+    for (auto& c : cases) {
+        clicks.clear();
+        stage.pointerDown(c.press);
+        stage.pointerUp(c.release);
+        EXPECT_EQ(clicks, c.clicked) << c.what;
+    }
 }
 
 TEST_F(Pointer, PressCarriesTheStagePosition) {
@@ -187,6 +310,22 @@ TEST_F(Drag, KeepsTheGrabOffsetInTheParentsCoordinatesWithinBounds) {
     stage.pointerMove({60, 60});
     EXPECT_EQ((rt::Point{token->x(), token->y()}), (rt::Point{0, 100}));
     EXPECT_EQ(stage.dragged(), nullptr);
+}
+
+// A piece held inside bounds can end up beside the finger; lifting the finger
+// anywhere lets go of it, and whoever hears the release still sees it held.
+TEST_F(Drag, AnyReleaseEndsTheDragAfterItsListenersHeardIt) {
+    stage.pointerMove({30, 30});
+    stage.startDrag(token, false, rt::Rect{0, 0, 22, 100});
+    rt::DisplayObjectPtr heldAtRelease;
+    stage.addEventListener(rt::events::Release,
+                           [&](rt::Event&) { heldAtRelease = stage.dragged(); });
+    stage.pointerMove({200, 40});  // the piece stops at the bounds, the pointer goes on
+    stage.pointerUp({200, 40});
+    EXPECT_EQ(heldAtRelease, token);
+    EXPECT_EQ(stage.dragged(), nullptr);
+    stage.pointerMove({10, 10});
+    EXPECT_EQ((rt::Point{token->x(), token->y()}), (rt::Point{22, 20}));
 }
 
 TEST_F(Drag, LockCenterPutsTheOriginUnderThePointerAndOnlyOneDragRuns) {

@@ -182,7 +182,8 @@ TEST_F(HarnessTest, FindSearchesTopmostFirstAndEachNameBelowThePreviousMatch) {
     for (const char* bad : {"", "nothing", "panel/", "/panel", "panel//twin"})
         EXPECT_FALSE(harness->find(bad)) << bad;
 
-    // Two of a name at one level: the one drawn on top.
+    // Two of a name in one container: the one code finds by name, so that a
+    // scenario clicks what the screen wired.
     auto root = harness->find("btnA")->parent();
     auto lower = std::make_shared<rt::Container>();
     lower->setName("dup");
@@ -190,7 +191,8 @@ TEST_F(HarnessTest, FindSearchesTopmostFirstAndEachNameBelowThePreviousMatch) {
     upper->setName("dup");
     root->addChildAt(lower, 0);
     root->addChild(upper);
-    EXPECT_EQ(harness->find("dup"), upper);
+    EXPECT_EQ(root->childByName("dup"), lower);
+    EXPECT_EQ(harness->find("dup"), lower);
 }
 
 TEST_F(HarnessTest, ClickGoesThroughRealHitTesting) {

@@ -119,6 +119,28 @@ TEST_F(Timeline, OneFrameClipDoesNotReEnterItsFrame) {
     EXPECT_EQ(world.trace(), Strings{"f1"});
 }
 
+// The parent's script runs first in the tick; the child it sent must still be
+// on that frame when the tick is drawn, not one further.
+TEST_F(Timeline, ChildSentToAFrameByItsParentsScriptShowsItAtTheEndOfTheTick) {
+    rt::MovieData d;
+    d.symbols["Kid"] = {"Kid", "", tracingTimeline(10, "k")};
+    d.root.totalFrames = 3;
+    d.root.placements = {symbolAt(1, "Kid", "kid", 1, 3)};
+    auto root = world.start(makeMovie(d));
+    auto kid = root->childAs<rt::Clip>("kid");
+    ASSERT_TRUE(kid);
+    root->addFrameScript(2, [&] { kid->gotoAndPlay(5); });
+    root->addFrameScript(3, [&] { kid->gotoAndPlay(kid->currentFrame()); });
+
+    world.stage->tick();
+    EXPECT_EQ(kid->currentFrame(), 5);
+    world.stage->tick();  // sent to the frame it is on: it stays there too
+    EXPECT_EQ(kid->currentFrame(), 5);
+    world.stage->tick();
+    EXPECT_EQ(kid->currentFrame(), 6);
+    EXPECT_EQ(world.trace(), (Strings{"k1", "k5", "k6"}));
+}
+
 // Root timeline, 4 frames:
 //   depth 1: Ball "keep" on 1-2, then Ball "keep" again on 3-4 at x=50 (same thing: kept)
 //   depth 2: Ball "c" on 1-2, then Ball "d" on 3-4 (another name: a new instance)

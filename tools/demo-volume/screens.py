@@ -267,13 +267,13 @@ def _centred(m, art_id, size, body):
 
 
 def _words(tl, depth, words, frames, start, colour="#ffffff", y=500):
-    tl.place(depth, text=text(words, 56, colour, "center", 600, 76), x=340, y=y, to=frames, alpha=0, mouse=False,
+    tl.place(depth, text=text(words, 56, colour, "center", 600, 76), x=340, y=y, to=frames, alpha=0,
              keys=[key(start, tween=False, alpha=0), key(start + 6, alpha=1)])
 
 
 def _words_panel(m, tl, depth, frames, colour):
     tl.place(depth, art=m.art("panel", doc(600, 90, rect(0, 0, 600, 90, colour, 45, "#ffffff", 5))),
-             x=340, y=493, to=frames, alpha=0, mouse=False, keys=[key(8, tween=False, alpha=0), key(14, alpha=1)])
+             x=340, y=493, to=frames, alpha=0, keys=[key(8, tween=False, alpha=0), key(14, alpha=1)])
 
 
 def cheer_star(m):
@@ -414,8 +414,4 @@ FEEDBACK = {"dui1": cheer_star, "dui2": cheer_confetti, "dui3": cheer_sun, "dui4
 def feedback_movie(name):
     m = Movie()
     FEEDBACK[name](m)
-    # The screen stays live under its feedback: a child who sees "Try again!"
-    # and at once clicks a picture beneath the cloud must reach the picture.
-    for p in m.root.placements:
-        p["mouseEnabled"] = False
     return m

@@ -42,7 +42,7 @@ struct Placement {
     std::string ref;       // symbol id or art id
     std::string name;      // instance name, may be empty
     TransformData transform;
-    std::vector<TransformKey> keys;
+    std::vector<TransformKey> keys;  // in frame order, one per frame (the parser sorts them)
     TextData text;
     std::optional<std::uint32_t> tint;
     std::optional<Glow> glow;

@@ -16,7 +16,7 @@ class Container : public DisplayObject {
     ~Container() override;
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObjectPtr childAt(int index) const;
-    // First child with that instance name, or null.
+    // First child with that instance name (the bottom-most of several), or null.
     DisplayObjectPtr childByName(const std::string& name) const;
     // Typed lookup: childAs<Clip>("btn0").
     template <class T>

@@ -39,12 +39,14 @@ std::vector<std::string> splitPath(const std::string& path) {
     return names;
 }
 
-// Depth-first, topmost child first, the node itself before what it holds.
+// Depth-first, topmost child first, the node itself before what it holds. Of
+// several children of one container with the name, the one code finds by that
+// name (childByName), so that a scenario reaches what the screen wired.
 DisplayObjectPtr findBelow(const Container& in, const std::string& name) {
     const auto& children = in.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const DisplayObjectPtr& child = *it;
-        if (child->name() == name) return child;
+        if (child->name() == name) return in.childByName(name);
         if (auto* c = dynamic_cast<const Container*>(child.get())) {
             if (auto found = findBelow(*c, name)) return found;
         }

@@ -33,7 +33,8 @@ class Harness {
 
     // A PATH is instance names joined by '/'; each name is the first match of a
     // depth-first search from the topmost child down, starting where the previous
-    // name matched (the stage for the first).
+    // name matched (the stage for the first). Where one container holds several
+    // children of the name, the match is the bottom-most, as childByName.
     DisplayObjectPtr find(const std::string& path) const;
     // A stage point where the object is really hit: its drawn shape, not covered.
     std::optional<Point> hitPoint(const DisplayObject& object) const;

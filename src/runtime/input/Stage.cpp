@@ -18,10 +18,29 @@ std::vector<DisplayObjectPtr> selfAndAncestors(const DisplayObjectPtr& o) {
     return path;
 }
 
-void collectClips(const DisplayObjectPtr& o, std::vector<ClipPtr>& out) {
-    if (auto c = std::dynamic_pointer_cast<Clip>(o)) out.push_back(c);
+// Each clip with the number of times code had sent its playhead when the tick began.
+struct TakenClip {
+    ClipPtr clip;
+    std::uint64_t playheadMoves;
+};
+
+void collectClips(const DisplayObjectPtr& o, std::vector<TakenClip>& out) {
+    if (auto c = std::dynamic_pointer_cast<Clip>(o)) out.push_back({c, c->playheadMoves()});
     if (auto* k = dynamic_cast<Container*>(o.get()))
         for (auto& child : k->children()) collectClips(child, out);
+}
+
+// Inert, or made by a movie that has been unloaded (a copy living outside its root).
+bool dormant(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
+
+bool isMovieRoot(const DisplayObject& o) { return o.movie() && o.movie()->root().get() == &o; }
+
+// The screen an object is on: the root of the nearest movie holding it (itself
+// when it is one), or the top of its tree for objects made by code.
+const DisplayObject* screenOf(const DisplayObject& o) {
+    const DisplayObject* at = &o;
+    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
+    return at;
 }
 
 }  // namespace
@@ -42,7 +61,7 @@ void Stage::setBackground(std::uint32_t rgb) {
 }
 
 DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
-    if (!o->visible()) return nullptr;
+    if (!o->visible() || dormant(*o)) return nullptr;
     auto* c = dynamic_cast<Container*>(o.get());
     if (!c) {
         if (!o->mouseEnabled() || !o->pointerTargetable()) return nullptr;
@@ -55,7 +74,7 @@ DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
     const auto kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         const auto& child = *it;
-        if (!child->visible()) continue;
+        if (!child->visible() || dormant(*child)) continue;
         // Containers decide for themselves: one switched off still lets its
         // children take the pointer.
         if (child->pointerTargetable() || dynamic_cast<Container*>(child.get())) {
@@ -70,9 +89,30 @@ DisplayObjectPtr Stage::targetIn(const DisplayObjectPtr& o, Point p) const {
 }
 
 DisplayObjectPtr Stage::pointerTarget(Point p) {
+    // Art beyond the stage's edge is not shown there (a wider window has bars).
+    if (!(p.x >= 0 && p.x < width_ && p.y >= 0 && p.y < height_)) return nullptr;
     auto self = shared_from_this();
     auto hit = targetIn(self, p);
     return hit == self ? nullptr : hit;
+}
+
+DisplayObjectPtr Stage::clickTarget(const DisplayObjectPtr& pressed,
+                                    const DisplayObjectPtr& released) {
+    if (pressed == released) return pressed;
+    const DisplayObject* screen = screenOf(*pressed);
+    if (screenOf(*released) != screen) return nullptr;
+    const auto pressPath = selfAndAncestors(pressed);
+    DisplayObjectPtr common;
+    for (auto& o : selfAndAncestors(released))
+        if (std::find(pressPath.begin(), pressPath.end(), o) != pressPath.end()) {
+            common = o;
+            break;
+        }
+    // Only two parts of one named element below the screen make a click.
+    bool insideNamed = false;
+    for (const DisplayObject* o = common.get(); o && o != screen; o = o->parent())
+        if (!o->name().empty()) insideNamed = true;
+    return insideNamed ? common : nullptr;
 }
 
 void Stage::dispatchPointer(const DisplayObjectPtr& target, const char* type) {
@@ -125,13 +165,19 @@ void Stage::pointerDown(Point p) {
 void Stage::pointerUp(Point p) {
     auto self = shared_from_this();
     auto target = pointerArrives(p);
-    // A click needs the press on the same object (the stage stands for "nothing").
+    // The stage stands for "nothing" on either side.
     DisplayObjectPtr releasedOn = target ? target : self;
-    const bool click = pressActive_ && pressed_.lock() == releasedOn;
+    DisplayObjectPtr clicked;
+    if (pressActive_)
+        if (auto pressedOn = pressed_.lock()) clicked = clickTarget(pressedOn, releasedOn);
     pressActive_ = false;
     pressed_.reset();
+    // Any release lets go of the piece held, wherever the finger is (a piece
+    // clamped by its bounds may lie beside it); release listeners still see it held.
+    auto held = drag_.object.lock();
     dispatchPointer(target, events::Release);
-    if (click) dispatchPointer(target, events::Click);
+    if (held && drag_.object.lock() == held) stopDrag();
+    if (clicked) dispatchPointer(clicked == self ? nullptr : clicked, events::Click);
 }
 
 void Stage::startDrag(const DisplayObjectPtr& object, bool lockCenter, std::optional<Rect> bounds) {
@@ -150,7 +196,7 @@ void Stage::followDrag() {
     auto o = drag_.object.lock();
     if (!o) return;
     // An object of an unloaded movie does nothing, a copy outside its root included.
-    if (o->inert() || (o->movie() && o->movie()->unloaded())) {
+    if (dormant(*o)) {
         stopDrag();
         return;
     }
@@ -166,12 +212,13 @@ void Stage::followDrag() {
 
 void Stage::tick() {
     auto self = shared_from_this();
-    std::vector<ClipPtr> clips;
+    std::vector<TakenClip> clips;
     collectClips(self, clips);
-    for (auto& c : clips) {
+    for (auto& [c, moves] : clips) {
         // An earlier clip's action may have taken this one off the display.
-        if (c->stage() != this || c->inert()) continue;
-        if (c->movie() && c->movie()->unloaded()) continue;
+        if (c->stage() != this || dormant(*c)) continue;
+        // Sent to a frame by an earlier clip's script: it shows that frame.
+        if (c->playheadMoves() != moves) continue;
         c->advance();
     }
     DisplayObject::broadcastEnterFrame();

@@ -32,10 +32,22 @@ class Stage : public Container {
     // only when both the leaf and the container are mouseEnabled; a container
     // with mouseEnabled off still lets its children take the pointer.
     //
+    // Points outside the stage hit nothing, and neither does anything of an
+    // unloaded movie.
+    //
     // pointerDown: press at the target. pointerUp: release at the target, then
-    // click when the press was on the same target. pointerMove: the drag
-    // follows, then "out" (not bubbling, innermost first) for every object the
-    // pointer has left, then move. Press, release, click and move bubble.
+    // the end of any drag, then a click (below). pointerMove: the
+    // drag follows, then "out" (not bubbling, innermost first) for every
+    // object the pointer has left, then move. Press, release, click and move
+    // bubble.
+    //
+    // A click goes to the object pressed and released on; otherwise to the
+    // nearest common ancestor of the two, when both lie inside one named
+    // element below the screen they are on (the root of the nearest movie
+    // holding them; the stage for objects made by code), so a finger sliding
+    // between two parts of one button still clicks it. A press on one element
+    // and a release on another clicks nothing, and neither the screen nor
+    // anything around it gets such a click.
     DisplayObjectPtr pointerTarget(Point p);
 
     // Only one object is dragged at a time; starting a drag stops the one before.
@@ -48,7 +60,8 @@ class Stage : public Container {
     // run the actions of the frames they enter, then the per-frame callbacks.
     // The clips are taken when the tick starts, parents before children,
     // bottom to top; one taken off the display meanwhile is skipped, one placed
-    // meanwhile waits for the next tick.
+    // meanwhile waits for the next tick, and one sent to a frame meanwhile (a
+    // parent's frame script) stays on that frame for this tick.
     void tick();
 
   private:
@@ -56,6 +69,8 @@ class Stage : public Container {
     DisplayObjectPtr pointerArrives(Point p);
     void followDrag();
     void dispatchPointer(const DisplayObjectPtr& target, const char* type);
+    // Null when the press and the release make no click.
+    DisplayObjectPtr clickTarget(const DisplayObjectPtr& pressed, const DisplayObjectPtr& released);
     DisplayObjectPtr targetIn(const DisplayObjectPtr& object, Point p) const;
     void updateHover(const DisplayObjectPtr& target);
 

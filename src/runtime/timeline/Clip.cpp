@@ -28,22 +28,17 @@ TransformData lerp(const TransformData& a, const TransformData& b, double t) {
 // The placement's transform on a frame of its span: the last key at or before
 // the frame, or on the way to a tween key after it.
 TransformData transformAt(const Placement& p, int frame) {
-    if (p.keys.empty()) return p.transform;
-    std::vector<const TransformKey*> keys;
-    for (auto& k : p.keys) keys.push_back(&k);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](auto* a, auto* b) { return a->frame < b->frame; });
     TransformData at = p.transform;
     int atFrame = p.from;
-    for (auto* k : keys) {
-        if (k->frame <= frame) {
-            at = k->transform;
-            atFrame = k->frame;
+    for (const TransformKey& k : p.keys) {
+        if (k.frame <= frame) {
+            at = k.transform;
+            atFrame = k.frame;
             continue;
         }
-        if (k->tween && k->frame > atFrame)
-            return lerp(at, k->transform,
-                        static_cast<double>(frame - atFrame) / (k->frame - atFrame));
+        if (k.tween && k.frame > atFrame)
+            return lerp(at, k.transform,
+                        static_cast<double>(frame - atFrame) / (k.frame - atFrame));
         break;
     }
     return at;
@@ -175,6 +170,7 @@ void Clip::goTo(int frame, bool play) {
     if (silenced()) return;
     frame = std::clamp(frame, 1, totalFrames());
     playing_ = play;
+    ++playheadMoves_;
     // Going to the frame the clip is on changes only whether it plays.
     if (frame == currentFrame_) return;
     playheadTo(frame);

@@ -56,6 +56,10 @@ class Clip : public Container {
     // the content actions of the frame, each time the playhead enters it.
     void addFrameScript(int frame, std::function<void()> fn);
 
+    // How many times the playhead has been sent (goto, next, prev), so that
+    // the stage can leave a clip sent to a frame in a tick on that frame.
+    std::uint64_t playheadMoves() const { return playheadMoves_; }
+
     // Called by the stage once per frame tick on playing clips. A one-frame
     // timeline stays where it is: its frame is entered once, not every tick.
     void advance();
@@ -92,6 +96,7 @@ class Clip : public Container {
     std::map<int, Placed> placed_;
     // Guards against an action that moves the playhead re-running the frame it interrupted.
     std::uint64_t gotoSerial_ = 0;
+    std::uint64_t playheadMoves_ = 0;
     // Frames being entered inside one another right now (a goto from an action).
     int entering_ = 0;
 };
