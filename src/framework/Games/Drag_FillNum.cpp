@@ -94,8 +94,13 @@ void Drag_FillNum::Dropped(rt::DisplayObject& card) {
         return;
     }
     if (!isTransform) return;
+    // Back to its own turn and size, so a card taken out of a box does not
+    // stay the box's size.
     const auto& t = card.prop(kTrans).asList();
-    if (t.size() == 5) card.setRotation(t[4].asNumber());
+    if (t.size() != 5) return;
+    card.setScaleX(t[2].asNumber());
+    card.setScaleY(t[3].asNumber());
+    card.setRotation(t[4].asNumber());
 }
 
 bool Drag_FillNum::Check() { return Judge(ans, false); }

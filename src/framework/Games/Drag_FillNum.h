@@ -11,9 +11,9 @@ namespace tadpole {
 // in their `txt`; the check writes into each box's `txt` the label of the card
 // covering the box's origin (the highest-numbered one) and compares the texts
 // with the key (4 and "4" are the same; "" is an empty box). With isTransform a
-// snapped card takes the box's whole transform and, dropped on nothing, turns
-// back to its start rotation. Cards carry `pos` and, with isTransform, `trans`:
-// [x, y, scaleX, scaleY, rotation] when Init ran.
+// snapped card takes the box's whole transform and, dropped on nothing, takes
+// back its start rotation and scale where it lies. Cards carry `pos` and, with isTransform,
+// `trans`: [x, y, scaleX, scaleY, rotation] when Init ran.
 class Drag_FillNum : public PieceDrag {
   public:
     void Init(const std::string& btnName, const std::string& areaName,
