@@ -3,17 +3,14 @@
 // pointer input as a child's finger would.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "GeneratedMovie.h"
 #include "framework/Common.h"
 #include "framework/Games/Drag_Fill.h"
-#include "runtime/content/MovieParser.h"
 #include "runtime/host/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
@@ -66,12 +63,7 @@ std::string dragScreenText() {
                               {"x", p.x},
                               {"y", p.y}});
     }
-    json movie = {{"format", 1},
-                  {"stage", {{"width", kStageW}, {"height", kStageH}, {"fps", 24}}},
-                  {"art", art},
-                  {"symbols", symbols},
-                  {"timeline", {{"placements", placements}}}};
-    return movie.dump();
+    return benchsupport::movieText(kStageW, kStageH, art, symbols, placements);
 }
 
 // One runtime with the screen on its stage and a Drag_Fill over it.
@@ -82,14 +74,8 @@ struct DragScreen {
     DragScreen() {
         rt::setCurrentRuntime(&runtime);
         runtime.stage = std::make_shared<rt::Stage>(kStageW, kStageH);
-        auto result = rt::parseMovie(dragScreenText(), "bench/drag.movie");
-        if (auto* e = std::get_if<rt::ContentError>(&result)) {
-            std::fprintf(stderr, "%s\n", e->line().c_str());
-            std::abort();
-        }
         auto movie = std::make_shared<rt::Movie>(
-            std::make_shared<const rt::MovieData>(std::move(std::get<rt::MovieData>(result))),
-            "bench/drag.movie");
+            benchsupport::parseOrAbort(dragScreenText(), "bench/drag.movie"), "bench/drag.movie");
         root = movie->instantiateRoot();
         runtime.stage->addChild(root);
         root->enterFirstFrame();

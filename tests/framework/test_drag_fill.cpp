@@ -14,6 +14,14 @@ namespace frameworktest {
 
 using Placement = std::map<std::string, std::string>;  // piece -> slot it sits on
 
+// Pieces placed on slots, then the stored key (no key) or the one given.
+struct CheckCase {
+    const char* what;
+    Placement placement;
+    std::optional<std::vector<int>> key;
+    bool expected;
+};
+
 // screen (the movie test/drag.movie)
 //  ├─ area0 (100,300) 80x80 ─┐ overlapping at x 150..180
 //  ├─ area1 (150,300) 80x80 ─┘
@@ -42,6 +50,14 @@ class DragFillTest : public DragTest {
         for (const auto& [piece, slot] : placement) {
             const rt::Point p = at(slot);
             el(piece)->setPosition(p.x, p.y);
+        }
+    }
+    template <class Game, std::size_t N>
+    void expectChecks(Game& game, const CheckCase (&cases)[N]) {
+        for (const auto& c : cases) {
+            game.Restart();
+            place(c.placement);
+            EXPECT_EQ(c.key ? game.Check(*c.key) : game.Check(), c.expected) << c.what;
         }
     }
 };
@@ -89,12 +105,7 @@ TEST_F(DragFillTest, CheckAsksWhichPieceSitsExactlyOnEachJudgedSlot) {
     addScreen(4);  // btn3 is a decoy
     tadpole::Drag_Fill game;
     game.Init("btn", "area", {2, -1, 0}, screen.get(), 4);
-    struct Case {
-        const char* what;
-        Placement placement;
-        std::optional<std::vector<int>> key;
-        bool expected;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"right pieces", {{"btn2", "area0"}, {"btn0", "area2"}}, {}, true},
         {"pieces swapped", {{"btn0", "area0"}, {"btn2", "area2"}}, {}, false},
         {"nothing placed", {}, {}, false},
@@ -105,11 +116,7 @@ TEST_F(DragFillTest, CheckAsksWhichPieceSitsExactlyOnEachJudgedSlot) {
         {"key at check time", {{"btn1", "area1"}}, std::vector<int>{-1, 1, -1}, true},
         {"one piece cannot fill two slots", {{"btn0", "area0"}}, std::vector<int>{0, -1, 0}, false},
     };
-    for (const auto& c : cases) {
-        game.Restart();
-        place(c.placement);
-        EXPECT_EQ(c.key ? game.Check(*c.key) : game.Check(), c.expected) << c.what;
-    }
+    expectChecks(game, cases);
     // The check-time key did not replace the stored one.
     game.Restart();
     place({{"btn1", "area1"}});
@@ -153,12 +160,7 @@ TEST_F(DragFillTest, ClassifyOrderJudgesTypesWhereSnappingPutsThePieces) {
     tadpole::Drag_FillInClassifyOrder game;
     game.Init("btn", "area", {0, 0, 1}, {0, 1, 0}, screen.get());
     EXPECT_EQ(el("btn2")->prop("btnType"), rt::Value(1));
-    struct Case {
-        const char* what;
-        Placement placement;
-        std::optional<std::vector<int>> key;
-        bool expected;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"types right", {{"btn0", "area0"}, {"btn2", "area1"}, {"btn1", "area2"}}, {}, true},
         {"same types swapped", {{"btn1", "area0"}, {"btn2", "area1"}, {"btn0", "area2"}}, {}, true},
         {"wrong type", {{"btn2", "area0"}, {"btn0", "area1"}, {"btn1", "area2"}}, {}, false},
@@ -171,11 +173,7 @@ TEST_F(DragFillTest, ClassifyOrderJudgesTypesWhereSnappingPutsThePieces) {
          std::vector<int>{0, 1, -1},
          false},
     };
-    for (const auto& c : cases) {
-        game.Restart();
-        place(c.placement);
-        EXPECT_EQ(c.key ? game.Check(*c.key) : game.Check(), c.expected) << c.what;
-    }
+    expectChecks(game, cases);
     // Dragged, not placed: area2's corner lies outside its disc, yet the piece
     // snapped there counts as in it.
     game.Restart();
