@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "GeneratedMovie.h"
 #include "runtime/content/MovieParser.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
@@ -72,12 +73,7 @@ std::string screenMovieText() {
                           {"x", 20},
                           {"y", 4},
                           {"text", {{"text", "Find the pairs"}, {"size", 24}, {"width", 400}}}});
-    json movie = {{"format", 1},
-                  {"stage", {{"width", kStageW}, {"height", kStageH}, {"fps", 24}}},
-                  {"art", art},
-                  {"symbols", symbols},
-                  {"timeline", {{"placements", placements}}}};
-    return movie.dump();
+    return benchsupport::movieText(kStageW, kStageH, art, symbols, placements);
 }
 
 const std::string& screenText() {
@@ -86,12 +82,7 @@ const std::string& screenText() {
 }
 
 std::shared_ptr<const rt::MovieData> parseScreen() {
-    auto result = rt::parseMovie(screenText(), "bench/screen.movie");
-    if (auto* e = std::get_if<rt::ContentError>(&result)) {
-        std::fprintf(stderr, "%s\n", e->line().c_str());
-        std::abort();
-    }
-    return std::make_shared<const rt::MovieData>(std::move(std::get<rt::MovieData>(result)));
+    return benchsupport::parseOrAbort(screenText(), "bench/screen.movie");
 }
 
 rt::ClipPtr buildScreen(const std::shared_ptr<const rt::MovieData>& data, rt::Stage& stage) {

@@ -1,0 +1,102 @@
+#include "framework/Games/PieceDrag.h"
+
+#include "framework/Common.h"
+#include "framework/Elements.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/input/Stage.h"
+
+namespace tadpole {
+
+PieceDrag::~PieceDrag() { EndDrag(); }
+
+void PieceDrag::Setup(const std::string& btnName, std::size_t btnCount, const std::string& areaName,
+                      std::size_t areaCount, rt::Clip* screen, bool raise) {
+    EndDrag();
+    listeners.clear();
+    container = screen;
+    raisesOnPress = raise;
+    areaPrefix = areaName;
+    btns.assign(btnCount, nullptr);
+    areas.assign(areaCount, nullptr);
+    if (!container) return;
+    for (std::size_t i = 0; i < areaCount; ++i)
+        areas[i] = findElement(*container, areaName + std::to_string(i));
+    for (std::size_t i = 0; i < btnCount; ++i) {
+        auto piece = findElement(*container, btnName + std::to_string(i));
+        if (!piece) continue;
+        piece->setProp("pos", rt::Point{piece->x(), piece->y()});
+        std::weak_ptr<rt::DisplayObject> weak = piece;
+        listeners.add(piece, rt::events::Press, [this, weak](rt::Event&) {
+            if (auto p = weak.lock()) OnPress(p);
+        });
+        btns[i] = std::move(piece);
+    }
+}
+
+void PieceDrag::OnPress(const rt::DisplayObjectPtr& piece) {
+    rt::Stage* stage = piece->stage();
+    if (!stage) return;
+    if (raisesOnPress) Common::getInstance().SetTop(piece.get());
+    stage->startDrag(piece);
+    heldPiece = piece;
+    std::weak_ptr<rt::DisplayObject> weak = piece;
+    release.arm([this, weak] {
+        auto p = weak.lock();
+        EndDrag();
+        if (p) Dropped(*p);
+    });
+}
+
+void PieceDrag::EndDrag() {
+    release.disarm();
+    auto piece = heldPiece.lock();
+    heldPiece.reset();
+    if (!piece) return;
+    if (rt::Stage* stage = piece->stage(); stage && stage->dragged() == piece) stage->stopDrag();
+}
+
+void PieceDrag::PutPiecesBack() {
+    EndDrag();
+    Common::getInstance().ResetBtnPos(btns);
+}
+
+int PieceDrag::SlotUnder(const rt::DisplayObject& piece) const {
+    const rt::Point at = OriginOnStage(piece);
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (areas[i] && areas[i]->stageBounds().contains(at)) return static_cast<int>(i);
+    return -1;
+}
+
+bool PieceDrag::SnapToSlot(rt::DisplayObject& piece) const {
+    const int slot = SlotUnder(piece);
+    if (slot < 0) return false;
+    const auto& target = *areas[static_cast<std::size_t>(slot)];
+    piece.setPosition(target.x(), target.y());
+    return true;
+}
+
+bool PieceDrag::SitsOn(const rt::DisplayObject& piece, const rt::DisplayObject& slot) {
+    return piece.x() == slot.x() && piece.y() == slot.y();
+}
+
+rt::Point PieceDrag::OriginOnStage(const rt::DisplayObject& e) {
+    const rt::Point at{e.x(), e.y()};
+    return e.parent() ? e.parent()->localToGlobal(at) : at;
+}
+
+bool PieceDrag::KeyFits(std::size_t entries, bool report) const {
+    if (entries == areas.size()) return true;
+    if (report)
+        Problem("answer key of length " + std::to_string(entries) + " for " +
+                std::to_string(areas.size()) + " elements " + areaPrefix + "0 ...");
+    return false;
+}
+
+void PieceDrag::Problem(const std::string& what) const {
+    if (container)
+        contentProblem(*container, what);
+    else
+        rt::runtime().trace.write("(no screen): " + what);
+}
+
+}  // namespace tadpole
