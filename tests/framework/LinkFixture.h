@@ -3,12 +3,12 @@
 // drawn extent is a 40x40 text box, driven through the stage's pointer.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/host/Runtime.h"
@@ -21,14 +21,6 @@ namespace linktest {
 constexpr double kSize = 40;
 // A spot of the screen with no element on it.
 constexpr rt::Point kNowhere{20, 20};
-
-// A test name from a case's description.
-inline std::string caseName(const char* text) {
-    std::string s;
-    for (const char* p = text; *p; ++p)
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return s;
-}
 
 class LinkScreen : public ::testing::Test {
   protected:

@@ -110,7 +110,7 @@ TEST_P(Single4Steps, GateStepsAndCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Single4Steps, ::testing::ValuesIn(kSingle4Cases),
                          [](const ::testing::TestParamInfo<Single4Case>& tp) {
-                             return linktest::caseName(tp.param.name);
+                             return frameworktest::caseName(tp.param.name);
                          });
 
 struct MultiCase {
@@ -205,7 +205,7 @@ TEST_P(MultiSteps, GateStepsAndCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MultiSteps, ::testing::ValuesIn(kMultiCases),
                          [](const ::testing::TestParamInfo<MultiCase>& tp) {
-                             return linktest::caseName(tp.param.name);
+                             return frameworktest::caseName(tp.param.name);
                          });
 
 TEST_F(ColouredLinkTest, RestartKeepsTheGateOpenAndClearsEveryRecord) {
@@ -339,7 +339,7 @@ TEST_P(ColouredLinkBadContent, OneTraceLineAndTheRestKeepsWorking) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ColouredLinkBadContent, ::testing::ValuesIn(kBadContent),
                          [](const ::testing::TestParamInfo<BadContentCase>& tp) {
-                             return linktest::caseName(tp.param.name);
+                             return frameworktest::caseName(tp.param.name);
                          });
 
 }  // namespace

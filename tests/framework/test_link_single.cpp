@@ -164,7 +164,7 @@ TEST_P(LinkSingleSteps, ClickAndDragStepsAndCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkSingleSteps, ::testing::ValuesIn(kStepCases),
                          [](const ::testing::TestParamInfo<StepCase>& tp) {
-                             return linktest::caseName(tp.param.name);
+                             return frameworktest::caseName(tp.param.name);
                          });
 
 TEST_F(LinkSingleTest, DraggedLineFollowsTheFingerAndEndsWhereLetGo) {
