@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,20 @@ namespace linktest {
 constexpr double kSize = 40;
 // A spot of the screen with no element on it.
 constexpr rt::Point kNowhere{20, 20};
+
+// A case of the pair linkers: after the steps, the verdict, each element's
+// partner, the lines on the screen and the element a line is in progress from.
+struct PairCase {
+    const char* name;
+    std::vector<int> key;
+    std::vector<std::string> steps;  // as LinkScreen::play reads them
+    bool check;
+    std::vector<std::optional<int>> links;
+    int linesShown;
+    int crtBtn;
+};
+
+inline void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class LinkScreen : public ::testing::Test {
   protected:
@@ -93,6 +108,18 @@ class LinkScreen : public ::testing::Test {
             const std::string from = "btn" + s.substr(0, arrow), to = s.substr(arrow + 1);
             drag(from, to == "_" ? kNowhere : centreOf("btn" + to));
         }
+    }
+
+    static std::optional<int> linkOf(const rt::DisplayObject& e) {
+        const rt::Value& v = e.prop("link");
+        if (v.isNull()) return std::nullopt;
+        return v.asInt();
+    }
+    // Each element's `link` as a partner index, or none.
+    std::vector<std::optional<int>> pairLinks(int n) const {
+        std::vector<std::optional<int>> out;
+        for (int i = 0; i < n; ++i) out.push_back(linkOf(*btn(i)));
+        return out;
     }
 
     int linesShown() const {

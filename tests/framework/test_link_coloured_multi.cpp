@@ -25,15 +25,6 @@ class ColouredLinkTest : public linktest::LinkScreen {
         addElementAt("color0", 100, 500);
     }
 
-    std::vector<std::optional<int>> pairLinks(int n) const {
-        std::vector<std::optional<int>> out;
-        for (int i = 0; i < n; ++i) {
-            const rt::Value& v = btn(i)->prop("link");
-            out.push_back(v.isNull() ? std::nullopt : std::optional<int>(v.asInt()));
-        }
-        return out;
-    }
-
     std::vector<std::vector<int>> listLinks(int n) const {
         std::vector<std::vector<int>> out;
         for (int i = 0; i < n; ++i) {
@@ -45,53 +36,68 @@ class ColouredLinkTest : public linktest::LinkScreen {
     }
 };
 
-struct Single4Case {
-    const char* name;
-    std::vector<int> key;
-    std::vector<std::string> steps;  // as LinkScreen::play reads them
-    bool check;
-    std::vector<std::optional<int>> links;
-    int linesShown;
-};
-
-void PrintTo(const Single4Case& c, std::ostream* os) { *os << c.name; }
+using Single4Case = linktest::PairCase;
 
 const Single4Case kSingle4Cases[] = {
-    {"before the colour picker, clicks change nothing", {1, 0}, {"0", "1"}, false, {none, none}, 0},
-    {"before the colour picker, drags change nothing", {-2, -2}, {"0>1"}, true, {none, none}, 0},
+    {"before the colour picker, clicks change nothing",
+     {1, 0},
+     {"0", "1"},
+     false,
+     {none, none},
+     0,
+     -1},
+    {"before the colour picker, drags change nothing",
+     {-2, -2},
+     {"0>1"},
+     true,
+     {none, none},
+     0,
+     -1},
     {"after the colour picker, two clicks pair",
      {1, 0, -2},
      {"c", "0", "1"},
      true,
      {1, 0, none},
-     1},
-    {"after the colour picker, a drag pairs", {1, 0, -2}, {"c", "0>1"}, true, {1, 0, none}, 1},
-    {"-2 fails while paired", {-2, -1}, {"c", "0", "1"}, false, {1, 0}, 1},
+     1,
+     -1},
+    {"after the colour picker, a drag pairs", {1, 0, -2}, {"c", "0>1"}, true, {1, 0, none}, 1, -1},
+    {"-2 fails while paired", {-2, -1}, {"c", "0", "1"}, false, {1, 0}, 1, -1},
     {"-2 passes while unpaired, -1 passes paired or not",
      {-2, 2, 1, -1},
      {"c", "1", "2"},
      true,
      {none, 2, 1, none},
-     1},
+     1,
+     -1},
     {"a line moved on from the partner leaves no pair behind",
      {-2, 2, 1},
      {"c", "0", "1", "1", "2"},
      true,
      {1, 2, 1},
-     1},
+     1,
+     -1},
     {"a stale record does not count as the pair the key asks for",
      {1, 0, -1},
      {"c", "0>1", "1>2"},
      false,
      {1, 2, 1},
-     1},
+     1,
+     -1},
     {"a line finished on a paired element breaks that pair for both",
      {-2, 2, 1},
      {"c", "0", "1", "2", "1"},
      true,
      {1, 2, 1},
-     1},
-    {"an entry below -2 is never satisfied", {-3, -1}, {"c"}, false, {none, none}, 0},
+     1,
+     -1},
+    {"a check while linking counts the start as unpaired",
+     {-2, -1},
+     {"c", "0"},
+     true,
+     {none, none},
+     1,
+     0},
+    {"an entry below -2 is never satisfied", {-3, -1}, {"c"}, false, {none, none}, 0, -1},
 };
 
 class Single4Steps : public ColouredLinkTest, public ::testing::WithParamInterface<Single4Case> {};
@@ -106,6 +112,7 @@ TEST_P(Single4Steps, GateStepsAndCheck) {
     EXPECT_EQ(game.Check(), c.check);
     EXPECT_EQ(pairLinks(n), c.links);
     EXPECT_EQ(linesShown(), c.linesShown);
+    EXPECT_EQ(game.CrtBtn(), c.crtBtn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Single4Steps, ::testing::ValuesIn(kSingle4Cases),

@@ -16,32 +16,8 @@ using tadpole::Link_Single;
 
 using linktest::kNowhere;
 
-class LinkSingleTest : public linktest::LinkScreen {
-  protected:
-    static std::optional<int> linkOf(const rt::DisplayObject& e) {
-        const rt::Value& v = e.prop("link");
-        if (v.isNull()) return std::nullopt;
-        return v.asInt();
-    }
-
-    std::vector<std::optional<int>> links(int n) const {
-        std::vector<std::optional<int>> out;
-        for (int i = 0; i < n; ++i) out.push_back(linkOf(*btn(i)));
-        return out;
-    }
-};
-
-struct StepCase {
-    const char* name;
-    std::vector<int> key;
-    std::vector<std::string> steps;  // as LinkScreen::play reads them
-    bool check;
-    std::vector<std::optional<int>> links;
-    int linesShown;
-    int crtBtn;
-};
-
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+using LinkSingleTest = linktest::LinkScreen;
+using StepCase = linktest::PairCase;
 
 constexpr auto none = std::nullopt;
 
@@ -156,7 +132,7 @@ TEST_P(LinkSingleSteps, ClickAndDragStepsAndCheck) {
     game.Init("btn", c.key, screen.get());
     play(c.steps);
     EXPECT_EQ(game.Check(), c.check);
-    EXPECT_EQ(links(n), c.links);
+    EXPECT_EQ(pairLinks(n), c.links);
     EXPECT_EQ(linesShown(), c.linesShown);
     EXPECT_EQ(game.CrtBtn(), c.crtBtn);
     EXPECT_EQ(game.Check(), c.check) << "Check changes nothing";
@@ -199,7 +175,7 @@ TEST_F(LinkSingleTest, RestartWhileHeldEndsTheDrag) {
     runtime.stage->pointerMove(to);
     runtime.stage->pointerUp(to);
     EXPECT_EQ(game.CrtBtn(), -1);
-    EXPECT_EQ(links(2), (std::vector<std::optional<int>>{none, none}));
+    EXPECT_EQ(pairLinks(2), (std::vector<std::optional<int>>{none, none}));
     EXPECT_EQ(linesShown(), 0);
 }
 
@@ -259,7 +235,7 @@ TEST_F(LinkSingleTest, InitStateWhileLinkingRemovesTheLineAndStopsFollowing) {
     EXPECT_EQ(linesShown(), 0);
     EXPECT_FALSE(runtime.stage->hasEventListener(rt::events::Move));
     EXPECT_EQ(game.CrtBtn(), -1);
-    EXPECT_EQ(links(3), (std::vector<std::optional<int>>{none, none, none}));
+    EXPECT_EQ(pairLinks(3), (std::vector<std::optional<int>>{none, none, none}));
     EXPECT_TRUE(btn(0)->prop("line").isNull());
     EXPECT_TRUE(game.Lines().TempLines().empty());
 
