@@ -314,7 +314,7 @@ const BadContentCase kBadContent[] = {
      {{1}, {0}},
      -1,
      false,
-     "test/game.movie: missing colour picker: linking needs no colour first"},
+     "test/game.movie: Link_Single4 btn: no colour picker, so linking needs no colour chosen"},
 };
 
 class ColouredLinkBadContent : public ColouredLinkTest,

@@ -10,9 +10,12 @@ namespace {
 const char* const kIndex = "index";
 }  // namespace
 
-void LinkBase::InstallGate(rt::Clip* c, const rt::DisplayObjectPtr& picker) {
+void LinkBase::InstallGate(const std::string& className, const std::string& name, rt::Clip* c,
+                           const rt::DisplayObjectPtr& picker) {
     if (!picker) {
-        if (c) contentProblem(*c, "missing colour picker: linking needs no colour first");
+        if (c)
+            contentProblem(*c, className + " " + name +
+                                   ": no colour picker, so linking needs no colour chosen");
         colorSelected = true;
         return;
     }

@@ -36,7 +36,8 @@ class LinkBase {
 
     // Closes the gate until `picker` is clicked once. Without a picker the
     // content is faulty; linking then needs no colour rather than never working.
-    void InstallGate(rt::Clip* container, const rt::DisplayObjectPtr& picker);
+    void InstallGate(const std::string& className, const std::string& btnName, rt::Clip* container,
+                     const rt::DisplayObjectPtr& picker);
     // Finds btnName + "0" ... (n - 1), attaches `index` and the pointer handlers,
     // then runs InitState.
     void InitElements(const std::string& btnName, std::size_t n, rt::Clip* container);

@@ -19,7 +19,7 @@ void appendLink(rt::DisplayObject& btn, int partner) {
 
 void Link_MultiV3::Init(const std::string& name, std::vector<std::vector<int>> ans, rt::Clip* c,
                         const rt::DisplayObjectPtr& colorPicker) {
-    InstallGate(c, colorPicker);
+    InstallGate("Link_MultiV3", name, c, colorPicker);
     ansArray = std::move(ans);
     InitElements(name, ansArray.size(), c);
     CheckKey();

@@ -4,7 +4,7 @@ namespace tadpole {
 
 void Link_Single4::Init(const std::string& name, std::vector<int> ans, rt::Clip* c,
                         const rt::DisplayObjectPtr& colorPicker) {
-    InstallGate(c, colorPicker);
+    InstallGate("Link_Single4", name, c, colorPicker);
     Link_Single::Init(name, std::move(ans), c);
 }
 
