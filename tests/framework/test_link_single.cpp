@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "LinkFixture.h"
 #include "framework/Games/Link_Single.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -17,141 +17,125 @@ namespace {
 
 using tadpole::Link_Single;
 
-constexpr double kSize = 40;
+using linktest::kNowhere;
 
-// A screen on the stage with linkable elements btn0 ... in a row; each element
-// is a clip whose drawn extent is a 40x40 text box.
-class LinkSingleTest : public ::testing::Test {
-  protected:
-    LinkSingleTest() {
-        runtime.stage = std::make_shared<rt::Stage>(1280, 720);
-        runtime.stage->addChild(screen);
-    }
-
-    void addElements(int n, int skip = -1) {
-        for (int i = 0; i < n; ++i) {
-            if (i == skip) continue;
-            addElementAt("btn" + std::to_string(i), 100 + 150.0 * i, 300);
-        }
-    }
-
-    rt::ClipPtr addElementAt(const std::string& name, double x, double y) {
-        auto btn = std::make_shared<rt::Clip>();
-        btn->setName(name);
-        btn->setPosition(x, y);
-        auto face = std::make_shared<rt::TextField>();
-        face->setBox(kSize, kSize);
-        btn->addChild(face);
-        screen->addChild(btn);
-        return btn;
-    }
-
-    rt::DisplayObjectPtr btn(int i) const { return screen->childByName("btn" + std::to_string(i)); }
-
-    rt::Point centreOf(const rt::DisplayObject& e) const {
-        return {e.x() + kSize / 2, e.y() + kSize / 2};
-    }
-
-    // The pointer travels to the element, then presses and releases there.
-    void click(int i) {
-        const rt::Point p = centreOf(*btn(i));
-        runtime.stage->pointerMove(p);
-        runtime.stage->pointerDown(p);
-        runtime.stage->pointerUp(p);
-    }
-
-    static std::optional<int> linkOf(const rt::DisplayObject& e) {
-        const rt::Value& v = e.prop("link");
-        if (v.isNull()) return std::nullopt;
-        return v.asInt();
-    }
-
-    std::vector<std::optional<int>> links(int n) const {
-        std::vector<std::optional<int>> out;
-        for (int i = 0; i < n; ++i) out.push_back(linkOf(*btn(i)));
-        return out;
-    }
-
-    int linesShown() const {
-        int n = 0;
-        for (auto& c : screen->children())
-            if (std::dynamic_pointer_cast<rt::Shape>(c)) ++n;
-        return n;
-    }
-
-    rt::Runtime runtime;
-    std::shared_ptr<rt::Clip> screen = std::make_shared<rt::Clip>();
-};
-
-struct StepCase {
-    const char* name;
-    std::vector<int> key;
-    std::vector<int> clicks;
-    bool check;
-    std::vector<std::optional<int>> links;
-    int linesShown;
-    int crtBtn;
-};
-
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+using LinkSingleTest = linktest::LinkScreen;
+using StepCase = linktest::PairCase;
 
 constexpr auto none = std::nullopt;
 
 const StepCase kStepCases[] = {
     {"before any click, a judged entry fails", {1, 0}, {}, false, {none, none}, 0, -1},
     {"before any click, all entries negative pass", {-1, -7}, {}, true, {none, none}, 0, -1},
-    {"a pair matching the key", {1, 0, -1}, {0, 1}, true, {1, 0, none}, 1, -1},
-    {"pairs match in either direction", {2, -1, 0}, {2, 0}, true, {2, none, 0}, 1, -1},
-    {"a key entry out of range never matches", {7, -1}, {0, 1}, false, {1, 0}, 1, -1},
+    {"a pair matching the key", {1, 0, -1}, {"0", "1"}, true, {1, 0, none}, 1, -1},
+    {"pairs match in either direction", {2, -1, 0}, {"2", "0"}, true, {2, none, 0}, 1, -1},
+    {"a key entry out of range never matches", {7, -1}, {"0", "1"}, false, {1, 0}, 1, -1},
     {"same element twice cancels and leaves it unpaired",
      {1, 0},
-     {0, 1, 0, 0},
+     {"0", "1", "0", "0"},
      false,
      {none, 0},
      0,
      -1},
     {"restarting from a paired element breaks only its own record",
      {1, 0, -1},
-     {0, 1, 0, 2},
+     {"0", "1", "0", "2"},
      false,
      {2, 0, 0},
      1,
      -1},
     {"finishing on a paired element: the old partner keeps its record",
      {-1, 2, 1},
-     {0, 1, 2, 1},
+     {"0", "1", "2", "1"},
      true,
      {1, 2, 1},
      1,
      -1},
-    {"negative entries pass while paired", {-1, -1, 3, 2}, {2, 3, 1, 0}, true, {1, 0, 3, 2}, 2, -1},
+    {"negative entries pass while paired",
+     {-1, -1, 3, 2},
+     {"2", "3", "1", "0"},
+     true,
+     {1, 0, 3, 2},
+     2,
+     -1},
     {"negative entries pass while unpaired",
      {-1, -1, 3, 2},
-     {2, 3},
+     {"2", "3"},
      true,
      {none, none, 3, 2},
      1,
      -1},
     {"check while linking: the start element counts as unpaired",
      {1, 0},
-     {0, 1, 0},
+     {"0", "1", "0"},
      false,
      {none, 0},
      1,
      0},
+    // Linking by dragging: the same records as the two clicks.
+    {"drag from one element to another links them", {1, 0, -1}, {"0>1"}, true, {1, 0, none}, 1, -1},
+    {"drag onto a paired element replaces its line, the old partner keeps its record",
+     {-1, 2, 1},
+     {"0>1", "2>1"},
+     true,
+     {1, 2, 1},
+     1,
+     -1},
+    {"drag from a paired element breaks its own record",
+     {1, 0, -1},
+     {"0>1", "0>2"},
+     false,
+     {2, 0, 0},
+     1,
+     -1},
+    {"drag to nowhere leaves the line following, a click finishes it",
+     {2, -1, 0},
+     {"0>_", "2"},
+     true,
+     {2, none, 0},
+     1,
+     -1},
+    {"drag back onto the pressed element is one first click",
+     {1, 0},
+     {"0>0"},
+     false,
+     {none, none},
+     1,
+     0},
+    {"drag back onto the pressed element, then a click on another",
+     {1, 0},
+     {"0>0", "1"},
+     true,
+     {1, 0},
+     1,
+     -1},
+    {"while a line follows, a drag from another element finishes nothing",
+     {1, 0, -1},
+     {"0", "1>2", "1"},
+     true,
+     {1, 0, none},
+     1,
+     -1},
+    {"while a line follows, a click on its start cancels it",
+     {1, 0},
+     {"0>_", "0"},
+     false,
+     {none, none},
+     0,
+     -1},
 };
 
 class LinkSingleSteps : public LinkSingleTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(LinkSingleSteps, ClickStepsAndCheck) {
+TEST_P(LinkSingleSteps, ClickAndDragStepsAndCheck) {
     const StepCase& c = GetParam();
     const int n = static_cast<int>(c.links.size());
     addElements(std::max(n, static_cast<int>(c.key.size())));
     Link_Single game;
     game.Init("btn", c.key, screen.get());
-    for (int i : c.clicks) click(i);
+    play(c.steps);
     EXPECT_EQ(game.Check(), c.check);
-    EXPECT_EQ(links(n), c.links);
+    EXPECT_EQ(pairLinks(n), c.links);
     EXPECT_EQ(linesShown(), c.linesShown);
     EXPECT_EQ(game.CrtBtn(), c.crtBtn);
     EXPECT_EQ(game.Check(), c.check) << "Check changes nothing";
@@ -159,11 +143,57 @@ TEST_P(LinkSingleSteps, ClickStepsAndCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkSingleSteps, ::testing::ValuesIn(kStepCases),
                          [](const ::testing::TestParamInfo<StepCase>& tp) {
-                             std::string s;
-                             for (const char* p = tp.param.name; *p; ++p)
-                                 s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return s;
+                             return frameworktest::caseName(tp.param.name);
                          });
+
+TEST_F(LinkSingleTest, DraggedLineFollowsTheFingerAndEndsWhereLetGo) {
+    addElements(3);
+    Link_Single game;
+    game.Init("btn", {1, 0, -1}, screen.get());
+    const rt::Point from = centreOf(*btn(0)), to = centreOf(*btn(1));
+    runtime.stage->pointerMove(from);
+    runtime.stage->pointerDown(from);
+    runtime.stage->pointerMove({180, 420});
+    auto line = game.Lines().GetCrtLine();
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->strokes().size(), 1u);
+    EXPECT_EQ(line->strokes()[0].points.front(), from);
+    EXPECT_EQ(line->strokes()[0].points.back(), (rt::Point{180, 420}));
+    runtime.stage->pointerMove(to);
+    runtime.stage->pointerUp(to);
+    EXPECT_EQ(line->strokes()[0].points.back(), to);
+    EXPECT_FALSE(game.Lines().IsFollowing());
+    EXPECT_EQ(btn(0)->prop("line").asObject(), line);
+    EXPECT_TRUE(game.Check());
+}
+
+TEST_F(LinkSingleTest, RestartWhileHeldEndsTheDrag) {
+    addElements(2);
+    Link_Single game;
+    game.Init("btn", {1, 0}, screen.get());
+    const rt::Point from = centreOf(*btn(0)), to = centreOf(*btn(1));
+    runtime.stage->pointerMove(from);
+    runtime.stage->pointerDown(from);
+    game.InitState();
+    runtime.stage->pointerMove(to);
+    runtime.stage->pointerUp(to);
+    EXPECT_EQ(game.CrtBtn(), -1);
+    EXPECT_EQ(pairLinks(2), (std::vector<std::optional<int>>{none, none}));
+    EXPECT_EQ(linesShown(), 0);
+}
+
+TEST_F(LinkSingleTest, ClicksWithoutAPressStillLink) {
+    // Code that raises clicks itself (a screen's own script) goes the click way.
+    addElements(2);
+    Link_Single game;
+    game.Init("btn", {1, 0}, screen.get());
+    for (int i : {0, 1}) {
+        runtime.stage->pointerMove(centreOf(*btn(i)));
+        rt::Event e(rt::events::Click, true);
+        btn(i)->dispatchEvent(e);
+    }
+    EXPECT_TRUE(game.Check());
+}
 
 TEST_F(LinkSingleTest, IndexAndSharedLineAreAttachedToElements) {
     addElements(3);
@@ -208,7 +238,7 @@ TEST_F(LinkSingleTest, InitStateWhileLinkingRemovesTheLineAndStopsFollowing) {
     EXPECT_EQ(linesShown(), 0);
     EXPECT_FALSE(runtime.stage->hasEventListener(rt::events::Move));
     EXPECT_EQ(game.CrtBtn(), -1);
-    EXPECT_EQ(links(3), (std::vector<std::optional<int>>{none, none, none}));
+    EXPECT_EQ(pairLinks(3), (std::vector<std::optional<int>>{none, none, none}));
     EXPECT_TRUE(btn(0)->prop("line").isNull());
     EXPECT_TRUE(game.Lines().TempLines().empty());
 
