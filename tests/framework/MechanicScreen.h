@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxSymbol.h"
 #include "FrameworkFixture.h"
 #include "runtime/loader/Movie.h"
 
@@ -20,18 +21,7 @@ class MechanicScreen : public FrameworkTest {
         rt::MovieData data;
         for (int frames = 1; frames <= 3; ++frames) {
             const std::string id = "Box" + std::to_string(frames);
-            rt::SymbolData s;
-            s.id = id;
-            s.timeline.totalFrames = frames;
-            rt::Placement face;
-            face.kind = rt::Placement::Kind::Text;
-            face.depth = 1;
-            face.from = 1;
-            face.to = frames;
-            face.text.width = kBox;
-            face.text.height = kBox;
-            s.timeline.placements.push_back(face);
-            data.symbols[id] = s;
+            data.symbols[id] = boxSymbol(id, frames, kBox);
         }
         movie =
             std::make_shared<rt::Movie>(std::make_shared<rt::MovieData>(std::move(data)), kMovie);

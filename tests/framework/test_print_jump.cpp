@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxSymbol.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
 #include "runtime/host/Runtime.h"
@@ -18,22 +19,6 @@ using tadpole::Print_JumpV3;
 
 constexpr double kSize = 40;
 
-// A symbol of `frames` frames whose drawn extent is a 40x40 text box.
-rt::SymbolData symbolOf(const std::string& id, int frames) {
-    rt::SymbolData s;
-    s.id = id;
-    s.timeline.totalFrames = frames;
-    rt::Placement face;
-    face.kind = rt::Placement::Kind::Text;
-    face.depth = 1;
-    face.from = 1;
-    face.to = frames;
-    face.text.width = kSize;
-    face.text.height = kSize;
-    s.timeline.placements.push_back(face);
-    return s;
-}
-
 // A screen on the stage with paint elements (7 frames: uncoloured and five
 // colours) in one row and palette elements (2 frames) in another.
 class PrintJumpTest : public ::testing::Test {
@@ -42,8 +27,8 @@ class PrintJumpTest : public ::testing::Test {
         runtime.stage = std::make_shared<rt::Stage>(1280, 720);
         runtime.stage->addChild(screen);
         rt::MovieData data;
-        data.symbols["Paint"] = symbolOf("Paint", 7);
-        data.symbols["Swatch"] = symbolOf("Swatch", 2);
+        data.symbols["Paint"] = frameworktest::boxSymbol("Paint", 7, kSize);
+        data.symbols["Swatch"] = frameworktest::boxSymbol("Swatch", 2, kSize);
         movie = std::make_shared<rt::Movie>(std::make_shared<rt::MovieData>(std::move(data)),
                                             "test/game.movie");
     }
