@@ -171,7 +171,7 @@ TEST_F(ClickSwitchTest, BadContentGivesOneLineAndTheRestWorks) {
     Click_SwitchV2 game;
     game.Init(1, 2, {2, 1, 2, 1, 1}, 4, screen.get(), picker());
     EXPECT_TRUE(tracedOnce(std::string(kMovie) + ": missing element btn1"));
-    EXPECT_TRUE(tracedOnce("btn3 has 1 frames, needs 2"));
+    EXPECT_TRUE(tracedOnce("picture btn3 has no frame 2"));
     EXPECT_TRUE(tracedOnce("answer key has 5 entries for 4 pictures"));
     tap("color0");
     taps({"btn0", "btn2"});

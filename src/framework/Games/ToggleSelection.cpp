@@ -25,9 +25,8 @@ void ToggleSelection::InitPictures(const std::string& btnName, int first, int co
         if (!btn) continue;
         const int needed = std::max(defaultFrame, jumpFrame);
         if (btn->totalFrames() < needed)
-            contentProblem(*btn, "picture " + btn->name() + " has " +
-                                     std::to_string(btn->totalFrames()) + " frames, needs " +
-                                     std::to_string(needed));
+            contentProblem(*btn,
+                           "picture " + btn->name() + " has no frame " + std::to_string(needed));
         rt::Clip* self = btn.get();
         listeners.add(btn, rt::events::Click, [this, self](rt::Event&) { OnPictureClick(*self); });
         btns[i] = std::move(btn);
