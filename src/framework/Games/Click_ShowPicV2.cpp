@@ -1,0 +1,36 @@
+#include "framework/Games/Click_ShowPicV2.h"
+
+#include <algorithm>
+
+#include "framework/Games/ColourGate.h"
+
+namespace tadpole {
+
+void Click_ShowPicV2::Init(const std::string& btnName, const std::string& lineName, int btnCount,
+                           int lineCount, int btnStartIndex, int lineStartIndex, rt::Clip* c,
+                           const rt::DisplayObjectPtr& colorPicker) {
+    InitElements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
+    if (container)
+        listenToColourPicker(listeners, colorPicker, container, [this] { colorSelected = true; });
+    Restart();
+}
+
+void Click_ShowPicV2::OnNextClicked(rt::DisplayObject&) {
+    if (!colorSelected) return;
+    if (crtIndex == 0) {
+        crtIndex = 1;  // the first dot only starts the line
+        return;
+    }
+    if (crtIndex > PieceCount()) return;
+    ShowPiece(crtIndex - 1);
+    ++crtIndex;
+}
+
+void Click_ShowPicV2::Restart() { HidePieces(); }
+
+bool Click_ShowPicV2::Check() const {
+    return std::all_of(mcs.begin(), mcs.end(),
+                       [](const rt::DisplayObjectPtr& mc) { return mc && mc->visible(); });
+}
+
+}  // namespace tadpole
