@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxSymbol.h"
 #include "runtime/content/MovieData.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
@@ -16,20 +17,8 @@ namespace painttest {
 
 constexpr double kSize = 40;
 
-// A symbol of `frames` frames whose drawn extent is a 40x40 text box.
 inline rt::SymbolData symbolOf(const std::string& id, int frames) {
-    rt::SymbolData s;
-    s.id = id;
-    s.timeline.totalFrames = frames;
-    rt::Placement face;
-    face.kind = rt::Placement::Kind::Text;
-    face.depth = 1;
-    face.from = 1;
-    face.to = frames;
-    face.text.width = kSize;
-    face.text.height = kSize;
-    s.timeline.placements.push_back(face);
-    return s;
+    return frameworktest::boxSymbol(id, frames, kSize);
 }
 
 // A screen on the stage with paint elements (7 frames: uncoloured and five
