@@ -156,7 +156,7 @@ int play(const PlayerOptions& player, const WindowOptions& options) {
                                 break;
                         }
                     }
-                    rt.clock.advanceTo(static_cast<double>(SDL_GetTicks64() - start));
+                    rt.clock.followRealTime(static_cast<double>(SDL_GetTicks64() - start));
                     if (control.quitting()) break;
 
                     int pw = 0, ph = 0;
