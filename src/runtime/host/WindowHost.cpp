@@ -91,6 +91,12 @@ void WindowHost::handle(const SDL_Event& e) {
                 lift(rt_.stage->pointer());
             windowChanged_ = true;  // exposed, resized, moved to another display
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture's contents (or the texture itself) are gone.
+            texture_.reset();
+            textureWidth_ = textureHeight_ = 0;
+            break;
         default:
             break;
     }
