@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Codes/Registration.h"
+#include "Codes/SystemPointer.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     rt::PlayerOptions player;
     player.contentRoot = TADPOLE_DEFAULT_ROOT;
     player.registerClasses = tadpole::registerClasses;
+    player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
     bool headless = false;
     std::string script, traceFile, soundsFile;

@@ -59,6 +59,35 @@ TEST_F(ClockTest, FrameCounting) {
     EXPECT_EQ(clock.framesTicked(), 27u);
 }
 
+// Ten minutes asleep must not replay 14,400 frames (and their sounds) at once.
+TEST_F(ClockTest, AfterAStallOnlyThreeFramesRunAndTimersKeepTheirRemainingDelays) {
+    clock.setFrameRate(24);  // ticks at 41.7, 83.3, 125, 166.7, 208.3, 250, 291.7 ...
+    clock.followRealTime(100);
+    EXPECT_EQ(clock.framesTicked(), 2u);  // a short gap is run in full
+    EXPECT_EQ(clock.now(), 100);
+    clock.setTimeout(500, note("500 ms"));  // due at 600
+    clock.setTimeout(200, note("200 ms first"));
+    clock.setTimeout(200, note("200 ms second"));
+    clock.setTimeout(10, note("10 ms"));
+
+    const double asleep = 10 * 60 * 1000;
+    clock.followRealTime(100 + asleep);
+    EXPECT_EQ(clock.framesTicked(), 5u);
+    EXPECT_DOUBLE_EQ(clock.now(), 5 * 1000.0 / 24);
+    EXPECT_EQ(log, (Strings{"10 ms"}));  // due within the three frames run
+
+    // The clock now lags real time by the gap it dropped; the 200 ms timers are
+    // due 300 ms after they were set, on the clock, in the order they were set.
+    const double lag = 100 + asleep - clock.now();
+    clock.followRealTime(lag + 299.5);
+    EXPECT_EQ(log, (Strings{"10 ms"}));
+    clock.followRealTime(lag + 300.5);
+    EXPECT_EQ(log, (Strings{"10 ms", "200 ms first", "200 ms second"}));
+    for (double ms = 310.5; ms <= 600.5; ms += 10) clock.followRealTime(lag + ms);  // a live loop
+    EXPECT_EQ(log, (Strings{"10 ms", "200 ms first", "200 ms second", "500 ms"}));
+    EXPECT_EQ(clock.framesTicked(), 14u);  // 600 ms at 24 fps: nothing more lost
+}
+
 TEST_F(ClockTest, WithinATickPlayheadsAndFrameActionsComeBeforePerFrameCallbacks) {
     rt::MovieData d;
     d.root = tracingTimeline(2, "root frame ");

@@ -62,6 +62,7 @@ class SoundSystem {
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
     void setDevice(AudioDevice* device) { device_ = device; }
+    AudioDevice* device() const { return device_; }
     // Where paths resolve and traces go (the current runtime until set).
     void setRuntime(Runtime* owner) { owner_ = owner; }
     // `path` is content-relative (resolved from `base`, a content folder). A

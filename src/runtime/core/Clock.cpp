@@ -70,6 +70,17 @@ void Clock::advanceTo(double t) {
     runTurnsTo(t);
 }
 
+void Clock::followRealTime(double realMs) {
+    double t = realMs - realTimeLost_;
+    // nextFrame_ lies ahead of now_ between turns, so this is the third due tick.
+    const double lastCatchUpTick = nextFrame_ + (maxCatchUpFrames - 1) * frameInterval();
+    if (t > lastCatchUpTick) {
+        realTimeLost_ += t - lastCatchUpTick;
+        t = lastCatchUpTick;
+    }
+    advanceTo(t);
+}
+
 void Clock::runTurnsTo(double t) {
     t = std::max(t, now_);
     int turnsHere = 0;

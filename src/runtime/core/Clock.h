@@ -49,6 +49,14 @@ class Clock {
 
     // Runs every turn due up to `t` in time order and leaves now() at t.
     void advanceTo(double t);
+    // Follows a real clock (milliseconds on the same origin as now()). A loop
+    // that stalled (a closed lid, a slow disk) must not replay every missed
+    // frame in one go, each with its sounds: when more than 3 frame ticks are
+    // due, only the next 3 run and the rest of the gap is taken off the clock
+    // for good, so now() then lags the real clock by it. Timers are in clock
+    // time, so they keep their remaining delays and their order.
+    void followRealTime(double realMs);
+    static constexpr int maxCatchUpFrames = 3;
     void advanceBy(double ms) { advanceTo(now_ + ms); }
     // Runs exactly the turns up to and including the next frame tick.
     void advanceFrames(int n);
@@ -80,6 +88,7 @@ class Clock {
     std::function<void()> onFrame_;
     std::vector<std::function<void()>> hooks_;
     Runtime* owner_ = nullptr;
+    double realTimeLost_ = 0;  // real time taken off the clock after stalls
 };
 
 }  // namespace rt

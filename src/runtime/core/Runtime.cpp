@@ -13,6 +13,10 @@ void Runtime::setFullScreen(bool on) {
     if (host) host->setFullScreen(on);
 }
 
+void Runtime::setSystemPointerVisible(bool visible) {
+    if (host) host->setSystemPointerVisible(visible);
+}
+
 void Runtime::quit() {
     quitRequested = true;
     if (host) host->quit();

@@ -15,12 +15,15 @@ class Loader;
 class SoundSystem;
 class Stage;
 
-// What the window can do for the content.
+// What the window can do for the content and the app above the runtime.
 class HostControl {
   public:
     virtual ~HostControl() = default;
     virtual void setFullScreen(bool on) = 0;
     virtual void quit() = 0;
+    // The system's own pointer over the window, hidden while the content
+    // draws a pointer of its own.
+    virtual void setSystemPointerVisible(bool visible) = 0;
 };
 
 // The services of one running player. A host makes one and makes it current;
@@ -57,9 +60,11 @@ struct Runtime {
     HostControl* host = nullptr;
     bool quitRequested = false;
     bool fullScreen = false;
+    bool systemPointerVisible = true;  // as the host last set it
 
     void setFullScreen(bool on);
     void quit();
+    void setSystemPointerVisible(bool visible);
 };
 
 // The current runtime; there is always one while a host runs.

@@ -22,6 +22,7 @@ class RecordingHost : public HostControl {
     explicit RecordingHost(Runtime& rt) : rt_(rt) {}
     void setFullScreen(bool on) override { rt_.fullScreen = on; }
     void quit() override { rt_.quitRequested = true; }
+    void setSystemPointerVisible(bool visible) override { rt_.systemPointerVisible = visible; }
 
   private:
     Runtime& rt_;

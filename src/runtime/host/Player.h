@@ -16,6 +16,9 @@ struct PlayerOptions {
     std::uint64_t seed = 1;
     // Registers the code classes content can bind to (the app's screens).
     std::function<void(ClassRegistry&)> registerClasses;
+    // Runs once the stage exists, before the launcher loads: what the app
+    // itself listens for on the stage.
+    std::function<void(Runtime&)> prepareStage = {};
 };
 
 // Sets the content root, seed and classes on the runtime, reads the launcher's

@@ -2,66 +2,234 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
-#include <memory>
 
+#include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SdlAudioDevice.h"
 #include "runtime/display/DisplayObject.h"
-#include "runtime/render/SoftwareRenderer.h"
 
 namespace rt {
 
+WindowHost::WindowHost(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer,
+                       const WindowOptions& options)
+    : rt_(rt),
+      window_(window),
+      renderer_(renderer),
+      options_(options),
+      drawnGeneration_(displayGeneration() - 1) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+bool WindowHost::quitting() const { return quit_ || rt_.quitRequested; }
+
+void WindowHost::quit() { quit_ = true; }
+
+// An author who asked for a window keeps it, whatever the content asks for;
+// F11 is the user's own choice and always acts.
+void WindowHost::setFullScreen(bool on) {
+    rt_.fullScreen = on;
+    if (!options_.windowed) applyFullScreen(on);
+}
+
+void WindowHost::applyFullScreen(bool on) {
+    rt_.fullScreen = on;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && options_.windowWidth > 0 && options_.windowHeight > 0) {
+        SDL_SetWindowSize(window_, options_.windowWidth, options_.windowHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    windowChanged_ = true;
+}
+
+void WindowHost::setSystemPointerVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    rt_.systemPointerVisible = visible;
+}
+
+SoftwareRenderer::Viewport WindowHost::viewport() const {
+    int pw = 1, ph = 1;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return SoftwareRenderer::fit(rt_.stage->stageWidth(), rt_.stage->stageHeight(), pw, ph);
+}
+
+// Window units become output pixels (more of them on a high-density display),
+// then stage units through the letterbox the stage is drawn with.
+Point WindowHost::toStage(double windowX, double windowY) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const Point pixel{windowX * pw / std::max(ww, 1), windowY * ph / std::max(wh, 1)};
+    return viewport().toStage(pixel);
+}
+
+void WindowHost::handle(const SDL_Event& e) {
+    CurrentRuntimeScope scope(rt_);
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            handleKey(e);
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleMouse(e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(e);
+            break;
+        case SDL_WINDOWEVENT:
+            // A press whose release goes to another window would leave a piece
+            // stuck to the pointer: the press ends where the pointer was.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && holder_ != Holder::None)
+                lift(rt_.stage->pointer());
+            windowChanged_ = true;  // exposed, resized, moved to another display
+            break;
+        case SDL_AUDIODEVICEREMOVED:
+            // A headset pulled out: play on silently, with every sound still
+            // ending on time for whatever waits for it.
+            if (!e.adevice.iscapture && rt_.sound.device())
+                rt_.sound.device()->deviceLost(rt_.trace);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture's contents (or the texture itself) are gone.
+            texture_.reset();
+            textureWidth_ = textureHeight_ = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleKey(const SDL_Event& e) {
+    if (e.key.repeat) return;
+    const SDL_Keysym& key = e.key.keysym;
+    if (key.sym == SDLK_F11)
+        applyFullScreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
+    else if (key.sym == SDLK_q && (key.mod & KMOD_CTRL))
+        quit_ = true;
+}
+
+void WindowHost::handleMouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || holder_ == Holder::Finger) return;
+        rt_.stage->pointerMove(toStage(e.motion.x, e.motion.y));
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    const Point p = toStage(e.button.x, e.button.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN)
+        press(Holder::Mouse, p);
+    else if (holder_ == Holder::Mouse)
+        lift(p);
+}
+
+void WindowHost::handleFinger(const SDL_Event& e) {
+    const SDL_TouchFingerEvent& f = e.tfinger;
+    // Touches SDL makes up from the mouse, and touch pads (which already move
+    // the mouse), are not fingers on the picture.
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(f.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;
+
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Point p = toStage(f.x * ww, f.y * wh);  // finger positions are fractions of the window
+    if (e.type == SDL_FINGERDOWN) {
+        if (holder_ != Holder::None) return;
+        heldTouch_ = f.touchId;
+        heldFinger_ = f.fingerId;
+        press(Holder::Finger, p);
+        return;
+    }
+    if (holder_ != Holder::Finger || f.touchId != heldTouch_ || f.fingerId != heldFinger_) return;
+    if (e.type == SDL_FINGERMOTION)
+        rt_.stage->pointerMove(p);
+    else
+        lift(p);
+}
+
+void WindowHost::press(Holder by, Point p) {
+    if (holder_ != Holder::None) return;
+    holder_ = by;
+    rt_.stage->pointerDown(p);
+}
+
+void WindowHost::lift(Point p) {
+    holder_ = Holder::None;
+    rt_.stage->pointerUp(p);
+}
+
+bool WindowHost::turn(double realMs) {
+    SDL_Event e;
+    while (!quitting() && SDL_PollEvent(&e)) handle(e);
+    if (quitting()) return false;
+    rt_.clock.followRealTime(realMs);
+    if (quitting()) return false;
+    return draw();
+}
+
+bool WindowHost::draw() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return false;  // minimised
+    const bool resized = pw != textureWidth_ || ph != textureHeight_;
+    if (resized) {
+        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, pw, ph));
+        textureWidth_ = texture_ ? pw : 0;
+        textureHeight_ = texture_ ? ph : 0;
+        if (!texture_) return false;
+    }
+    // Nothing is drawn while nothing changes: an idle screen costs nothing.
+    if (!resized && !windowChanged_ && displayGeneration() == drawnGeneration_) return false;
+    drawnGeneration_ = displayGeneration();
+    windowChanged_ = false;
+    // Drawn at the output's own pixel size and copied one to one: never a
+    // stretched bitmap.
+    painter_.render(*rt_.stage, pw, ph);
+    SDL_UpdateTexture(texture_.get(), nullptr, painter_.pixels().data(), painter_.stride());
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
 namespace {
-
-class WindowControl : public HostControl {
-  public:
-    WindowControl(Runtime& rt, bool windowedOption) : rt_(rt), windowedOption_(windowedOption) {}
-    void attach(SDL_Window* window, int windowedWidth, int windowedHeight) {
-        window_ = window;
-        windowedWidth_ = windowedWidth;
-        windowedHeight_ = windowedHeight;
-    }
-    // An author who asked for a window keeps it, whatever the content asks for.
-    void setFullScreen(bool on) override {
-        rt_.fullScreen = on;
-        if (!window_ || windowedOption_) return;
-        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!on) {
-            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        }
-    }
-    void quit() override { quit_ = true; }
-    bool quitting() const { return quit_ || rt_.quitRequested; }
-
-  private:
-    Runtime& rt_;
-    bool windowedOption_;
-    SDL_Window* window_ = nullptr;
-    int windowedWidth_ = 0, windowedHeight_ = 0;
-    bool quit_ = false;
-};
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 
-// Mouse positions come in window units; the image is drawn in output pixels
-// (more of them on a high-density display).
-Point toStage(SDL_Window* window, SDL_Renderer* renderer, const Stage& stage, int x, int y) {
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    const auto view = SoftwareRenderer::fit(stage.stageWidth(), stage.stageHeight(), pw, ph);
-    const Point pixel{x * static_cast<double>(pw) / std::max(ww, 1),
-                      y * static_cast<double>(ph) / std::max(wh, 1)};
-    return view.toStage(pixel);
+// The window an author gets with --windowed (and everyone on leaving full
+// screen): the size asked for, else the stage's, shrunk to fit the display so
+// that no part of the stage lies beyond the screen's edges.
+void chooseWindowedSize(const Stage& stage, WindowOptions& options) {
+    double w = options.windowWidth > 0 ? options.windowWidth : stage.stageWidth();
+    double h = options.windowHeight > 0 ? options.windowHeight : stage.stageHeight();
+    SDL_Rect usable;
+    if (options.windowWidth <= 0 && options.windowHeight <= 0 &&
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double shrink = std::min({1.0, usable.w / w, usable.h / h});
+        w *= shrink;
+        h *= shrink;
+    }
+    options.windowWidth = std::max(1, static_cast<int>(w));
+    options.windowHeight = std::max(1, static_cast<int>(h));
 }
 
-int play(const PlayerOptions& player, const WindowOptions& options) {
+int play(const PlayerOptions& player, WindowOptions options) {
     Runtime rt;
     rt.trace.setSink([](const std::string& line) { std::cerr << line << '\n' << std::flush; });
 
@@ -77,19 +245,14 @@ int play(const PlayerOptions& player, const WindowOptions& options) {
     }
     rt.sound.setDevice(audio.get());
 
-    WindowControl control(rt, options.windowed);
-    rt.host = &control;
     int code = 0;
     if (!startPlayer(rt, player)) {
         code = 1;  // the trace has said why
     } else {
-        const Stage& stage = *rt.stage;
-        const int w =
-            options.windowWidth > 0 ? options.windowWidth : static_cast<int>(stage.stageWidth());
-        const int h =
-            options.windowHeight > 0 ? options.windowHeight : static_cast<int>(stage.stageHeight());
+        chooseWindowedSize(*rt.stage, options);
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, cw = w, ch = h;
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        int w = options.windowWidth, h = options.windowHeight;
         SDL_DisplayMode desktop;
         if (!options.windowed) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -97,103 +260,37 @@ int play(const PlayerOptions& player, const WindowOptions& options) {
             // manager carries out the full-screen request.
             if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
                 x = y = 0;
-                cw = desktop.w;
-                ch = desktop.h;
+                w = desktop.w;
+                h = desktop.h;
             }
         }
         std::unique_ptr<SDL_Window, SdlDeleter> window(
-            SDL_CreateWindow("Tadpole", x, y, cw, ch, flags));
-        if (!window) {
+            SDL_CreateWindow("Tadpole", x, y, w, h, flags));
+        std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
+        if (window) {
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+            if (!renderer)
+                renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!window || !renderer) {
             std::cerr << "tadpole: cannot open a window: " << SDL_GetError() << '\n';
             code = 1;
         } else {
             rt.fullScreen = !options.windowed;
-            control.attach(window.get(), w, h);
-            std::unique_ptr<SDL_Renderer, SdlDeleter> renderer(
-                SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-            if (!renderer)
-                renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-            if (!renderer) {
-                std::cerr << "tadpole: cannot draw into the window: " << SDL_GetError() << '\n';
-                code = 1;
-            } else {
-                std::unique_ptr<SDL_Texture, SdlDeleter> texture;
-                SoftwareRenderer painter;
-                int texW = 0, texH = 0;
-                std::uint64_t drawn = displayGeneration() - 1;
-                bool exposed = true;
-                const Uint64 start = SDL_GetTicks64();
-                while (!control.quitting()) {
-                    SDL_Event e;
-                    while (SDL_PollEvent(&e)) {
-                        switch (e.type) {
-                            case SDL_QUIT:
-                                control.quit();
-                                break;
-                            case SDL_KEYDOWN:
-                                if (e.key.keysym.sym == SDLK_ESCAPE && options.windowed)
-                                    control.quit();
-                                break;
-                            case SDL_MOUSEMOTION:
-                                rt.stage->pointerMove(toStage(window.get(), renderer.get(), stage,
-                                                              e.motion.x, e.motion.y));
-                                break;
-                            case SDL_MOUSEBUTTONDOWN:
-                            case SDL_MOUSEBUTTONUP: {
-                                if (e.button.button != SDL_BUTTON_LEFT) break;
-                                const Point p = toStage(window.get(), renderer.get(), stage,
-                                                        e.button.x, e.button.y);
-                                if (e.type == SDL_MOUSEBUTTONDOWN)
-                                    rt.stage->pointerDown(p);
-                                else
-                                    rt.stage->pointerUp(p);
-                                break;
-                            }
-                            case SDL_WINDOWEVENT:
-                                exposed = true;
-                                break;
-                            case SDL_AUDIODEVICEREMOVED:
-                                if (!e.adevice.iscapture) audio->deviceLost(rt.trace);
-                                break;
-                            default:
-                                break;
-                        }
-                    }
-                    rt.clock.advanceTo(static_cast<double>(SDL_GetTicks64() - start));
-                    if (control.quitting()) break;
-
-                    int pw = 0, ph = 0;
-                    SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
-                    const bool resized = pw != texW || ph != texH;
-                    if (resized && pw > 0 && ph > 0) {
-                        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                        SDL_TEXTUREACCESS_STREAMING, pw, ph));
-                        texW = pw;
-                        texH = ph;
-                    }
-                    // Nothing is drawn while nothing changes: an idle screen costs nothing.
-                    if (!texture || (!resized && !exposed && displayGeneration() == drawn)) {
-                        SDL_Delay(4);
-                        continue;
-                    }
-                    drawn = displayGeneration();
-                    exposed = false;
-                    painter.render(stage, texW, texH);
-                    SDL_UpdateTexture(texture.get(), nullptr, painter.pixels().data(),
-                                      painter.stride());
-                    SDL_RenderClear(renderer.get());
-                    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-                    SDL_RenderPresent(renderer.get());
-                }
+            WindowHost host(rt, window.get(), renderer.get(), options);
+            rt.host = &host;
+            const Uint64 start = SDL_GetTicks64();
+            while (!host.quitting()) {
+                if (!host.turn(static_cast<double>(SDL_GetTicks64() - start))) SDL_Delay(4);
             }
+            // Tear the content down while the sound device and the host still exist.
+            rt.stage.reset();
+            rt.host = nullptr;
         }
-        control.attach(nullptr, 0, 0);
     }
-    // Tear the content down while the sound device still exists.
     rt.stage.reset();
     rt.sound.setDevice(nullptr);
     audio.reset();
-    rt.host = nullptr;
     return code;
 }
 
@@ -204,6 +301,8 @@ int runWindow(const PlayerOptions& player, const WindowOptions& window) {
         std::cerr << "tadpole: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
     }
+    // Keys typed by a child must not open an input method's window.
+    SDL_StopTextInput();
     // Audio is opened by its device, which falls back to silence without it.
     const int code = play(player, window);
     SDL_Quit();

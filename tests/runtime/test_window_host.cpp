@@ -1,0 +1,267 @@
+// The window host driven by synthetic SDL events on SDL's dummy video driver.
+// Its renderer draws into a surface, so the output can be any multiple of the
+// window's size, as on a high-density display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core_fixtures.h"
+#include "runtime/host/WindowHost.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/timeline/Clip.h"
+
+using namespace coretest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class WindowHostTest : public ::testing::Test {
+  protected:
+    WindowHostTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~WindowHostTest() override {
+        close();
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // A window of w x h units whose renderer has `density` output pixels per unit.
+    void open(int w, int h, int density = 1, rt::WindowOptions options = {}) {
+        ASSERT_TRUE(initialised) << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w * density, h * density, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(surface) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        host = std::make_unique<rt::WindowHost>(world.runtime, window, renderer, options);
+        world.runtime.host = host.get();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void close() {
+        world.runtime.host = nullptr;
+        host.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        renderer = nullptr;
+        surface = nullptr;
+        window = nullptr;
+    }
+
+    // A clip over the whole stage that logs the pointer events it hears.
+    void listenOnPad() {
+        auto pad = std::make_shared<rt::Clip>();
+        pad->addChild(square(stage.stageWidth(), stage.stageHeight()));
+        stage.addChild(pad);
+        for (const char* type : {rt::events::Press, rt::events::Release, rt::events::Click})
+            pad->addEventListener(type, [this, type](rt::Event& e) {
+                log.push_back(std::string(type) + " " + std::to_string(int(e.stageX)) + "," +
+                              std::to_string(int(e.stageY)));
+            });
+    }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        push(e);
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        push(e);
+    }
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        push(e);
+    }
+    // One loop turn at the current virtual time.
+    void turn() { host->turn(world.runtime.clock.now()); }
+
+    World world;
+    rt::Stage& stage = *world.stage;
+    bool initialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<rt::WindowHost> host;
+    Strings log;
+};
+
+// Mouse positions are in window units; the output may have more pixels than
+// the window (density) and the stage is letterboxed inside the output.
+TEST_F(WindowHostTest, MousePositionsMapThroughDensityAndLetterbox) {
+    struct Case {
+        int windowW, windowH, density;
+        int x, y;
+        rt::Point expected;
+        double scale;  // output pixels per stage unit
+    } cases[] = {
+        {1280, 720, 1, 640, 360, {640, 360}, 1},
+        {640, 360, 1, 320, 180, {640, 360}, 0.5},
+        {640, 360, 2, 320, 180, {640, 360}, 1},  // 2x display: same map, twice the pixels
+        {640, 360, 2, 160, 90, {320, 180}, 1},
+        {800, 360, 2, 80, 0, {0, 0}, 1},  // bars of 80 units left and right
+        {800, 360, 2, 720, 360, {1280, 720}, 1},
+        {640, 480, 2, 320, 60, {640, 0}, 1},  // bars of 60 units above and below
+        {640, 480, 2, 10, 30, {20, -60}, 1},  // in a bar: beside the stage
+    };
+    stage.setSize(1280, 720);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.windowW << "x" << c.windowH << " @" << c.density
+                                          << "x, " << c.x << "," << c.y);
+        open(c.windowW, c.windowH, c.density);
+        EXPECT_DOUBLE_EQ(host->viewport().scale, c.scale);
+        mouse(SDL_MOUSEMOTION, c.x, c.y);
+        turn();
+        EXPECT_DOUBLE_EQ(stage.pointer().x, c.expected.x);
+        EXPECT_DOUBLE_EQ(stage.pointer().y, c.expected.y);
+        close();
+    }
+}
+
+// On a 2x display art is rasterised for the output's pixels: a stroke half a
+// stage unit wide fills one whole output pixel, where a stretched 1x image
+// would smear it grey over two.
+TEST_F(WindowHostTest, ArtIsDrawnAtTheOutputsOwnDensity) {
+    open(400, 300, 2);
+    stage.setBackground(0xFFFFFF);
+    auto art = world.runtime.art->fromSvgText(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='0.5' height='10'>"
+        "<rect width='0.5' height='10' fill='#000000'/></svg>",
+        "half-unit");
+    ASSERT_TRUE(art);
+    auto picture = std::make_shared<rt::Picture>(art);
+    picture->setPosition(10, 10);
+    stage.addChild(picture);
+    ASSERT_TRUE(host->draw());
+    EXPECT_FALSE(host->draw());  // nothing changed
+
+    auto red = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        return (reinterpret_cast<const Uint32*>(row)[x] >> 16) & 0xFF;
+    };
+    EXPECT_EQ(red(20, 25), 0u);
+    EXPECT_EQ(red(19, 25), 255u);
+    EXPECT_EQ(red(21, 25), 255u);
+    EXPECT_EQ(red(799, 599), 255u);  // the whole output is drawn
+}
+
+// SDL sends the mouse events it emulates from a touch just before the touch's
+// own finger event, as here.
+TEST_F(WindowHostTest, OneFingerIsThePointerAndItsEmulatedMouseIsIgnored) {
+    stage.setSize(1280, 720);
+    listenOnPad();
+    open(640, 360, 2);
+    mouse(SDL_MOUSEMOTION, 320, 180, SDL_TOUCH_MOUSEID);
+    mouse(SDL_MOUSEBUTTONDOWN, 320, 180, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+    // A second finger, and the real mouse, while the first finger holds the pointer.
+    finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f);
+    finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f);
+    finger(SDL_FINGERUP, 2, 0.2f, 0.2f);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    mouse(SDL_MOUSEBUTTONUP, 10, 10);
+    mouse(SDL_MOUSEMOTION, 160, 180, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERMOTION, 1, 0.25f, 0.5f);
+    EXPECT_EQ(log, Strings{});  // nothing before the turn
+    turn();
+    EXPECT_EQ(stage.pointer().x, 320);
+    mouse(SDL_MOUSEBUTTONUP, 160, 180, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERUP, 1, 0.25f, 0.5f);
+    turn();
+    EXPECT_EQ(log, (Strings{"press 640,360", "release 320,360", "click 320,360"}));
+
+    // Once the finger is lifted the mouse is the pointer again.
+    log.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    finger(SDL_FINGERDOWN, 3, 0.9f, 0.9f);
+    mouse(SDL_MOUSEBUTTONUP, 100, 50);
+    turn();
+    EXPECT_EQ(log, (Strings{"press 200,100", "release 200,100", "click 200,100"}));
+}
+
+TEST_F(WindowHostTest, LosingFocusEndsAPress) {
+    stage.setSize(1280, 720);
+    listenOnPad();
+    open(1280, 720);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    mouse(SDL_MOUSEBUTTONUP, 500, 500);  // delivered elsewhere: already ended
+    turn();
+    EXPECT_EQ(log, (Strings{"press 100,100", "release 100,100", "click 100,100"}));
+}
+
+// F11 and Ctrl+Q act; every other key a child may press does nothing.
+TEST_F(WindowHostTest, OnlyF11AndCtrlQAct) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Uint8 repeat;
+        bool fullScreenAfter, quits;
+    } cases[] = {
+        {SDLK_F11, KMOD_NONE, 0, true, false},     {SDLK_F11, KMOD_NONE, 1, false, false},
+        {SDLK_q, KMOD_LCTRL, 0, false, true},      {SDLK_q, KMOD_RCTRL, 0, false, true},
+        {SDLK_q, KMOD_NONE, 0, false, false},      {SDLK_ESCAPE, KMOD_NONE, 0, false, false},
+        {SDLK_F4, KMOD_LALT, 0, false, false},     {SDLK_w, KMOD_LCTRL, 0, false, false},
+        {SDLK_RETURN, KMOD_NONE, 0, false, false}, {SDLK_SPACE, KMOD_NONE, 0, false, false},
+        {SDLK_f, KMOD_NONE, 0, false, false},
+    };
+    rt::WindowOptions windowed;
+    windowed.windowed = true;
+    windowed.windowWidth = 400;
+    windowed.windowHeight = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sym));
+        world.runtime.quitRequested = false;
+        open(400, 300, 1, windowed);
+        key(c.sym, c.mod, c.repeat);
+        turn();
+        EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0, c.fullScreenAfter);
+        EXPECT_EQ(host->quitting(), c.quits);
+        if (c.fullScreenAfter) {  // and back
+            key(SDLK_F11);
+            turn();
+            EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+        }
+        close();
+    }
+}
+
+TEST_F(WindowHostTest, ShowsAndHidesTheSystemPointer) {
+    open(400, 300);
+    world.runtime.setSystemPointerVisible(false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_FALSE(world.runtime.systemPointerVisible);
+    world.runtime.setSystemPointerVisible(true);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_TRUE(world.runtime.systemPointerVisible);
+}
+
+}  // namespace
