@@ -8,6 +8,7 @@
 #include "Codes/SystemPointer.h"
 #include "framework/CustomEvent.h"
 #include "runtime/host/Harness.h"
+#include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
 
 namespace {
