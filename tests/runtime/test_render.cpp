@@ -308,3 +308,78 @@ TEST_F(RenderTest, WritesThePngOfTheLastRender) {
     cairo_surface_destroy(back);
     EXPECT_FALSE(renderer.writePng((dir / "no-such-dir" / "x.png").string()));
 }
+
+// A raster-cached shape must look exactly as drawn directly while it grows
+// segment by segment, lose what clear() erased, and follow its own moves.
+TEST_F(RenderTest, RasterCachedStrokesGrowLikeDirectOnes) {
+    auto stage = makeStage(100, 100, 0xFFFFFF);
+    auto cached = std::make_shared<rt::Shape>();
+    cached->setRasterCached(true);
+    auto direct = std::make_shared<rt::Shape>();
+    direct->setVisible(false);
+    stage->addChild(cached);
+    stage->addChild(direct);
+    rt::SoftwareRenderer reference;
+    std::vector<rt::Point> seams;  // output pixels where the stroke grew between renders
+    auto sameAsDirect = [&] {
+        renderer.render(*stage, 200, 200);
+        cached->setVisible(false);
+        direct->setVisible(true);
+        reference.render(*stage, 200, 200);
+        cached->setVisible(true);
+        direct->setVisible(false);
+        int differing = 0;
+        for (std::size_t i = 0; i < renderer.pixels().size(); ++i) {
+            const std::uint32_t a = renderer.pixels()[i], b = reference.pixels()[i];
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8) {
+                    // Where two batches of one stroke meet, the edge of the
+                    // round cap is laid down twice: a touch more ink there.
+                    const double x = double(i % 200), y = double(i / 200);
+                    bool nearSeam = false;
+                    for (const rt::Point& p : seams) nearSeam |= std::hypot(x - p.x, y - p.y) < 10;
+                    differing += !nearSeam;
+                    break;
+                }
+        }
+        return differing;
+    };
+    auto both = [&](auto&& fn) {
+        fn(*cached);
+        fn(*direct);
+    };
+    both([](rt::Shape& s) {
+        s.lineStyle(6, 0xFF0000);
+        s.moveTo(10, 10);
+        s.lineTo(50, 10);
+    });
+    EXPECT_EQ(sameAsDirect(), 0);
+    both([](rt::Shape& s) { s.lineTo(50, 60); });  // the open stroke grows
+    seams.push_back({100, 20});
+    both([](rt::Shape& s) {
+        s.lineStyle(3, 0x0000FF);  // a new stroke in a new style, same render
+        s.moveTo(80, 80);
+        s.lineTo(90, 20);
+        s.lineTo(20, 90);
+    });
+    EXPECT_EQ(sameAsDirect(), 0);
+    EXPECT_RGB(at(100, 60), 255, 0, 0);  // (50, 30) at scale 2
+
+    cached->setX(5);
+    direct->setX(5);
+    seams.clear();  // drawn again from scratch
+    EXPECT_EQ(sameAsDirect(), 0) << "a moved shape is drawn where it now is";
+    EXPECT_RGB(at(110, 60), 255, 0, 0);
+
+    both([](rt::Shape& s) {
+        s.clear();
+        s.lineStyle(2, 0x00FF00);
+        s.moveTo(10, 90);
+        s.lineTo(90, 90);
+    });
+    EXPECT_EQ(sameAsDirect(), 0);
+    EXPECT_RGB(at(110, 60), 255, 255, 255);  // erased
+    EXPECT_RGB(at(100, 180), 0, 255, 0);
+    EXPECT_EQ(cached->localBounds(), (rt::Rect{9, 89, 82, 2}));
+    EXPECT_EQ(cached->eraseCount(), 1u);
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
@@ -22,9 +23,36 @@ namespace rt {
 
 namespace {
 
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+}  // namespace
+
+// What a raster-cached shape has drawn so far, at one output transform.
+struct ShapeRaster {
+    std::weak_ptr<const DisplayObject> shape;  // tells a reused address from the same shape
+    SurfacePtr image;                          // output-sized, transparent where no ink is
+    cairo_matrix_t matrix{};
+    std::uint64_t eraseCount = 0;
+    std::size_t strokes = 0;  // strokes begun in the image
+    std::size_t points = 0;   // points of the last of them already drawn
+    Rect ink;                 // output pixels the strokes may cover
+    bool used = false;        // drawn in the current render
+};
+
+struct ShapeRasters {
+    std::unordered_map<const Shape*, ShapeRaster> byShape;
+};
+
+namespace {
+
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
+    cairo_surface_t* target;  // the output image itself (not an offscreen one)
+    ShapeRasters* rasters;
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -86,28 +114,117 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     cairo_restore(cr);
 }
 
-void drawShape(cairo_t* cr, const Shape& shape, double opacity) {
+void setStrokeStyle(cairo_t* cr, const Shape::Stroke& s, double alpha) {
+    double width = s.thickness;
+    if (width <= 0) {  // a hairline: one output pixel whatever the scale
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        width = std::hypot(dx, dy);
+    }
+    cairo_set_line_width(cr, width);
+    setColor(cr, s.color, std::clamp(s.alpha, 0.0, 1.0) * alpha);
+}
+
+// The stroke's polyline from point `from` on, joined to the point before it.
+void tracePolyline(cairo_t* cr, const std::vector<Point>& points, std::size_t from) {
+    const std::size_t first = from > 0 ? from - 1 : 0;
+    cairo_move_to(cr, points[first].x, points[first].y);
+    // A lone point still shows as a dot through its round cap.
+    if (points.size() == 1) cairo_line_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = first + 1; i < points.size(); ++i)
+        cairo_line_to(cr, points[i].x, points[i].y);
+}
+
+void drawStrokesDirect(cairo_t* cr, const Shape& shape, double opacity) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const Shape::Stroke& s : shape.strokes()) {
         if (s.points.empty()) continue;
-        double width = s.thickness;
-        if (width <= 0) {  // a hairline: one output pixel whatever the scale
-            double dx = 1, dy = 0;
-            cairo_device_to_user_distance(cr, &dx, &dy);
-            width = std::hypot(dx, dy);
-        }
-        cairo_set_line_width(cr, width);
-        setColor(cr, s.color, std::clamp(s.alpha, 0.0, 1.0) * opacity);
-        cairo_move_to(cr, s.points[0].x, s.points[0].y);
-        // A lone point still shows as a dot through its round cap.
-        if (s.points.size() == 1) cairo_line_to(cr, s.points[0].x, s.points[0].y);
-        for (std::size_t i = 1; i < s.points.size(); ++i)
-            cairo_line_to(cr, s.points[i].x, s.points[i].y);
+        setStrokeStyle(cr, s, opacity);
+        tracePolyline(cr, s.points, 0);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+}
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 &&
+           a.y0 == b.y0;
+}
+
+// Adds the segments drawn since the last render to the shape's raster (all of
+// them when the shape was erased or moved), then lays the inked part of the
+// raster down. Batches meet with round caps, which look like the round joins
+// of one polyline for the opaque strokes of a drawing.
+void drawStrokesCached(cairo_t* cr, const Shape& shape, double opacity, const Frame& frame) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    ShapeRaster& r = frame.rasters->byShape[&shape];
+    r.used = true;
+    if (r.shape.lock().get() != &shape || !r.image || !sameMatrix(r.matrix, m) ||
+        r.eraseCount != shape.eraseCount() ||
+        cairo_image_surface_get_width(r.image.get()) != frame.width ||
+        cairo_image_surface_get_height(r.image.get()) != frame.height) {
+        r = ShapeRaster{};
+        r.used = true;
+        r.shape = shape.weak_from_this();
+        r.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+        if (cairo_surface_status(r.image.get()) != CAIRO_STATUS_SUCCESS) {
+            r.image.reset();
+            drawStrokesDirect(cr, shape, opacity);
+            return;
+        }
+        r.matrix = m;
+        r.eraseCount = shape.eraseCount();
+    }
+    const auto& strokes = shape.strokes();
+    if (!strokes.empty() &&
+        (r.strokes < strokes.size() || r.points < strokes.back().points.size())) {
+        cairo_t* c = cairo_create(r.image.get());
+        cairo_set_matrix(c, &m);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+        const Matrix device = fromCairo(m);
+        for (std::size_t i = r.strokes > 0 ? r.strokes - 1 : 0; i < strokes.size(); ++i) {
+            const Shape::Stroke& s = strokes[i];
+            const std::size_t from = i + 1 == r.strokes ? r.points : 0;
+            if (from >= s.points.size()) continue;
+            setStrokeStyle(c, s, 1);
+            tracePolyline(c, s.points, from);
+            cairo_stroke(c);
+            const double h = std::max(s.thickness, 1.0) / 2 + 1;
+            for (std::size_t k = from > 0 ? from - 1 : 0; k < s.points.size(); ++k)
+                r.ink = r.ink.united(
+                    device.mapRect({s.points[k].x - h, s.points[k].y - h, 2 * h, 2 * h}));
+        }
+        cairo_destroy(c);
+        r.strokes = strokes.size();
+        r.points = strokes.back().points.size();
+    }
+    if (r.ink.empty()) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    const double x0 = std::floor(std::max(r.ink.x, 0.0)), y0 = std::floor(std::max(r.ink.y, 0.0));
+    const double x1 = std::ceil(std::min(r.ink.x + r.ink.width, double(frame.width)));
+    const double y1 = std::ceil(std::min(r.ink.y + r.ink.height, double(frame.height)));
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, r.image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
+void drawShape(cairo_t* cr, const Shape& shape, double opacity, const Frame& frame) {
+    // Only drawing into the output itself can reuse a raster at the output's transform.
+    if (shape.rasterCached() && frame.rasters && cairo_get_target(cr) == frame.target)
+        drawStrokesCached(cr, shape, opacity, frame);
+    else
+        drawStrokesDirect(cr, shape, opacity);
 }
 
 void drawText(cairo_t* cr, const TextField& text, double opacity) {
@@ -150,7 +267,7 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawShape(cr, *shape, opacity);
+        drawShape(cr, *shape, opacity, frame);
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
         drawText(cr, *text, opacity);
     } else if (auto* container = dynamic_cast<const Container*>(&object)) {
@@ -196,11 +313,6 @@ std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
     return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 |
            channel(8) << 8 | channel(0);
 }
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // The glow of an object's image (premultiplied ARGB32), as an image of the same size.
 SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame) {
@@ -333,6 +445,9 @@ void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const 
 
 }  // namespace
 
+SoftwareRenderer::SoftwareRenderer() : shapeRasters_(std::make_unique<ShapeRasters>()) {}
+SoftwareRenderer::~SoftwareRenderer() = default;
+
 SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stageHeight, int width,
                                                  int height) {
     Viewport v;
@@ -359,7 +474,11 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     cairo_clip(cr);
     setColor(cr, stage.background(), 1);
     cairo_paint(cr);
-    drawObject(cr, stage, 1, Frame{view.scale, width_, height_});
+    for (auto& [shape, raster] : shapeRasters_->byShape) raster.used = false;
+    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, surface, shapeRasters_.get()});
+    // A raster not drawn this time (its shape gone, hidden or moved into an
+    // offscreen image) is let go, so each costs memory only while it is shown.
+    std::erase_if(shapeRasters_->byShape, [](const auto& entry) { return !entry.second.used; });
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
