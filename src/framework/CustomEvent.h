@@ -9,6 +9,10 @@ struct CustomEvent {
     static constexpr const char* ReturnToHome = "ReturnToHome";
     static constexpr const char* ShowLogo = "ShowLogo";
     static constexpr const char* HideLogo = "HideLogo";
+    // Bubbling requests of the drawing board to show or hide the system pointer
+    // while its pen picture stands in for it.
+    static constexpr const char* ShowMouse = "ShowMouse";
+    static constexpr const char* HideMouse = "HideMouse";
 };
 
 }  // namespace tadpole

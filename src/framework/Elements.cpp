@@ -1,5 +1,7 @@
 #include "framework/Elements.h"
 
+#include <charconv>
+
 #include "runtime/host/Runtime.h"
 #include "runtime/loader/Movie.h"
 
@@ -30,6 +32,16 @@ rt::ClipPtr findClip(const rt::Container& owner, const std::string& name) {
     else if (!clip)
         contentProblem(owner, "element " + name + " is not a clip");
     return clip;
+}
+
+int numberAfterPrefix(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    int n = -1;
+    auto [end, err] = std::from_chars(first, last, n);
+    if (err != std::errc() || end != last || n < 0) return -1;
+    return n;
 }
 
 }  // namespace tadpole

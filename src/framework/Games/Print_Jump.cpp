@@ -1,27 +1,10 @@
 #include "framework/Games/Print_Jump.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "framework/Elements.h"
 
 namespace tadpole {
-
-namespace {
-
-// The colour a palette element stands for: the number after the prefix in its
-// own name ("color3" -> 3); -1 when the name does not carry one.
-int colorNumber(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    int n = -1;
-    auto [end, err] = std::from_chars(first, last, n);
-    if (err != std::errc() || end != last || n < 0) return -1;
-    return n;
-}
-
-}  // namespace
 
 Print_Jump::~Print_Jump() {
     for (auto& [element, token] : listeners)
@@ -58,7 +41,7 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
 
 void Print_Jump::OnPaletteClick(const rt::Clip& palette) {
     // Read at click time from the element's own name, as the content names it.
-    const int color = colorNumber(palette.name(), colorName);
+    const int color = numberAfterPrefix(palette.name(), colorName);
     if (color < 0) {
         contentProblem(palette, "palette element " + palette.name() + " names no colour");
         return;
