@@ -40,7 +40,9 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
 
     boardLayer = std::make_shared<rt::Container>();
     strokes = std::make_shared<rt::Shape>();
-    strokes->setRasterCached(true);  // a drawing collects thousands of segments
+    boardLayer->setRasterCached(true);  // a drawing collects thousands of segments
+    // Strokes never take the pointer: the target search would test every segment.
+    strokes->setMouseEnabled(false);
     if (mcBoard) boardLayer->addChild(mcBoard);
     boardLayer->addChild(strokes);
     container->addChild(boardLayer);

@@ -45,12 +45,6 @@ void Shape::lineTo(double x, double y) {
     changed();
 }
 
-void Shape::setRasterCached(bool on) {
-    if (on == rasterCached_) return;
-    rasterCached_ = on;
-    changed();
-}
-
 void Shape::clear() {
     strokeOpen_ = false;
     pen_ = {};

@@ -8,7 +8,7 @@ namespace rt {
 
 // Vector strokes drawn by code (linking lines, the drawing board). Strokes only
 // grow (lineTo) until clear(), so a renderer may keep what it drew and add only
-// the new segments.
+// the new segments (see Container::setRasterCached).
 class Shape : public DisplayObject {
   public:
     struct Stroke {
@@ -25,10 +25,6 @@ class Shape : public DisplayObject {
     const std::vector<Stroke>& strokes() const { return strokes_; }
     // Counts clear() calls that erased something: what was drawn before is gone.
     std::uint64_t eraseCount() const { return eraseCount_; }
-    // Asks the renderer to keep the strokes in a raster of their own that grows
-    // segment by segment, for shapes that collect thousands of segments.
-    bool rasterCached() const { return rasterCached_; }
-    void setRasterCached(bool on);
 
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
@@ -44,7 +40,6 @@ class Shape : public DisplayObject {
     std::vector<Stroke> strokes_;
     Rect bounds_;  // kept as strokes grow: hit tests ask for it every pointer move
     std::uint64_t eraseCount_ = 0;
-    bool rasterCached_ = false;
 };
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -30,20 +32,22 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 }  // namespace
 
-// What a raster-cached shape has drawn so far, at one output transform.
-struct ShapeRaster {
-    std::weak_ptr<const DisplayObject> shape;  // tells a reused address from the same shape
-    SurfacePtr image;                          // output-sized, transparent where no ink is
+// What a raster-cached layer has drawn so far, at one output transform.
+struct LayerRaster {
+    std::weak_ptr<const DisplayObject> layer;  // tells a reused address from the same layer
+    SurfacePtr image;                          // output-sized, transparent where nothing is
     cairo_matrix_t matrix{};
+    std::uint64_t below = 0;  // signature of everything under the growing shape
+    std::weak_ptr<const DisplayObject> growing;
     std::uint64_t eraseCount = 0;
-    std::size_t strokes = 0;  // strokes begun in the image
+    std::size_t strokes = 0;  // strokes of the growing shape begun in the image
     std::size_t points = 0;   // points of the last of them already drawn
-    Rect ink;                 // output pixels the strokes may cover
+    Rect extent;              // output pixels the image may cover
     bool used = false;        // drawn in the current render
 };
 
-struct ShapeRasters {
-    std::unordered_map<const Shape*, ShapeRaster> byShape;
+struct LayerRasters {
+    std::unordered_map<const Container*, LayerRaster> byLayer;
 };
 
 namespace {
@@ -51,8 +55,7 @@ namespace {
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
-    cairo_surface_t* target;  // the output image itself (not an offscreen one)
-    ShapeRasters* rasters;
+    LayerRasters* rasters;  // null inside a layer's own raster
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -135,7 +138,7 @@ void tracePolyline(cairo_t* cr, const std::vector<Point>& points, std::size_t fr
         cairo_line_to(cr, points[i].x, points[i].y);
 }
 
-void drawStrokesDirect(cairo_t* cr, const Shape& shape, double opacity) {
+void drawStrokes(cairo_t* cr, const Shape& shape, double opacity) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -153,61 +156,163 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
            a.y0 == b.y0;
 }
 
-// Adds the segments drawn since the last render to the shape's raster (all of
-// them when the shape was erased or moved), then lays the inked part of the
-// raster down. Batches meet with round caps, which look like the round joins
-// of one polyline for the opaque strokes of a drawing.
-void drawStrokesCached(cairo_t* cr, const Shape& shape, double opacity, const Frame& frame) {
+// A digest of everything that decides how a subtree looks.
+class Signature {
+  public:
+    void bits(std::uint64_t v) { h_ = (h_ ^ v) * 1099511628211ull; }
+    void number(double d) {
+        std::uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        bits(v);
+    }
+    void address(const void* p) { bits(reinterpret_cast<std::uintptr_t>(p)); }
+    void text(const std::string& t) { bits(std::hash<std::string>{}(t)); }
+    void matrix(const Matrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) number(v);
+    }
+    std::uint64_t value() const { return h_; }
+    bool glows = false;  // some object has a glow, which reaches beyond its bounds
+
+  private:
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+void sign(const DisplayObject& o, Signature& s) {
+    s.address(&o);
+    s.bits(o.visible());
+    if (!o.visible()) return;
+    s.matrix(o.localMatrix());
+    s.number(o.alpha());
+    s.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
+    if (const auto& g = o.glow()) {
+        s.glows = true;
+        s.bits(g->color);
+        for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) s.number(v);
+        s.bits(static_cast<std::uint64_t>(g->quality) << 2 | g->inner << 1 | g->knockout);
+    }
+    if (auto* picture = dynamic_cast<const Picture*>(&o)) {
+        s.address(picture->art().get());
+        s.number(picture->offset().x);
+        s.number(picture->offset().y);
+    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+        s.bits(shape->eraseCount());
+        s.bits(shape->strokes().size());
+        if (!shape->strokes().empty()) s.bits(shape->strokes().back().points.size());
+    } else if (auto* field = dynamic_cast<const TextField*>(&o)) {
+        s.text(field->text());
+        s.text(field->font());
+        for (double v : {field->size(), field->width(), field->height()}) s.number(v);
+        s.bits(field->color());
+        s.bits(static_cast<std::uint64_t>(field->align()));
+    } else if (auto* container = dynamic_cast<const Container*>(&o)) {
+        s.bits(static_cast<std::uint64_t>(container->numChildren()));
+        for (const auto& child : container->children())
+            if (child) sign(*child, s);
+    }
+}
+
+// A shape on top of a layer that the layer's raster can grow with: drawn
+// plainly (no alpha, tint or glow), so new segments simply go on top.
+const Shape* growingShape(const Container& layer) {
+    if (layer.children().empty()) return nullptr;
+    const auto* shape = dynamic_cast<const Shape*>(layer.children().back().get());
+    if (!shape || !shape->visible() || shape->alpha() != 1 || shape->tint() || shape->glow())
+        return nullptr;
+    return shape;
+}
+
+// Draws the segments of `shape` that the raster does not hold yet.
+void addNewSegments(LayerRaster& r, const Shape& shape, const cairo_matrix_t& layerMatrix) {
+    const auto& strokes = shape.strokes();
+    if (strokes.empty() ||
+        (r.strokes == strokes.size() && r.points == strokes.back().points.size()))
+        return;
+    cairo_t* c = cairo_create(r.image.get());
+    cairo_set_matrix(c, &layerMatrix);
+    const cairo_matrix_t own = toCairo(shape.localMatrix());
+    cairo_transform(c, &own);
+    cairo_matrix_t m;
+    cairo_get_matrix(c, &m);
+    const Matrix device = fromCairo(m);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    for (std::size_t i = r.strokes > 0 ? r.strokes - 1 : 0; i < strokes.size(); ++i) {
+        const Shape::Stroke& s = strokes[i];
+        const std::size_t from = i + 1 == r.strokes ? r.points : 0;
+        if (from >= s.points.size()) continue;
+        setStrokeStyle(c, s, 1);
+        tracePolyline(c, s.points, from);
+        cairo_stroke(c);
+        const double h = std::max(s.thickness, 1.0) / 2 + 1;
+        for (std::size_t k = from > 0 ? from - 1 : 0; k < s.points.size(); ++k)
+            r.extent = r.extent.united(
+                device.mapRect({s.points[k].x - h, s.points[k].y - h, 2 * h, 2 * h}));
+    }
+    cairo_destroy(c);
+    r.strokes = strokes.size();
+    r.points = strokes.back().points.size();
+}
+
+// A raster-cached layer: its raster is drawn again from scratch only when the
+// layer moved or something under its growing shape changed; otherwise only
+// the shape's new segments are added. Batches of one stroke meet with round
+// caps, which look like the round joins of one polyline when opaque.
+void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const Frame& frame) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    ShapeRaster& r = frame.rasters->byShape[&shape];
+    LayerRaster& r = frame.rasters->byLayer[&layer];
     r.used = true;
-    if (r.shape.lock().get() != &shape || !r.image || !sameMatrix(r.matrix, m) ||
-        r.eraseCount != shape.eraseCount() ||
+    const auto children = layer.children();
+    const Shape* growing = growingShape(layer);
+    const std::size_t baseCount = children.size() - (growing ? 1 : 0);
+    Signature below;
+    for (std::size_t i = 0; i < baseCount; ++i)
+        if (children[i]) sign(*children[i], below);
+    if (growing) below.matrix(growing->localMatrix());
+
+    if (r.layer.lock().get() != &layer || !r.image || !sameMatrix(r.matrix, m) ||
+        r.below != below.value() || r.growing.lock().get() != growing ||
+        (growing && r.eraseCount != growing->eraseCount()) ||
         cairo_image_surface_get_width(r.image.get()) != frame.width ||
         cairo_image_surface_get_height(r.image.get()) != frame.height) {
-        r = ShapeRaster{};
+        r = LayerRaster{};
         r.used = true;
-        r.shape = shape.weak_from_this();
+        r.layer = layer.weak_from_this();
         r.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
         if (cairo_surface_status(r.image.get()) != CAIRO_STATUS_SUCCESS) {
             r.image.reset();
-            drawStrokesDirect(cr, shape, opacity);
+            for (const auto& child : children)
+                if (child) drawObject(cr, *child, opacity, frame);
             return;
         }
         r.matrix = m;
-        r.eraseCount = shape.eraseCount();
-    }
-    const auto& strokes = shape.strokes();
-    if (!strokes.empty() &&
-        (r.strokes < strokes.size() || r.points < strokes.back().points.size())) {
+        r.below = below.value();
+        if (growing) {
+            r.growing = growing->weak_from_this();
+            r.eraseCount = growing->eraseCount();
+        }
         cairo_t* c = cairo_create(r.image.get());
         cairo_set_matrix(c, &m);
-        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
-        const Matrix device = fromCairo(m);
-        for (std::size_t i = r.strokes > 0 ? r.strokes - 1 : 0; i < strokes.size(); ++i) {
-            const Shape::Stroke& s = strokes[i];
-            const std::size_t from = i + 1 == r.strokes ? r.points : 0;
-            if (from >= s.points.size()) continue;
-            setStrokeStyle(c, s, 1);
-            tracePolyline(c, s.points, from);
-            cairo_stroke(c);
-            const double h = std::max(s.thickness, 1.0) / 2 + 1;
-            for (std::size_t k = from > 0 ? from - 1 : 0; k < s.points.size(); ++k)
-                r.ink = r.ink.united(
-                    device.mapRect({s.points[k].x - h, s.points[k].y - h, 2 * h, 2 * h}));
+        const Frame own{frame.viewScale, frame.width, frame.height, nullptr};
+        Rect bounds;
+        for (std::size_t i = 0; i < baseCount; ++i) {
+            if (!children[i] || !children[i]->visible()) continue;
+            drawObject(c, *children[i], 1, own);
+            bounds = bounds.united(children[i]->localMatrix().mapRect(children[i]->localBounds()));
         }
         cairo_destroy(c);
-        r.strokes = strokes.size();
-        r.points = strokes.back().points.size();
+        r.extent = below.glows ? Rect{0, 0, double(frame.width), double(frame.height)}
+                               : fromCairo(m).mapRect(bounds);
     }
-    if (r.ink.empty()) return;
+    if (growing) addNewSegments(r, *growing, m);
+    if (r.extent.empty()) return;
+
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    const double x0 = std::floor(std::max(r.ink.x, 0.0)), y0 = std::floor(std::max(r.ink.y, 0.0));
-    const double x1 = std::ceil(std::min(r.ink.x + r.ink.width, double(frame.width)));
-    const double y1 = std::ceil(std::min(r.ink.y + r.ink.height, double(frame.height)));
+    const double x0 = std::floor(std::max(r.extent.x, 0.0));
+    const double y0 = std::floor(std::max(r.extent.y, 0.0));
+    const double x1 = std::ceil(std::min(r.extent.x + r.extent.width, double(frame.width)));
+    const double y1 = std::ceil(std::min(r.extent.y + r.extent.height, double(frame.height)));
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
     cairo_set_source_surface(cr, r.image.get(), 0, 0);
@@ -217,14 +322,6 @@ void drawStrokesCached(cairo_t* cr, const Shape& shape, double opacity, const Fr
     else
         cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
-}
-
-void drawShape(cairo_t* cr, const Shape& shape, double opacity, const Frame& frame) {
-    // Only drawing into the output itself can reuse a raster at the output's transform.
-    if (shape.rasterCached() && frame.rasters && cairo_get_target(cr) == frame.target)
-        drawStrokesCached(cr, shape, opacity, frame);
-    else
-        drawStrokesDirect(cr, shape, opacity);
 }
 
 void drawText(cairo_t* cr, const TextField& text, double opacity) {
@@ -267,9 +364,12 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawShape(cr, *shape, opacity, frame);
+        drawStrokes(cr, *shape, opacity);
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
         drawText(cr, *text, opacity);
+    } else if (auto* layer = dynamic_cast<const Container*>(&object);
+               layer && layer->rasterCached() && frame.rasters) {
+        drawLayerCached(cr, *layer, opacity, frame);
     } else if (auto* container = dynamic_cast<const Container*>(&object)) {
         // Copy: a child list is never changed by drawing, but stay safe anyway.
         const std::vector<DisplayObjectPtr> children = container->children();
@@ -445,7 +545,7 @@ void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const 
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer() : shapeRasters_(std::make_unique<ShapeRasters>()) {}
+SoftwareRenderer::SoftwareRenderer() : layerRasters_(std::make_unique<LayerRasters>()) {}
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stageHeight, int width,
@@ -461,24 +561,30 @@ SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stage
 void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
+    // The opaque stage background replaces every pixel when the stage fills
+    // the output exactly; only letterbox bands need the black underneath.
+    const bool filled = view.offsetX == 0 && view.offsetY == 0 &&
+                        stage.stageWidth() * view.scale == width_ &&
+                        stage.stageHeight() * view.scale == height_;
+    const std::size_t size = static_cast<std::size_t>(width_) * height_;
+    if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
     if (width_ == 0 || height_ == 0) return;
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());
     cairo_t* cr = cairo_create(surface);
-    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
     cairo_translate(cr, view.offsetX, view.offsetY);
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
     setColor(cr, stage.background(), 1);
     cairo_paint(cr);
-    for (auto& [shape, raster] : shapeRasters_->byShape) raster.used = false;
-    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, surface, shapeRasters_.get()});
-    // A raster not drawn this time (its shape gone, hidden or moved into an
+    for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
+    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, layerRasters_.get()});
+    // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
-    std::erase_if(shapeRasters_->byShape, [](const auto& entry) { return !entry.second.used; });
+    std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);

@@ -9,11 +9,11 @@
 namespace rt {
 
 class Stage;
-struct ShapeRasters;
+struct LayerRasters;
 
 // Draws the stage with cairo into an ARGB32 image at a scale of the stage size.
-// Shapes that ask for a raster of their own (Shape::rasterCached) are drawn
-// into one kept from render to render, which takes only their new segments.
+// Layers that ask for a raster of their own (Container::rasterCached) are
+// drawn into one kept from render to render.
 class SoftwareRenderer {
   public:
     SoftwareRenderer();
@@ -44,7 +44,7 @@ class SoftwareRenderer {
   private:
     std::vector<std::uint32_t> pixels_;
     int width_ = 0, height_ = 0;
-    std::unique_ptr<ShapeRasters> shapeRasters_;
+    std::unique_ptr<LayerRasters> layerRasters_;
 };
 
 }  // namespace rt
