@@ -34,7 +34,7 @@ rt::ClipPtr findClip(const rt::Container& owner, const std::string& name) {
     return clip;
 }
 
-int numberAfterPrefix(const std::string& name, const std::string& prefix) {
+int numberAfter(const std::string& name, const std::string& prefix) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
     const char* first = name.data() + prefix.size();
     const char* last = name.data() + name.size();

@@ -14,8 +14,8 @@ rt::ClipPtr findClip(const rt::Container& owner, const std::string& name);
 std::string movieFileOf(const rt::DisplayObject& object);
 // One content problem: "FILE: WHAT".
 void contentProblem(const rt::DisplayObject& where, const std::string& what);
-// The number after a prefix in an element's name ("btnC3", "btnC" -> 3); -1
-// when the name does not carry one.
-int numberAfterPrefix(const std::string& name, const std::string& prefix);
+// The number an element's name carries after its prefix ("color3" -> 3); -1
+// when the name does not start with the prefix or carries no number after it.
+int numberAfter(const std::string& name, const std::string& prefix);
 
 }  // namespace tadpole

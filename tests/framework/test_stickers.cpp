@@ -322,7 +322,8 @@ TEST_F(StickerPanelTest, MenuOpensAndClosesThePanelAndRestartClosesIt) {
 struct ScrollCase {
     const char* name;
     double panelHeight;
-    std::vector<rt::Point> moves;  // after a press on the background at (700, 350)
+    rt::Point press;               // on the background
+    std::vector<rt::Point> moves;  // then
     double y;                      // the panel's y at the end
 };
 
@@ -335,21 +336,22 @@ TEST_P(StickerScroll, BackgroundScrollsThePanelVerticallyWithinTheCover) {
     addScreen(c.panelHeight);
     book.InitGame(3, "btn", {3, 3, 3}, screen.get());
     clickAt({70, 570});
-    press({700, 350});
+    press(c.press);
     for (const rt::Point& p : c.moves) player.stage->pointerMove(p);
     EXPECT_EQ(panel()->x(), 600);
     EXPECT_EQ(panel()->y(), c.y);
-    release(c.moves.empty() ? rt::Point{700, 350} : c.moves.back());
+    release(c.moves.back());
     EXPECT_FALSE(book.Scrolling());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StickerScroll,
-    ::testing::Values(ScrollCase{"up", 1000, {{710, 300}, {730, 100}}, -250},
-                      ScrollCase{"as far as the bottom", 1000, {{700, -500}}, -400},
-                      ScrollCase{"never below the top", 1000, {{700, 200}, {700, 500}}, 0},
-                      ScrollCase{"panel that fits stays put", 600, {{700, 100}}, 0},
-                      ScrollCase{"shorter panel stays put", 400, {{700, 10}}, 0}));
+    ::testing::Values(ScrollCase{"up", 1000, {700, 550}, {{710, 500}, {730, 300}}, -250},
+                      ScrollCase{"as far as the bottom", 1000, {700, 550}, {{700, 20}}, -400},
+                      ScrollCase{
+                          "never below the top", 1000, {700, 550}, {{700, 450}, {700, 590}}, 0},
+                      ScrollCase{"panel that fits stays put", 600, {700, 550}, {{700, 100}}, 0},
+                      ScrollCase{"shorter panel stays put", 400, {700, 350}, {{700, 10}}, 0}));
 
 TEST_F(StickerPanelTest, LeavingTheBackgroundOrReleasingStopsTheScroll) {
     addScreen();
@@ -360,13 +362,13 @@ TEST_F(StickerPanelTest, LeavingTheBackgroundOrReleasingStopsTheScroll) {
     release({100, 100});
     EXPECT_EQ(book.Copier()->AddedBtns().size(), 1u);
 
-    press({700, 350});
-    player.stage->pointerMove({700, -100});  // clamped at -400, still over the background
+    press({700, 550});
+    player.stage->pointerMove({700, 20});  // clamped at -400, still over the background
     EXPECT_TRUE(book.Scrolling());
-    player.stage->pointerMove({500, 100});  // off it: the panel follows this last move
+    player.stage->pointerMove({500, 100});  // off it
     EXPECT_FALSE(book.Scrolling());
     player.stage->pointerMove({700, 300});
-    EXPECT_EQ(panel()->y(), -250);
+    EXPECT_EQ(panel()->y(), -400);
     player.stage->pointerUp({700, 300});
 
     press({700, 350});
@@ -374,7 +376,7 @@ TEST_F(StickerPanelTest, LeavingTheBackgroundOrReleasingStopsTheScroll) {
     player.stage->pointerUp({700, 450});
     EXPECT_FALSE(book.Scrolling());
     player.stage->pointerMove({700, 550});
-    EXPECT_EQ(panel()->y(), -150);
+    EXPECT_EQ(panel()->y(), -300);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& name,
 }
 
 void Drag_Free_CopyInHost::OnSourcePress(rt::Clip& source) {
-    const int i = numberAfterPrefix(source.name(), btnName);
+    const int i = numberAfter(source.name(), btnName);
     if (i < 0 || i >= static_cast<int>(btns.size())) {
         contentProblem(source, "source " + source.name() + " has no number of " + btnName);
         return;

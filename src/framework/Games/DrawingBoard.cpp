@@ -152,7 +152,7 @@ void DrawingBoard::OnThickClick(const rt::DisplayObject& button) {
 
 void DrawingBoard::OnColorClick(const rt::DisplayObject& button) {
     // Read from the element's own name when clicked, as the content names it.
-    const int color = numberAfterPrefix(button.name(), "btnC");
+    const int color = numberAfter(button.name(), "btnC");
     if (color < 0 || color >= static_cast<int>(colors.size())) {
         contentProblem(button, "palette element " + button.name() + " names no colour");
         return;

@@ -41,7 +41,7 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
 
 void Print_Jump::OnPaletteClick(const rt::Clip& palette) {
     // Read at click time from the element's own name, as the content names it.
-    const int color = numberAfterPrefix(palette.name(), colorName);
+    const int color = numberAfter(palette.name(), colorName);
     if (color < 0) {
         contentProblem(palette, "palette element " + palette.name() + " names no colour");
         return;
