@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RectSymbol.h"
 #include "framework/CustomEvent.h"
 #include "framework/Games/DrawingBoard.h"
 #include "runtime/host/Runtime.h"
@@ -14,21 +15,6 @@ namespace {
 
 using tadpole::DrawingBoard;
 
-// A symbol of `frames` frames whose drawn shape is a w x h box at its origin.
-rt::SymbolData boxSymbol(const std::string& id, int frames, double w, double h) {
-    rt::SymbolData s;
-    s.id = id;
-    s.timeline.totalFrames = frames;
-    rt::Placement face;
-    face.kind = rt::Placement::Kind::Text;
-    face.depth = 1;
-    face.to = frames;
-    face.text.width = w;
-    face.text.height = h;
-    s.timeline.placements.push_back(face);
-    return s;
-}
-
 // An 800x600 screen: the board covers (100,100)-(500,400); the palette (four
 // 40x40 swatches in a row) lies over its top right corner at (400,100); the
 // thickness buttons sit below the board; the pen has six frames.
@@ -37,10 +23,10 @@ class DrawingBoardTest : public ::testing::Test {
     DrawingBoardTest() {
         runtime.stage = std::make_shared<rt::Stage>(800, 600);
         rt::MovieData data;
-        data.symbols["Board"] = boxSymbol("Board", 1, 400, 300);
-        data.symbols["Swatch"] = boxSymbol("Swatch", 2, 40, 40);
-        data.symbols["Pen"] = boxSymbol("Pen", 6, 10, 10);
-        data.symbols["Empty"] = boxSymbol("Empty", 1, 0, 0);
+        data.symbols["Board"] = frameworktest::rectSymbol("Board", 1, 400, 300);
+        data.symbols["Swatch"] = frameworktest::rectSymbol("Swatch", 2, 40, 40);
+        data.symbols["Pen"] = frameworktest::rectSymbol("Pen", 6, 10, 10);
+        data.symbols["Empty"] = frameworktest::rectSymbol("Empty", 1, 0, 0);
         movie = std::make_shared<rt::Movie>(std::make_shared<rt::MovieData>(std::move(data)),
                                             "test/draw.movie");
         screen->setMovie(movie);
@@ -49,11 +35,7 @@ class DrawingBoardTest : public ::testing::Test {
     }
 
     rt::ClipPtr element(const char* symbol, const std::string& name, double x, double y) {
-        auto e = movie->newInstanceOfSymbol(symbol);
-        e->setName(name);
-        e->setPosition(x, y);
-        e->stop();
-        return e;
+        return frameworktest::placedInstance(*movie, symbol, name, x, y);
     }
     void addScreen(bool withTools = true) {
         screen->addChild(element("Board", "mcBoard", 100, 100));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "RectSymbol.h"
 #include "framework/Games/Drag_Free_CopyInHost.h"
 #include "framework/Games/Drag_Free_Copy_Tanmi3.h"
 #include "runtime/display/TextField.h"
@@ -16,24 +17,6 @@ namespace {
 using tadpole::Drag_Free_Copy_Tanmi3;
 using tadpole::Drag_Free_CopyInHost;
 
-// A symbol whose drawn shape is a w x h box; `textName` names the box when given.
-rt::SymbolData boxSymbol(const std::string& id, int frames, double w, double h,
-                         const std::string& className = "", const std::string& textName = "") {
-    rt::SymbolData s;
-    s.id = id;
-    s.className = className;
-    s.timeline.totalFrames = frames;
-    rt::Placement face;
-    face.kind = rt::Placement::Kind::Text;
-    face.depth = 1;
-    face.to = frames;
-    face.name = textName;
-    face.text.width = w;
-    face.text.height = h;
-    s.timeline.placements.push_back(face);
-    return s;
-}
-
 // An 800x600 screen: the scene layer `host` fills the left; the panel
 // `panelHost` at (600, 0) holds a 200-wide background `bg` of `panelHeight`
 // and three 40x40 sources btn0..btn2 (two frames, a `txt` box) down its left;
@@ -42,11 +25,11 @@ class StickerTest : public frameworktest::FrameworkTest {
   protected:
     void addScreen(double panelHeight = 1000) {
         rt::MovieData data;
-        data.symbols["Sticker"] = boxSymbol("Sticker", 2, 40, 40, "Sticker", "txt");
-        data.symbols["Box"] = boxSymbol("Box", 1, 200, panelHeight);
-        data.symbols["Cover"] = boxSymbol("Cover", 1, 200, 600);
-        data.symbols["Button"] = boxSymbol("Button", 1, 40, 40);
-        data.symbols["Empty"] = boxSymbol("Empty", 1, 0, 0);
+        data.symbols["Sticker"] = frameworktest::rectSymbol("Sticker", 2, 40, 40, "Sticker", "txt");
+        data.symbols["Box"] = frameworktest::rectSymbol("Box", 1, 200, panelHeight);
+        data.symbols["Cover"] = frameworktest::rectSymbol("Cover", 1, 200, 600);
+        data.symbols["Button"] = frameworktest::rectSymbol("Button", 1, 40, 40);
+        data.symbols["Empty"] = frameworktest::rectSymbol("Empty", 1, 0, 0);
         movie = std::make_shared<rt::Movie>(std::make_shared<rt::MovieData>(std::move(data)),
                                             "test/tanmi2.movie");
         screen->setMovie(movie);
@@ -66,11 +49,7 @@ class StickerTest : public frameworktest::FrameworkTest {
         screen->addChild(element("Button", "btnMenu", 50, 550));
     }
     rt::ClipPtr element(const char* symbol, const std::string& name, double x, double y) {
-        auto e = movie->newInstanceOfSymbol(symbol);
-        e->setName(name);
-        e->setPosition(x, y);
-        e->stop();
-        return e;
+        return frameworktest::placedInstance(*movie, symbol, name, x, y);
     }
 
     rt::ClipPtr source(int i) const {
