@@ -160,6 +160,9 @@ TEST_F(DrawingBoardTest, PenFollowsEachFrameAndThePointerIsAskedForOncePerChange
     runtime.stage->pointerMove({410, 110});  // over the palette
     runtime.stage->tick();
     EXPECT_FALSE(pen->visible());
+    pen->setVisible(true);  // even shown over a swatch, the pen takes no click
+    EXPECT_EQ(runtime.stage->pointerTarget({412, 112})->parent()->name(), "btnC0");
+    pen->setVisible(false);
     find("mcColorBoard")->setVisible(false);  // a hidden palette does not count
     runtime.stage->tick();
     EXPECT_TRUE(pen->visible());

@@ -37,6 +37,12 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
     mcColorBoard = findClip(*container, "mcColorBoard");
     auto region = findClip(*container, "region");
     mcPen = findClip(*container, "mcPen");
+    // The pen stands in for the pointer: it must never take a click meant
+    // for what lies under it (a swatch beside the board).
+    if (mcPen) {
+        mcPen->setMouseEnabled(false);
+        mcPen->setMouseChildren(false);
+    }
 
     boardLayer = std::make_shared<rt::Container>();
     strokes = std::make_shared<rt::Shape>();
