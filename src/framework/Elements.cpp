@@ -1,6 +1,5 @@
 #include "framework/Elements.h"
 
-#include "runtime/core/Runtime.h"
 #include <charconv>
 
 #include "runtime/core/Runtime.h"

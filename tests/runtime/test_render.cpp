@@ -348,3 +348,87 @@ TEST_F(RenderTest, MixedScriptTextFindsAFontForEveryCharacterAndWraps) {
     EXPECT_GT(top, 20);
     EXPECT_GT(second, 20);
 }
+
+// A raster-cached layer must look exactly as one drawn directly while its
+// strokes grow segment by segment, and follow every change beneath them, its
+// own moves and an erase.
+TEST_F(RenderTest, RasterCachedLayerLooksLikeADirectOne) {
+    auto stage = makeStage(100, 100, 0xFFFFFF);
+    struct Layer {
+        std::shared_ptr<rt::Container> layer = std::make_shared<rt::Container>();
+        std::shared_ptr<rt::Picture> board;
+        std::shared_ptr<rt::Shape> strokes = std::make_shared<rt::Shape>();
+    };
+    Layer cached, direct;
+    for (Layer* l : {&cached, &direct}) {
+        l->board = picture(rect(60, 60, "#0000ff"), "board");
+        l->board->setPosition(20, 20);
+        l->layer->addChild(l->board);
+        l->layer->addChild(l->strokes);
+        stage->addChild(l->layer);
+    }
+    cached.layer->setRasterCached(true);
+    rt::SoftwareRenderer reference;
+    std::vector<rt::Point> seams;  // output pixels where a stroke grew between renders
+    // Pixels (outside the seams) where the cached layer differs from the direct one.
+    auto differences = [&] {
+        direct.layer->setVisible(false);
+        renderer.render(*stage, 200, 200);
+        cached.layer->setVisible(false);
+        direct.layer->setVisible(true);
+        reference.render(*stage, 200, 200);
+        cached.layer->setVisible(true);
+        int differing = 0;
+        for (std::size_t i = 0; i < renderer.pixels().size(); ++i) {
+            const std::uint32_t a = renderer.pixels()[i], b = reference.pixels()[i];
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8) {
+                    // Where two batches of one stroke meet, the edge of the
+                    // round cap is laid down twice: a touch more ink there.
+                    const double x = double(i % 200), y = double(i / 200);
+                    bool nearSeam = false;
+                    for (const rt::Point& p : seams) nearSeam |= std::hypot(x - p.x, y - p.y) < 10;
+                    differing += !nearSeam;
+                    break;
+                }
+        }
+        return differing;
+    };
+    auto both = [&](auto&& fn) {
+        fn(cached);
+        fn(direct);
+    };
+    both([](Layer& l) {
+        l.strokes->lineStyle(6, 0xFF0000);
+        l.strokes->moveTo(10, 10);
+        l.strokes->lineTo(50, 10);
+    });
+    EXPECT_EQ(differences(), 0);
+    both([](Layer& l) { l.strokes->lineTo(50, 60); });  // the open stroke grows
+    seams.push_back({100, 20});
+    both([](Layer& l) {
+        l.strokes->lineStyle(3, 0x00FF00);  // a new stroke in a new style, same render
+        l.strokes->moveTo(80, 80);
+        l.strokes->lineTo(90, 20);
+    });
+    EXPECT_EQ(differences(), 0);
+    EXPECT_RGB(at(100, 60), 255, 0, 0);  // (50, 30) at scale 2
+    EXPECT_RGB(at(140, 140), 0, 0, 255);
+
+    seams.clear();                              // from here on each change draws the raster again
+    both([](Layer& l) { l.board->setX(30); });  // beneath the strokes
+    EXPECT_EQ(differences(), 0);
+    EXPECT_RGB(at(50, 50), 255, 255, 255);
+    both([](Layer& l) { l.layer->setY(5); });
+    EXPECT_EQ(differences(), 0);
+    EXPECT_RGB(at(100, 70), 255, 0, 0);
+    both([](Layer& l) {
+        l.strokes->clear();
+        l.strokes->lineStyle(2, 0x00FF00);
+        l.strokes->moveTo(10, 90);
+        l.strokes->lineTo(90, 90);
+    });
+    EXPECT_EQ(differences(), 0);
+    EXPECT_RGB(at(100, 70), 0, 0, 255);  // erased: the board shows
+    EXPECT_EQ(cached.strokes->localBounds(), (rt::Rect{9, 89, 82, 2}));
+}

@@ -118,6 +118,12 @@ void Container::setChildIndex(const DisplayObjectPtr& child, int index) {
     changed();
 }
 
+void Container::setRasterCached(bool on) {
+    if (on == rasterCached_) return;
+    rasterCached_ = on;
+    changed();
+}
+
 Rect Container::localBounds() const {
     Rect r;
     for (auto& c : children_)

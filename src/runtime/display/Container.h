@@ -37,6 +37,12 @@ class Container : public DisplayObject {
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    // Asks the renderer to keep this layer in a raster of its own, drawn again
+    // only when something in it changes; a Shape on top that only grows adds
+    // just its new segments. For a drawing of thousands of segments.
+    bool rasterCached() const { return rasterCached_; }
+    void setRasterCached(bool on);
+
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
     void makeInert() override;
@@ -44,6 +50,7 @@ class Container : public DisplayObject {
   private:
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
+    bool rasterCached_ = false;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

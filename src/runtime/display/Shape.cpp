@@ -33,12 +33,15 @@ void Shape::moveTo(double x, double y) {
 }
 
 void Shape::lineTo(double x, double y) {
+    const double h = std::max(thickness_, 1.0) / 2;
     if (!strokeOpen_) {
         strokes_.push_back(Stroke{thickness_, color_, alpha_, {pen_}});
         strokeOpen_ = true;
+        bounds_ = bounds_.united({pen_.x - h, pen_.y - h, 2 * h, 2 * h});
     }
     pen_ = {x, y};
     strokes_.back().points.push_back(pen_);
+    bounds_ = bounds_.united({x - h, y - h, 2 * h, 2 * h});
     changed();
 }
 
@@ -47,19 +50,15 @@ void Shape::clear() {
     pen_ = {};
     if (strokes_.empty()) return;
     strokes_.clear();
+    bounds_ = {};
+    ++eraseCount_;
     changed();
 }
 
-Rect Shape::localBounds() const {
-    Rect r;
-    for (auto& s : strokes_) {
-        const double h = halfWidth(s);
-        for (auto& p : s.points) r = r.united({p.x - h, p.y - h, 2 * h, 2 * h});
-    }
-    return r;
-}
+Rect Shape::localBounds() const { return bounds_; }
 
 bool Shape::hitShapeLocal(Point local) const {
+    if (!bounds_.contains(local)) return false;
     for (auto& s : strokes_) {
         const double h = halfWidth(s);
         for (std::size_t i = 1; i < s.points.size(); ++i)

@@ -6,7 +6,9 @@
 
 namespace rt {
 
-// Vector strokes drawn by code (linking lines, the drawing board).
+// Vector strokes drawn by code (linking lines, the drawing board). Strokes only
+// grow (lineTo) until clear(), so a renderer may keep what it drew and add only
+// the new segments (see Container::setRasterCached).
 class Shape : public DisplayObject {
   public:
     struct Stroke {
@@ -21,6 +23,8 @@ class Shape : public DisplayObject {
     void lineTo(double x, double y);
     void clear();
     const std::vector<Stroke>& strokes() const { return strokes_; }
+    // Counts clear() calls that erased something: what was drawn before is gone.
+    std::uint64_t eraseCount() const { return eraseCount_; }
 
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
@@ -34,6 +38,8 @@ class Shape : public DisplayObject {
     std::uint32_t color_ = 0;
     double alpha_ = 1;
     std::vector<Stroke> strokes_;
+    Rect bounds_;  // kept as strokes grow: hit tests ask for it every pointer move
+    std::uint64_t eraseCount_ = 0;
 };
 
 }  // namespace rt

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Runtime.h"
@@ -24,9 +27,37 @@ namespace rt {
 
 namespace {
 
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+}  // namespace
+
+// What a raster-cached layer has drawn so far, at one output transform.
+struct LayerRaster {
+    std::weak_ptr<const DisplayObject> layer;  // tells a reused address from the same layer
+    SurfacePtr image;                          // output-sized, transparent where nothing is
+    cairo_matrix_t matrix{};
+    std::uint64_t below = 0;  // signature of everything under the growing shape
+    std::weak_ptr<const DisplayObject> growing;
+    std::uint64_t eraseCount = 0;
+    std::size_t strokes = 0;  // strokes of the growing shape begun in the image
+    std::size_t points = 0;   // points of the last of them already drawn
+    Rect extent;              // output pixels the image may cover
+    bool used = false;        // drawn in the current render
+};
+
+struct LayerRasters {
+    std::unordered_map<const Container*, LayerRaster> byLayer;
+};
+
+namespace {
+
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
+    LayerRasters* rasters;  // null inside a layer's own raster
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -88,27 +119,210 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     cairo_restore(cr);
 }
 
-void drawShape(cairo_t* cr, const Shape& shape, double opacity) {
+void setStrokeStyle(cairo_t* cr, const Shape::Stroke& s, double alpha) {
+    double width = s.thickness;
+    if (width <= 0) {  // a hairline: one output pixel whatever the scale
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        width = std::hypot(dx, dy);
+    }
+    cairo_set_line_width(cr, width);
+    setColor(cr, s.color, std::clamp(s.alpha, 0.0, 1.0) * alpha);
+}
+
+// The stroke's polyline from point `from` on, joined to the point before it.
+void tracePolyline(cairo_t* cr, const std::vector<Point>& points, std::size_t from) {
+    const std::size_t first = from > 0 ? from - 1 : 0;
+    cairo_move_to(cr, points[first].x, points[first].y);
+    // A lone point still shows as a dot through its round cap.
+    if (points.size() == 1) cairo_line_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = first + 1; i < points.size(); ++i)
+        cairo_line_to(cr, points[i].x, points[i].y);
+}
+
+void drawStrokes(cairo_t* cr, const Shape& shape, double opacity) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const Shape::Stroke& s : shape.strokes()) {
         if (s.points.empty()) continue;
-        double width = s.thickness;
-        if (width <= 0) {  // a hairline: one output pixel whatever the scale
-            double dx = 1, dy = 0;
-            cairo_device_to_user_distance(cr, &dx, &dy);
-            width = std::hypot(dx, dy);
-        }
-        cairo_set_line_width(cr, width);
-        setColor(cr, s.color, std::clamp(s.alpha, 0.0, 1.0) * opacity);
-        cairo_move_to(cr, s.points[0].x, s.points[0].y);
-        // A lone point still shows as a dot through its round cap.
-        if (s.points.size() == 1) cairo_line_to(cr, s.points[0].x, s.points[0].y);
-        for (std::size_t i = 1; i < s.points.size(); ++i)
-            cairo_line_to(cr, s.points[i].x, s.points[i].y);
+        setStrokeStyle(cr, s, opacity);
+        tracePolyline(cr, s.points, 0);
         cairo_stroke(cr);
     }
+    cairo_restore(cr);
+}
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 &&
+           a.y0 == b.y0;
+}
+
+// A digest of everything that decides how a subtree looks.
+class Signature {
+  public:
+    void bits(std::uint64_t v) { h_ = (h_ ^ v) * 1099511628211ull; }
+    void number(double d) {
+        std::uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        bits(v);
+    }
+    void address(const void* p) { bits(reinterpret_cast<std::uintptr_t>(p)); }
+    void text(const std::string& t) { bits(std::hash<std::string>{}(t)); }
+    void matrix(const Matrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) number(v);
+    }
+    std::uint64_t value() const { return h_; }
+    bool glows = false;  // some object has a glow, which reaches beyond its bounds
+
+  private:
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+void sign(const DisplayObject& o, Signature& s) {
+    s.address(&o);
+    s.bits(o.visible());
+    if (!o.visible()) return;
+    s.matrix(o.localMatrix());
+    s.number(o.alpha());
+    s.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
+    if (const auto& g = o.glow()) {
+        s.glows = true;
+        s.bits(g->color);
+        for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) s.number(v);
+        s.bits(static_cast<std::uint64_t>(g->quality) << 2 | g->inner << 1 | g->knockout);
+    }
+    if (auto* picture = dynamic_cast<const Picture*>(&o)) {
+        s.address(picture->art().get());
+        s.number(picture->offset().x);
+        s.number(picture->offset().y);
+    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+        s.bits(shape->eraseCount());
+        s.bits(shape->strokes().size());
+        if (!shape->strokes().empty()) s.bits(shape->strokes().back().points.size());
+    } else if (auto* field = dynamic_cast<const TextField*>(&o)) {
+        s.text(field->text());
+        s.text(field->font());
+        for (double v : {field->size(), field->width(), field->height()}) s.number(v);
+        s.bits(field->color());
+        s.bits(static_cast<std::uint64_t>(field->align()));
+    } else if (auto* container = dynamic_cast<const Container*>(&o)) {
+        s.bits(static_cast<std::uint64_t>(container->numChildren()));
+        for (const auto& child : container->children())
+            if (child) sign(*child, s);
+    }
+}
+
+// A shape on top of a layer that the layer's raster can grow with: drawn
+// plainly (no alpha, tint or glow), so new segments simply go on top.
+const Shape* growingShape(const Container& layer) {
+    if (layer.children().empty()) return nullptr;
+    const auto* shape = dynamic_cast<const Shape*>(layer.children().back().get());
+    if (!shape || !shape->visible() || shape->alpha() != 1 || shape->tint() || shape->glow())
+        return nullptr;
+    return shape;
+}
+
+// Draws the segments of `shape` that the raster does not hold yet.
+void addNewSegments(LayerRaster& r, const Shape& shape, const cairo_matrix_t& layerMatrix) {
+    const auto& strokes = shape.strokes();
+    if (strokes.empty() ||
+        (r.strokes == strokes.size() && r.points == strokes.back().points.size()))
+        return;
+    cairo_t* c = cairo_create(r.image.get());
+    cairo_set_matrix(c, &layerMatrix);
+    const cairo_matrix_t own = toCairo(shape.localMatrix());
+    cairo_transform(c, &own);
+    cairo_matrix_t m;
+    cairo_get_matrix(c, &m);
+    const Matrix device = fromCairo(m);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    for (std::size_t i = r.strokes > 0 ? r.strokes - 1 : 0; i < strokes.size(); ++i) {
+        const Shape::Stroke& s = strokes[i];
+        const std::size_t from = i + 1 == r.strokes ? r.points : 0;
+        if (from >= s.points.size()) continue;
+        setStrokeStyle(c, s, 1);
+        tracePolyline(c, s.points, from);
+        cairo_stroke(c);
+        const double h = std::max(s.thickness, 1.0) / 2 + 1;
+        for (std::size_t k = from > 0 ? from - 1 : 0; k < s.points.size(); ++k)
+            r.extent = r.extent.united(
+                device.mapRect({s.points[k].x - h, s.points[k].y - h, 2 * h, 2 * h}));
+    }
+    cairo_destroy(c);
+    r.strokes = strokes.size();
+    r.points = strokes.back().points.size();
+}
+
+// A raster-cached layer: its raster is drawn again from scratch only when the
+// layer moved or something under its growing shape changed; otherwise only
+// the shape's new segments are added. Batches of one stroke meet with round
+// caps, which look like the round joins of one polyline when opaque.
+void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const Frame& frame) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    LayerRaster& r = frame.rasters->byLayer[&layer];
+    r.used = true;
+    const auto children = layer.children();
+    const Shape* growing = growingShape(layer);
+    const std::size_t baseCount = children.size() - (growing ? 1 : 0);
+    Signature below;
+    for (std::size_t i = 0; i < baseCount; ++i)
+        if (children[i]) sign(*children[i], below);
+    if (growing) below.matrix(growing->localMatrix());
+
+    if (r.layer.lock().get() != &layer || !r.image || !sameMatrix(r.matrix, m) ||
+        r.below != below.value() || r.growing.lock().get() != growing ||
+        (growing && r.eraseCount != growing->eraseCount()) ||
+        cairo_image_surface_get_width(r.image.get()) != frame.width ||
+        cairo_image_surface_get_height(r.image.get()) != frame.height) {
+        r = LayerRaster{};
+        r.used = true;
+        r.layer = layer.weak_from_this();
+        r.image.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+        if (cairo_surface_status(r.image.get()) != CAIRO_STATUS_SUCCESS) {
+            r.image.reset();
+            for (const auto& child : children)
+                if (child) drawObject(cr, *child, opacity, frame);
+            return;
+        }
+        r.matrix = m;
+        r.below = below.value();
+        if (growing) {
+            r.growing = growing->weak_from_this();
+            r.eraseCount = growing->eraseCount();
+        }
+        cairo_t* c = cairo_create(r.image.get());
+        cairo_set_matrix(c, &m);
+        const Frame own{frame.viewScale, frame.width, frame.height, nullptr};
+        Rect bounds;
+        for (std::size_t i = 0; i < baseCount; ++i) {
+            if (!children[i] || !children[i]->visible()) continue;
+            drawObject(c, *children[i], 1, own);
+            bounds = bounds.united(children[i]->localMatrix().mapRect(children[i]->localBounds()));
+        }
+        cairo_destroy(c);
+        r.extent = below.glows ? Rect{0, 0, double(frame.width), double(frame.height)}
+                               : fromCairo(m).mapRect(bounds);
+    }
+    if (growing) addNewSegments(r, *growing, m);
+    if (r.extent.empty()) return;
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    const double x0 = std::floor(std::max(r.extent.x, 0.0));
+    const double y0 = std::floor(std::max(r.extent.y, 0.0));
+    const double x1 = std::ceil(std::min(r.extent.x + r.extent.width, double(frame.width)));
+    const double y1 = std::ceil(std::min(r.extent.y + r.extent.height, double(frame.height)));
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, r.image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
 }
 
@@ -127,9 +341,12 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawShape(cr, *shape, opacity);
+        drawStrokes(cr, *shape, opacity);
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
         drawText(cr, *text, opacity);
+    } else if (auto* layer = dynamic_cast<const Container*>(&object);
+               layer && layer->rasterCached() && frame.rasters) {
+        drawLayerCached(cr, *layer, opacity, frame);
     } else if (auto* container = dynamic_cast<const Container*>(&object)) {
         // Copy: a child list is never changed by drawing, but stay safe anyway.
         const std::vector<DisplayObjectPtr> children = container->children();
@@ -173,11 +390,6 @@ std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
     return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 |
            channel(8) << 8 | channel(0);
 }
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // The glow of an object's image (premultiplied ARGB32), as an image of the same size.
 SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame) {
@@ -310,6 +522,9 @@ void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const 
 
 }  // namespace
 
+SoftwareRenderer::SoftwareRenderer() : layerRasters_(std::make_unique<LayerRasters>()) {}
+SoftwareRenderer::~SoftwareRenderer() = default;
+
 SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stageHeight, int width,
                                                  int height) {
     Viewport v;
@@ -323,21 +538,31 @@ SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stage
 void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
+    // The opaque stage background replaces every pixel when the stage fills
+    // the output exactly; only letterbox bands need the black underneath.
+    const bool filled = view.offsetX == 0 && view.offsetY == 0 &&
+                        stage.stageWidth() * view.scale == width_ &&
+                        stage.stageHeight() * view.scale == height_;
+    const std::size_t size = static_cast<std::size_t>(width_) * height_;
+    if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
     if (width_ == 0 || height_ == 0) return;
     if (runtime().art) runtime().art->fitRastersTo(width_, height_);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());
     cairo_t* cr = cairo_create(surface);
-    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
     cairo_translate(cr, view.offsetX, view.offsetY);
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
     setColor(cr, stage.background(), 1);
     cairo_paint(cr);
-    drawObject(cr, stage, 1, Frame{view.scale, width_, height_});
+    for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
+    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, layerRasters_.get()});
+    // A raster not drawn this time (its layer gone, hidden or drawn into an
+    // offscreen image) is let go, so each costs memory only while it is shown.
+    std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,18 @@
 namespace rt {
 
 class Stage;
+struct LayerRasters;
 
 // Draws the stage with cairo into an ARGB32 image at a scale of the stage size.
+// Layers that ask for a raster of their own (Container::rasterCached) are
+// drawn into one kept from render to render.
 class SoftwareRenderer {
   public:
+    SoftwareRenderer();
+    ~SoftwareRenderer();
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+
     // Where the stage lands in an output of some pixel size: scaled uniformly
     // to fit and centred. Hosts map pointer positions back through the same.
     struct Viewport {
@@ -35,6 +44,7 @@ class SoftwareRenderer {
   private:
     std::vector<std::uint32_t> pixels_;
     int width_ = 0, height_ = 0;
+    std::unique_ptr<LayerRasters> layerRasters_;
 };
 
 }  // namespace rt
