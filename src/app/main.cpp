@@ -5,6 +5,7 @@
 
 #include "Codes/Registration.h"
 #include "Codes/SystemPointer.h"
+#include "app/DefaultContentRoot.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
 
@@ -17,11 +18,35 @@ int usage(std::ostream& out, int code) {
     return code;
 }
 
+int help() {
+    usage(std::cout, 0);
+    std::cout << "\n"
+                 "Plays the lessons of a content volume for young children, full screen.\n"
+                 "\n"
+                 "  CONTENT_ROOT     folder holding the launcher movie index.movie; without it\n"
+                 "                   the demo volume installed with the player opens\n"
+                 "  --windowed       open a window instead of the full screen\n"
+                 "  --headless       run a scenario script on a virtual clock, with no window\n"
+                 "                   and no sound device\n"
+                 "  --script FILE    the scenario script to run (with --headless)\n"
+                 "  --trace FILE     write the debug trace to FILE (with --headless)\n"
+                 "  --sounds FILE    write the log of sounds played to FILE (with --headless)\n"
+                 "  --seed N         seed of the random choices (cheer and fail animations)\n"
+                 "  --version        print the version and exit\n"
+                 "  --help, -h       print this help and exit\n"
+                 "\n"
+                 "Keys: F11 toggles full screen and Ctrl+Q quits. No other key acts, so a child\n"
+                 "pressing keys changes nothing; everything else is done with the pointer or\n"
+                 "by touch.\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     rt::PlayerOptions player;
-    player.contentRoot = TADPOLE_DEFAULT_ROOT;
+    player.contentRoot =
+        tadpole::defaultContentRoot(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO);
     player.registerClasses = tadpole::registerClasses;
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
@@ -54,8 +79,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (a == "--help" || a == "-h")
-            return usage(std::cout, 0);
-        else if (!a.empty() && a[0] == '-') {
+            return help();
+        else if (a == "--version") {
+            std::cout << "tadpole " TADPOLE_VERSION "\n";
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
             std::cerr << "tadpole: unknown option " << a << "\n";
             return usage(std::cerr, 2);
         } else

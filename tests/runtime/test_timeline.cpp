@@ -321,7 +321,8 @@ TEST_F(Timeline, UnknownRootClassTracesAndGivesPlainClip) {
     auto root = world.start(makeMovie(d, "games/g.movie"));
     EXPECT_EQ(world.trace(), Strings{"games/g.movie: unknown class Nobody"});
     EXPECT_EQ(root->className(), "Nobody");
-    EXPECT_EQ(typeid(*root), typeid(rt::Clip));
+    const rt::Clip& plain = *root;
+    EXPECT_EQ(typeid(plain), typeid(rt::Clip));
 }
 
 TEST_F(Timeline, UnloadedMovieIsInertButSafeToTouch) {
