@@ -17,46 +17,41 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
         std::function<bool(KeyReader&)> read;
         const char* says;  // "" when the read succeeds
     };
-    const Case cases[] = {{{{"a", {{1, 2}, json::array()}}}},
-                          [](KeyReader&k) { return !!k.intLists("a", 2); },
-                          ""},
-               {{{"a", {{1, 2}, 3}}},
-                [](KeyReader&k) { return !!k.intLists("a", 2); },
-                "/params/a/1 must be a list of integers"},
-               {{{"a", {{1, 2}, {0, "x"}}}},
-                [](KeyReader&k) { return !!k.intLists("a", 2); },
-                "/params/a/1/1 is not an integer"},
-               {{{"a", {{1, 2}, {2, 1}}}},
-                [](KeyReader&k) { return !!k.alternatives("a", 2); },
-                ""},
-               {{{"a", json::array()}},
-                [](KeyReader&k) { return !!k.alternatives("a", 2); },
-                "/params/a must be an array of keys, each 2 integers"},
-               {{{"a", {{1, 2}, {2}}}},
-                [](KeyReader&k) { return !!k.alternatives("a", 2); },
-                "/params/a/1 must be 2 integers"},
-               {{{"a", {4, "4", ""}}}, [](KeyReader&k) { return !!k.texts("a", 3); }, ""},
-               {{{"a", {4, true}}},
-                [](KeyReader&k) { return !!k.texts("a", 2); },
-                "/params/a/1 is not a text or a whole number"},
-               {{{"n", -1}},
-                [](KeyReader&k) { return !!k.count("n"); },
-                "/params/n is -1, less than 0"},
-               {{{"a/b", 1}},
-                [](KeyReader&k) { return !!k.ints("a/b", 1); },
-                "/params/a~1b must be an array of 1 integer"},
-               // After a problem nothing more is read: the first problem stays.
+    const Case cases[] = {
+        {{{"a", {{1, 2}, json::array()}}}, [](KeyReader& k) { return !!k.intLists("a", 2); }, ""},
+        {{{"a", {{1, 2}, 3}}},
+         [](KeyReader& k) { return !!k.intLists("a", 2); },
+         "/params/a/1 must be a list of integers"},
+        {{{"a", {{1, 2}, {0, "x"}}}},
+         [](KeyReader& k) { return !!k.intLists("a", 2); },
+         "/params/a/1/1 is not an integer"},
+        {{{"a", {{1, 2}, {2, 1}}}}, [](KeyReader& k) { return !!k.alternatives("a", 2); }, ""},
+        {{{"a", json::array()}},
+         [](KeyReader& k) { return !!k.alternatives("a", 2); },
+         "/params/a must be an array of keys, each 2 integers"},
+        {{{"a", {{1, 2}, {2}}}},
+         [](KeyReader& k) { return !!k.alternatives("a", 2); },
+         "/params/a/1 must be 2 integers"},
+        {{{"a", {4, "4", ""}}}, [](KeyReader& k) { return !!k.texts("a", 3); }, ""},
+        {{{"a", {4, true}}},
+         [](KeyReader& k) { return !!k.texts("a", 2); },
+         "/params/a/1 is not a text or a whole number"},
+        {{{"n", -1}}, [](KeyReader& k) { return !!k.count("n"); }, "/params/n is -1, less than 0"},
+        {{{"a/b", 1}},
+         [](KeyReader& k) { return !!k.ints("a/b", 1); },
+         "/params/a~1b must be an array of 1 integer"},
+        // After a problem nothing more is read: the first problem stays.
         {{{"a", 1}, {"b", 1}},
-         [](KeyReader&k) { return !!k.ints("a", 1) | !!k.ints("b", 1); },
+         [](KeyReader& k) { return !!k.ints("a", 1) | !!k.ints("b", 1); },
          "/params/a must be"},
-};
-for (const Case& c : cases) {
-    SCOPED_TRACE(c.params.dump());
-    KeyReader keys(c.params);
-    const bool read = c.read(keys);
-    EXPECT_EQ(read, std::string(c.says).empty());
-    EXPECT_EQ(keys.problem().substr(0, std::string(c.says).size()), c.says);
-}
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params.dump());
+        KeyReader keys(c.params);
+        const bool read = c.read(keys);
+        EXPECT_EQ(read, std::string(c.says).empty());
+        EXPECT_EQ(keys.problem().substr(0, std::string(c.says).size()), c.says);
+    }
 }
 
 json frames(std::initializer_list<int> f) { return {{"answer", f}}; }
