@@ -12,7 +12,8 @@ import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
 from frame import chain_buttons, screen_title, standard_buttons
 from movie import Movie, text
-from svg import INK, doc, rect
+from svg import INK, circle, doc, ellipse, line, path, polygon, rect
+from svg import text as svg_text
 
 
 def link(title, backdrop, pairs, right_order, intro):
@@ -65,9 +66,60 @@ LESSON1_GAMES = [
          "Look at the little flower. Paint the squares the same way, then press the tick."),
 ]
 
+def coloured(drawing, fill):
+    """A picture that takes a colour, drawn in that colour."""
+    return lambda: drawing(fill)
+
+
+def toggle(title, backdrop, pictures, intro):
+    """Mark pictures with the wand: pictures = [(drawing, marked?)]; the key
+    asks for every marked one on frame 2 and the others left on frame 1."""
+    return {"kind": "toggle", "title": title, "backdrop": backdrop, "pictures": pictures,
+            "intro": intro}
+
+
+def crossing(title, backdrop, stones, intro):
+    """A frog crosses on stones (top-left points) tapped in order."""
+    return {"kind": "crossing", "title": title, "backdrop": backdrop, "stones": stones,
+            "intro": intro}
+
+
+def match(title, backdrop, drawings, bottom_order, intro):
+    """Join each picture of the top row to the same picture in the bottom row,
+    which shows them in bottom_order; opened by the pencil."""
+    return {"kind": "match", "title": title, "backdrop": backdrop, "drawings": drawings,
+            "bottom_order": bottom_order, "intro": intro}
+
+
+def dots(title, backdrop, shapes, intro):
+    """Two join-the-dots pictures of five dots each (centres), opened by one pencil."""
+    return {"kind": "dots", "title": title, "backdrop": backdrop, "shapes": shapes,
+            "intro": intro}
+
+
+LESSON2_GAMES = [
+    toggle("Find the fish", "river",
+           [(pic.fish, True), (coloured(pic.frog, GREEN), False), (pic.fish, True), (pic.cat, False),
+            (coloured(pic.chick, YELLOW), False), (pic.fish, True), (pic.dog, False), (pic.fish, True),
+            (coloured(pic.frog, GREEN), False), (pic.rabbit, False), (pic.fish, True), (pic.mouse, False)],
+           "Tap the magic wand, then tap every fish in the river."),
+    crossing("Help the frog across", "river",
+             [(250, 420), (440, 330), (630, 430), (820, 330), (1010, 410)],
+             "Tap the stones one after another to help the frog cross the river."),
+    match("Find the same picture", "meadow",
+          [coloured(pic.apple, RED), coloured(pic.sun, YELLOW), coloured(pic.frog, GREEN), coloured(pic.leaf, GREEN), coloured(pic.ladybird, RED)],
+          [2, 4, 0, 3, 1],
+          "Tap the pencil. Then join each picture on top to the same picture below."),
+    dots("Join the dots", "sky",
+         [[(200, 440), (200, 270), (330, 160), (460, 270), (460, 440)],
+          [(720, 450), (810, 250), (900, 370), (1000, 190), (1110, 450)]],
+         "Tap the pencil. Join the dots from one to five to draw a house and the mountains."),
+]
+
 # Lesson number -> its game chain (game1, game2, ... in order).
 GAMES = {
     1: LESSON1_GAMES,
+    2: LESSON2_GAMES,
 }
 
 
@@ -148,7 +200,101 @@ def grid_screen(m, task):
     return {"answer": answer}
 
 
-GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen}
+def _tool_button(m, name, icon, x, y, colour="#8e44ad"):
+    """A picker the child taps before the task opens (a wand, a pencil)."""
+    sym = m.states(name.capitalize() + "Tool", [m.art(name + "_tool", A.round_button(colour, icon, 110))])
+    m.root.place(70, symbol=sym, name="color0", x=x, y=y)
+    m.root.place(71, text=text("tap me", 22, INK, "center", 130, 28), x=x - 10, y=y + 116, mouse=False)
+
+
+WAND = (path("M24 70 L60 34", "none", "#ffffff", 9, cap="round")
+        + polygon([(64, 14), (69, 27), (83, 28), (72, 37), (76, 51), (64, 43), (52, 51), (56, 37),
+                   (45, 28), (59, 27)], "#ffe066"))
+PENCIL = (polygon([(26, 66), (60, 32), (70, 42), (36, 76)], "#ffe066")
+          + polygon([(26, 66), (36, 76), (20, 82)], "#34495e") + rect(58, 24, 14, 14, "#ff8fab"))
+
+
+def toggle_screen(m, task):
+    answer = []
+    for i, (drawing, marked) in enumerate(task["pictures"]):
+        face = pic.scaled(drawing(), 110, 20, 20)
+        plain = m.art("toggle%d" % i, A.card(face, 150, 150))
+        ring = m.art("toggle%d_on" % i, A.card(face + pic.ring(75, 75, 64) + star_badge(), 150, 150,
+                                               border="#ff9f1a"))
+        sym = m.states("Toggle%d" % i, [plain, ring])
+        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=200 + (i % 6) * 170,
+                     y=120 + (i // 6) * 220 + (i % 2) * 40)
+        answer.append(2 if marked else 1)
+    _tool_button(m, "wand", WAND, 40, 260)
+    return {"answer": answer}
+
+
+def star_badge():
+    return polygon([(124, 8), (129, 21), (143, 22), (132, 31), (136, 45), (124, 37), (112, 45),
+                    (116, 31), (105, 22), (119, 21)], "#ffe066", INK, 2)
+
+
+def crossing_screen(m, task):
+    stones = task["stones"]
+    m.root.place(2, art=m.art("banks", doc(A.W, A.H, rect(0, 250, 150, 330, "#7dcea0", 30),
+                                             rect(1130, 250, 150, 330, "#7dcea0", 30))), mouse=False)
+    start = (40, 380)
+    points = [start] + stones
+    for i in range(len(stones)):
+        (x1, y1), (x2, y2) = points[i], points[i + 1]
+        hop = path("M%d %d Q%d %d %d %d" % (x1 + 55, y1 + 20, (x1 + x2) / 2 + 55, min(y1, y2) - 90, x2 + 55,
+                                            y2 + 20), "none", "#ffffff", 7, cap="round")
+        m.root.place(20 + i, symbol=m.states("Hop%d" % (i + 1), [m.art("hop%d" % (i + 1), doc(A.W, A.H, hop))]),
+                     name="line%d" % (i + 1), mouse=False)
+    for i, (x, y) in enumerate(stones):
+        stone = m.art("stone%d" % i, doc(110, 70, ellipse(55, 38, 53, 30, "#95a5a6", INK, 4),
+                                          ellipse(45, 28, 22, 9, "#bdc3c7")))
+        m.root.place(30 + i, symbol=m.states("Stone%d" % (i + 1), [stone]), name="btn%d" % (i + 1), x=x, y=y)
+    frog = m.art("frog_mover", doc(110, 100, pic.scaled(pic.frog("#58d68d"), 90, 10, 0)), y=-60)
+    m.root.place(60, symbol=m.states("Mover", [frog]), name="mctu", x=start[0], y=start[1], mouse=False)
+    return {}
+
+
+def match_screen(m, task):
+    drawings, order = task["drawings"], task["bottom_order"]
+    n = len(drawings)
+    for i, drawing in enumerate(drawings):
+        sym = m.states("Top%d" % i, [m.art("top%d" % i, A.card(pic.scaled(drawing(), 100, 15, 15), 130, 130))])
+        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=270 + i * 170, y=110)
+    for j, p in enumerate(order):
+        sym = m.states("Bottom%d" % j, [m.art("bottom%d" % j, A.card(pic.scaled(drawings[p](), 100, 15, 15),
+                                                                      130, 130))])
+        m.root.place(10 + n + j, symbol=sym, name="btn%d" % (n + j), x=270 + j * 170, y=430)
+    answer = [0] * (2 * n)
+    for j, p in enumerate(order):
+        answer[p] = n + j
+        answer[n + j] = p
+    _tool_button(m, "pencil", PENCIL, 40, 260)
+    return {"answer": answer}
+
+
+def dots_screen(m, task):
+    for s, (dot, segment) in enumerate([("btn", "line"), ("Btn", "Line")]):
+        points = task["shapes"][s]
+        guide = " ".join("%s%d %d" % ("M" if k == 0 else "L", x, y) for k, (x, y) in enumerate(points))
+        m.root.place(2 + s, art=m.art("guide%d" % s, doc(A.W, A.H, path(guide, "none", "#ffffff", 6,
+                                                                         opacity=0.6))), mouse=False)
+        for k in range(len(points) - 1):
+            (x1, y1), (x2, y2) = points[k], points[k + 1]
+            art = m.art("%s%d" % (segment, k), doc(A.W, A.H, line(x1, y1, x2, y2, "#e67e22", 12)))
+            m.root.place(10 + 10 * s + k, symbol=m.states(segment.capitalize() + "%d_%d" % (s, k), [art]),
+                         name="%s%d" % (segment, k), mouse=False)
+        for k, (x, y) in enumerate(points):
+            art = m.art("dot%d_%d" % (s, k), doc(64, 64, circle(32, 32, 29, "#3498db", "#ffffff", 4),
+                                                 svg_text(32, 43, str(k + 1), 30, "#ffffff")))
+            m.root.place(40 + 10 * s + k, symbol=m.states("Dot%d_%d" % (s, k), [art]), name="%s%d" % (dot, k),
+                         x=x - 32, y=y - 32)
+    _tool_button(m, "pencil", PENCIL, 40, 150)
+    return {}
+
+
+GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "toggle": toggle_screen,
+              "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
 
 
 def game_movie(index, count, task):

@@ -15,6 +15,7 @@ TITLES = [
 
 GOALS = {
     1: "We will join animals to their food and paint pictures with colours.",
+    2: "We will find the fish, help the frog across the river and join the dots.",
 }
 
 THEMES = ["#48c9b0", "#5dade2", "#af7ac5", "#f5b041", "#ec7063"]
