@@ -39,6 +39,12 @@ MechanicUse::Maker make(Init init) {
     };
 }
 
+// A mechanic judged without a key: its maker is ready at once.
+template <class M, class Init>
+std::function<MechanicUse::Maker(KeyReader&)> keyless(Init init) {
+    return [maker = make<M>(init)](KeyReader&) { return maker; };
+}
+
 ElementRun run(const std::string& prefix, int count) { return {.prefix = prefix, .count = count}; }
 
 std::size_t size(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
@@ -85,37 +91,35 @@ std::optional<std::vector<int>> frameKey(KeyReader& keys, const std::string& fie
 
 }  // namespace
 
-MechanicUse use(const PrintJump& o) {
+namespace {
+
+// Both frame painters: one frame per colour after the unpainted one; a chosen
+// palette element shows frame 2.
+template <class M, class Options>
+MechanicUse framePainter(const char* name, const Options& o) {
     MechanicUse m;
-    m.name = "Print_Jump";
-    // One frame per colour after the unpainted one; a chosen colour shows frame 2.
+    m.name = name;
     m.elements.add(run(o.prefix, o.count), o.palette.count + 1);
     m.elements.add(o.palette, 2);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = frameKey(keys, o.key, o.count, o.palette.count);
         if (!key) return {};
-        return make<Print_Jump>([o, key = *key](Print_Jump& g, rt::Clip& screen) {
-            g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix);
+        return make<M>([o, key = *key](M& g, rt::Clip& screen) {
+            if constexpr (requires { o.paintAtStart; })
+                g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix,
+                           o.paintAtStart);
+            else
+                g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix);
         });
     };
     return m;
 }
 
-MechanicUse use(const PrintJumpV3& o) {
-    MechanicUse m;
-    m.name = "Print_JumpV3";
-    m.elements.add(run(o.prefix, o.count), o.palette.count + 1);
-    m.elements.add(o.palette, 2);
-    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
-        auto key = frameKey(keys, o.key, o.count, o.palette.count);
-        if (!key) return {};
-        return make<Print_JumpV3>([o, key = *key](Print_JumpV3& g, rt::Clip& screen) {
-            g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix,
-                       o.paintAtStart);
-        });
-    };
-    return m;
-}
+}  // namespace
+
+MechanicUse use(const PrintJump& o) { return framePainter<Print_Jump>("Print_Jump", o); }
+
+MechanicUse use(const PrintJumpV3& o) { return framePainter<Print_JumpV3>("Print_JumpV3", o); }
 
 MechanicUse use(const ClickSwitchV2& o) {
     MechanicUse m;
@@ -140,12 +144,10 @@ MechanicUse use(const ClickGuoHe& o) {
     m.elements.add(o.stones);
     m.elements.add(o.pieces);
     m.elements.add(o.mover);
-    m.prepare = [o](KeyReader&) -> MechanicUse::Maker {
-        return make<Click_GuoHe>([o](Click_GuoHe& g, rt::Clip& screen) {
-            g.Init(o.stones.prefix, o.pieces.prefix, o.mover, o.stones.count, o.pieces.count,
-                   o.stones.first, o.pieces.first, &screen);
-        });
-    };
+    m.prepare = keyless<Click_GuoHe>([o](Click_GuoHe& g, rt::Clip& screen) {
+        g.Init(o.stones.prefix, o.pieces.prefix, o.mover, o.stones.count, o.pieces.count,
+               o.stones.first, o.pieces.first, &screen);
+    });
     return m;
 }
 
@@ -155,12 +157,10 @@ MechanicUse use(const ClickShowPicV2& o) {
     m.elements.add(o.dots);
     m.elements.add(o.segments);
     m.elements.add(o.picker);
-    m.prepare = [o](KeyReader&) -> MechanicUse::Maker {
-        return make<Click_ShowPicV2>([o](Click_ShowPicV2& g, rt::Clip& screen) {
-            g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
-                   o.segments.first, &screen, findElement(screen, o.picker));
-        });
-    };
+    m.prepare = keyless<Click_ShowPicV2>([o](Click_ShowPicV2& g, rt::Clip& screen) {
+        g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
+               o.segments.first, &screen, findElement(screen, o.picker));
+    });
     return m;
 }
 
