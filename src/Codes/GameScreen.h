@@ -26,18 +26,22 @@ class GameScreen : public Base {
 
   protected:
     void init() override;
+    // A screen with logic of its own overrides these and calls the frame's
+    // versions for the row's mechanics.
+    virtual void InitGame();
+    virtual void Restart();
+    virtual void Check();
+    void problem(const std::string& what) const;
+    const GameBinding& binding() const { return binding_; }
+
+    std::vector<std::unique_ptr<GameTask>> games;  // in row order
 
   private:
     void InitEvents();
     void wireButton(const std::string& name, std::function<void()> action = {},
                     const std::string& url = "");
-    void InitGame();
-    void Restart();
-    void Check();
-    void problem(const std::string& what) const;
 
     GameBinding binding_;
-    std::vector<std::unique_ptr<GameTask>> games;
 };
 
 // The screen classes, named like their content movies.

@@ -21,7 +21,9 @@ GameBinding bindMovie(LessonSets& sets, int kind, const rt::Movie& movie) {
 template <class Screen>
 rt::ClassFactory gameFactory(std::shared_ptr<LessonSets> sets, int kind) {
     return [sets, kind](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        return std::make_shared<Screen>(bindMovie(*sets, kind, ctx.movie));
+        GameBinding b = bindMovie(*sets, kind, ctx.movie);
+        if (b.variant && b.variant->screen) return b.variant->screen(std::move(b));
+        return std::make_shared<Screen>(std::move(b));
     };
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Codes/Mechanics.h"
 
 namespace tadpole {
+
+struct GameBinding;
 
 // One row of the variant table: what the game screen `game<kind>` of a lesson
 // set creates, as mechanics in the order the screen creates, resets and
@@ -13,7 +17,10 @@ namespace tadpole {
 struct GameVariant {
     int set = 0;
     int kind = 0;  // 1 for game1 ... 7 for game7
-    std::vector<MechanicUse> mechanics;
+    std::vector<MechanicUse> mechanics = {};
+    // A screen with logic of its own (a subclass of GameScreen); empty for the
+    // plain frame. It still gets the row's mechanics through its binding.
+    std::function<std::shared_ptr<rt::Clip>(GameBinding&&)> screen = {};
 
     // Every element the mechanics need, each named once.
     ElementNeeds elements() const;
