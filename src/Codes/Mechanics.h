@@ -50,14 +50,14 @@ struct LinkSingle4 {
 struct PrintJump {
     std::string prefix = "btn";
     int count = 0;
-    ElementRun palette{.prefix = "color", .count = 4};
+    ElementRun palette = {};  // rows write it: most use `color0` …
     std::string key = "answer";
 };
 
 struct PrintJumpV3 {
     std::string prefix = "btn";
     int count = 0;
-    ElementRun palette{.prefix = "btnC", .count = 2};
+    ElementRun palette = {};
     bool paintAtStart = true;
     std::string key = "answer";
 };

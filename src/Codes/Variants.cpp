@@ -1,5 +1,7 @@
 #include "Codes/Variants.h"
 
+#include "Codes/PressedPickerScreen.h"
+
 namespace tadpole {
 
 namespace {
@@ -20,7 +22,10 @@ std::vector<GameVariant> makeRows() {
              .prefix = "btnA", .count = 25, .palette = {.prefix = "color", .count = 5}})}},
 
         // Lesson set 2: toggling, crossing the river, linking, two reveal sequences.
-        {.set = 2, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 12})}},
+        {.set = 2,
+         .kind = 1,
+         .mechanics = {use(ClickSwitchV2{.count = 12})},
+         .screen = ownScreen<PressedPickerScreen>()},
         {.set = 2,
          .kind = 2,
          .mechanics = {use(ClickGuoHe{.stones = {.prefix = "btn", .first = 1, .count = 5},

@@ -28,6 +28,14 @@ struct GameVariant {
     std::string mechanicNames() const;
 };
 
+// The `screen` of a row whose screen has logic of its own: `ownScreen<MyScreen>()`.
+template <class Screen>
+std::function<std::shared_ptr<rt::Clip>(GameBinding&&)> ownScreen() {
+    return [](GameBinding&& b) -> std::shared_ptr<rt::Clip> {
+        return std::make_shared<Screen>(std::move(b));
+    };
+}
+
 // The table: lesson sets are added as rows, not as classes.
 class VariantTable {
   public:

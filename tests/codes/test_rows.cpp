@@ -149,6 +149,9 @@ std::string movieFor(const std::string& cls, int set, int kind, const json& para
     m["params"] = params;
     addSteppedArt(m, "f", 6, 40, 40);
     m["symbols"]["Six"] = steppedSymbol("f", 6);
+    // The picker carries a pressed look of its own: a child `bg` of two frames.
+    m["symbols"]["Picker"] = {
+        {"timeline", {{"frames", 1}, {"placements", json::array({place(1, "Six", "bg", 0, 0)})}}}};
     json p = json::array();
     int d = 1, col = 0, steps = 0;
     for (const auto& need : tadpole::elementsNeeded(bindGame(set, kind, params, ""))) {
@@ -156,7 +159,7 @@ std::string movieFor(const std::string& cls, int set, int kind, const json& para
         const double x = step ? 20.0 + 60 * steps++ : 20.0 + 60 * (col % 18);
         const double y = step ? 600 : 100 + 60 * (col / 18);
         if (!step) ++col;
-        p.push_back(place(d++, "Six", need.name, x, y));
+        p.push_back(place(d++, need.name == "color0" ? "Picker" : "Six", need.name, x, y));
     }
     m["timeline"] = {{"frames", 1}, {"actions", {{"1", json::array({"stop"})}}}, {"placements", p}};
     return m.dump();
@@ -204,6 +207,25 @@ TEST_F(RowsTest, SeveralMechanicsAreJudgedAndRestartedTogether) {
     EXPECT_FALSE(h().find("Line3")->visible());
     clickAll({"btn0", "btn1", "btn2", "btn3", "btn4"});
     EXPECT_FALSE(checked());
+}
+
+// Set 2's game1 picker looks pressed while held; any release, also one that
+// slid off it, lets it go, and the toggling it opens still works.
+TEST_F(RowsTest, PickerWithAPressedLook) {
+    open(2, "game1", 1, {{"answer", {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}});
+    auto bg = [&] { return std::dynamic_pointer_cast<rt::Clip>(h().find("color0/bg")); };
+    ASSERT_TRUE(bg());
+    ASSERT_TRUE(h().press("color0"));
+    EXPECT_EQ(bg()->currentFrame(), 2);
+    ASSERT_TRUE(h().release("btn5"));
+    EXPECT_EQ(bg()->currentFrame(), 1);
+    click("color0");
+    EXPECT_EQ(bg()->currentFrame(), 1);
+    click("btn0");
+    EXPECT_TRUE(checked());
+    ASSERT_TRUE(h().press("color0"));
+    click("btnRestart");
+    EXPECT_EQ(bg()->currentFrame(), 1);
 }
 
 // Stones from index 1 and a single named mover.

@@ -200,9 +200,17 @@ def grid_screen(m, task):
     return {"answer": answer}
 
 
-def _tool_button(m, name, icon, x, y, colour="#8e44ad"):
-    """A picker the child taps before the task opens (a wand, a pencil)."""
-    sym = m.states(name.capitalize() + "Tool", [m.art(name + "_tool", A.round_button(colour, icon, 110))])
+def _tool_button(m, name, icon, x, y, colour="#8e44ad", pressed_look=False):
+    """A picker the child taps before the task opens (a wand, a pencil). With a
+    pressed look, its child `bg` shows a darker, sunken button while held."""
+    up = m.art(name + "_tool", A.round_button(colour, icon, 110))
+    if pressed_look:
+        down = m.art(name + "_tool_down", A.round_button("#5b2c6f", icon, 110, ring="#ffe066"))
+        bg = m.states(name.capitalize() + "ToolLook", [up, down])
+        sym = m.symbol(name.capitalize() + "Tool", {"frames": 1, "placements": [
+            {"depth": 1, "symbol": bg, "name": "bg"}]})
+    else:
+        sym = m.states(name.capitalize() + "Tool", [up])
     m.root.place(70, symbol=sym, name="color0", x=x, y=y)
     m.root.place(71, text=text("tap me", 22, INK, "center", 130, 28), x=x - 10, y=y + 116, mouse=False)
 
@@ -225,7 +233,7 @@ def toggle_screen(m, task):
         m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=200 + (i % 6) * 170,
                      y=120 + (i // 6) * 220 + (i % 2) * 40)
         answer.append(2 if marked else 1)
-    _tool_button(m, "wand", WAND, 40, 260)
+    _tool_button(m, "wand", WAND, 40, 260, pressed_look=True)
     return {"answer": answer}
 
 
