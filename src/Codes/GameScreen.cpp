@@ -1,62 +1,10 @@
 #include "Codes/GameScreen.h"
 
-#include <type_traits>
-
 #include "framework/Common.h"
 #include "framework/Elements.h"
-#include "framework/Games/Link_Single.h"
-#include "framework/Games/Print_Jump.h"
-#include "framework/Games/Print_JumpV3.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
-
-namespace {
-
-class LinkTask : public GameTask {
-  public:
-    LinkTask(const GameVariant& v, const std::vector<int>& key, rt::Clip* screen) {
-        game.Init(v.elements.prefix, key, screen);
-    }
-    void Restart() override { game.InitState(); }
-    bool Check() override { return game.Check(); }
-
-  private:
-    Link_Single game;
-};
-
-template <class PrintClass>
-class PrintTask : public GameTask {
-  public:
-    PrintTask(const GameVariant& v, const std::vector<int>& key, rt::Clip* screen) {
-        if constexpr (std::is_same_v<PrintClass, Print_JumpV3>)
-            game.InitGame(v.elements.prefix, v.elements.count, v.palette.count, key, screen,
-                          v.palette.prefix, v.paintAtStart);
-        else
-            game.InitGame(v.elements.prefix, v.elements.count, v.palette.count, key, screen,
-                          v.palette.prefix);
-    }
-    void Restart() override { game.Restart(); }
-    bool Check() override { return game.Check(); }
-
-  private:
-    PrintClass game;
-};
-
-std::unique_ptr<GameTask> makeTask(const GameVariant& v, const std::vector<int>& key,
-                                   rt::Clip* screen) {
-    switch (v.mechanic) {
-        case Mechanic::Link_Single:
-            return std::make_unique<LinkTask>(v, key, screen);
-        case Mechanic::Print_Jump:
-            return std::make_unique<PrintTask<Print_Jump>>(v, key, screen);
-        case Mechanic::Print_JumpV3:
-            return std::make_unique<PrintTask<Print_JumpV3>>(v, key, screen);
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 GameScreen::GameScreen(GameBinding binding) : binding_(std::move(binding)) {}
 
@@ -97,43 +45,32 @@ void GameScreen::InitEvents() {
 void GameScreen::InitGame() {
     const GameVariant* v = binding_.variant;
     if (!v) {
-        // An unknown set was already reported once for its lesson folder.
-        if (binding_.set != 0)
-            problem("lesson set " + std::to_string(binding_.set) + " has no game" +
-                    std::to_string(binding_.kind) + " variant; only the standard buttons work");
+        if (!binding_.problem.empty())
+            problem(binding_.problem + "; only the standard buttons work");
         return;
     }
-    std::string what = binding_.key.problem;
-    const std::string missing = missingElements();
-    if (!missing.empty()) what += (what.empty() ? "" : "; ") + missing;
+    std::string what = binding_.problem;
+    const std::string missing = v->elements().missingFrom(*this);
+    if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
     if (!what.empty()) {
-        problem(what + "; the " + mechanicName(v->mechanic) + " task is inert");
+        problem(what + "; the " + v->mechanicNames() + " task is inert");
         return;
     }
-    game = makeTask(*v, binding_.key.key, this);
-}
-
-std::string GameScreen::missingElements() const {
-    std::string missing;
-    auto need = [&](const ElementRun& run) {
-        for (int i = 0; i < run.count; ++i) {
-            const std::string name = run.prefix + std::to_string(i);
-            if (!childAs<rt::Clip>(name)) missing += (missing.empty() ? "" : ", ") + name;
-        }
-    };
-    need(binding_.variant->elements);
-    need(binding_.variant->palette);
-    return missing.empty() ? "" : "missing elements " + missing;
+    for (const auto& make : binding_.makers) games.push_back(make(*this));
 }
 
 void GameScreen::Restart() {
-    if (game) game->Restart();
+    for (auto& g : games) g->Restart();
 }
 
 void GameScreen::Check() {
     // An inert task cannot be judged: showing a fail would blame the child for
     // broken content, so the check shows nothing.
-    if (game) ShowCheer(game->Check());
+    if (games.empty()) return;
+    // Every mechanic judges, also after one has failed, as each may mark its elements.
+    bool right = true;
+    for (auto& g : games) right = g->Check() && right;
+    ShowCheer(right);
 }
 
 void GameScreen::problem(const std::string& what) const {

@@ -4,32 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Variants.h"
+#include "Codes/GameBinding.h"
+#include "Codes/GameTask.h"
 #include "framework/Base.h"
 
 namespace tadpole {
 
-// What a game screen asks of its mechanic: the reset and the verdict.
-class GameTask {
-  public:
-    virtual ~GameTask() = default;
-    virtual void Restart() = 0;
-    virtual bool Check() = 0;
-};
-
-// What the binding found out about a game movie before the screen exists.
-struct GameBinding {
-    int kind = 1;                          // game<kind>
-    int set = 0;                           // 0: the lesson set is unknown
-    const GameVariant* variant = nullptr;  // null: no row for (set, kind)
-    KeyReading key;
-    std::string movieFile;  // for trace lines
-};
-
 // The frame shared by every game screen: label, standard buttons, title, and
-// one mechanic configured by the variant row. A variant whose content is bad
-// (key or elements) leaves the screen without a mechanic: restart only plays
-// the click sound and check shows nothing, while the other buttons still work.
+// the mechanics of its variant row, created, reset and judged in row order; the
+// verdict is true when every mechanic's is. A row whose content is bad (keys or
+// elements) leaves the screen without mechanics: restart only plays the click
+// sound and check shows nothing, while the other buttons still work.
 class GameScreen : public Base {
   public:
     explicit GameScreen(GameBinding binding);
@@ -37,23 +22,26 @@ class GameScreen : public Base {
 
     int kind() const { return binding_.kind; }
     // Whether a mechanic runs the task (false when the content was bad).
-    bool playable() const { return game != nullptr; }
+    bool playable() const { return !games.empty(); }
 
   protected:
     void init() override;
+    // A screen with logic of its own overrides these and calls the frame's
+    // versions for the row's mechanics.
+    virtual void InitGame();
+    virtual void Restart();
+    virtual void Check();
+    void problem(const std::string& what) const;
+    const GameBinding& binding() const { return binding_; }
+
+    std::vector<std::unique_ptr<GameTask>> games;  // in row order
 
   private:
     void InitEvents();
     void wireButton(const std::string& name, std::function<void()> action = {},
                     const std::string& url = "");
-    void InitGame();
-    void Restart();
-    void Check();
-    std::string missingElements() const;
-    void problem(const std::string& what) const;
 
     GameBinding binding_;
-    std::unique_ptr<GameTask> game;
 };
 
 // The screen classes, named like their content movies.

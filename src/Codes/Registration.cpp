@@ -12,22 +12,18 @@ namespace tadpole {
 
 namespace {
 
-// Binds a game movie to the variant of its lesson folder's set and reads the
-// variant's answer key from the movie's params.
-GameBinding bindGame(LessonSets& sets, int kind, const rt::Movie& movie) {
-    GameBinding b;
-    b.kind = kind;
-    b.movieFile = movie.path();
-    b.set = sets.setOf(movie.folder());
-    if (b.set != 0) b.variant = VariantTable::find(b.set, kind);
-    if (b.variant) b.key = readAnswerKey(*b.variant, movie.data().params);
-    return b;
+// Binds a game movie to the variant of its lesson folder's set (or the one its
+// params borrow) and reads the keys from the movie's params.
+GameBinding bindMovie(LessonSets& sets, int kind, const rt::Movie& movie) {
+    return bindGame(sets.setOf(movie.folder()), kind, movie.data().params, movie.path());
 }
 
 template <class Screen>
 rt::ClassFactory gameFactory(std::shared_ptr<LessonSets> sets, int kind) {
     return [sets, kind](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        return std::make_shared<Screen>(bindGame(*sets, kind, ctx.movie));
+        GameBinding b = bindMovie(*sets, kind, ctx.movie);
+        if (b.variant && b.variant->screen) return b.variant->screen(std::move(b));
+        return std::make_shared<Screen>(std::move(b));
     };
 }
 

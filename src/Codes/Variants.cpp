@@ -1,59 +1,72 @@
 #include "Codes/Variants.h"
 
-#include <array>
+#include "Codes/PressedPickerScreen.h"
 
 namespace tadpole {
 
 namespace {
 
-// Lesson set 1: pair linking, then three paint-by-frame screens.
-const std::array<GameVariant, 4> kVariants = {{
-    {1, 1, Mechanic::Link_Single, {"btn", 10}, {}, true, "answer"},
-    {1, 2, Mechanic::Print_Jump, {"btn", 4}, {"color", 4}, true, "answer"},
-    {1, 3, Mechanic::Print_Jump, {"btn", 4}, {"color", 4}, true, "answer"},
-    {1, 4, Mechanic::Print_Jump, {"btnA", 25}, {"color", 5}, true, "answer"},
-}};
+std::vector<GameVariant> makeRows() {
+    return {
+        // Lesson set 1: pair linking, then three paint-by-frame screens.
+        {.set = 1, .kind = 1, .mechanics = {use(LinkSingle{.count = 10})}},
+        {.set = 1,
+         .kind = 2,
+         .mechanics = {use(PrintJump{.count = 4, .palette = {.prefix = "color", .count = 4}})}},
+        {.set = 1,
+         .kind = 3,
+         .mechanics = {use(PrintJump{.count = 4, .palette = {.prefix = "color", .count = 4}})}},
+        {.set = 1,
+         .kind = 4,
+         .mechanics = {use(PrintJump{
+             .prefix = "btnA", .count = 25, .palette = {.prefix = "color", .count = 5}})}},
 
-std::string where(const GameVariant& v, std::size_t i) {
-    return "params." + v.keyName + "[" + std::to_string(i) + "]";
-}
+        // Lesson set 2: toggling, crossing the river, linking, two reveal sequences.
+        {.set = 2,
+         .kind = 1,
+         .mechanics = {use(ClickSwitchV2{.count = 12})},
+         .screen = ownScreen<PressedPickerScreen>()},
+        {.set = 2,
+         .kind = 2,
+         .mechanics = {use(ClickGuoHe{.stones = {.prefix = "btn", .first = 1, .count = 5},
+                                      .pieces = {.prefix = "line", .first = 1, .count = 5},
+                                      .mover = "mctu"})}},
+        {.set = 2, .kind = 3, .mechanics = {use(LinkSingle4{.count = 10})}},
+        {.set = 2,
+         .kind = 4,
+         .mechanics = {use(ClickShowPicV2{.dots = {.prefix = "btn", .count = 5},
+                                          .segments = {.prefix = "line", .count = 4}}),
+                       use(ClickShowPicV2{.dots = {.prefix = "Btn", .count = 5},
+                                          .segments = {.prefix = "Line", .count = 4}})}},
 
-// Linking keys: an entry is the partner's index, or negative for "not judged".
-// A key that links an element to itself or is not symmetric can never be met.
-std::string checkLinkKey(const GameVariant& v, const std::vector<int>& key) {
-    const int n = static_cast<int>(key.size());
-    for (int i = 0; i < n; ++i)
-        if (key[static_cast<std::size_t>(i)] >= n)
-            return where(v, static_cast<std::size_t>(i)) + " is " +
-                   std::to_string(key[static_cast<std::size_t>(i)]) + ", not an element index 0.." +
-                   std::to_string(n - 1);
-    for (int i = 0; i < n; ++i) {
-        const int j = key[static_cast<std::size_t>(i)];
-        if (j < 0) continue;
-        if (j == i) return where(v, static_cast<std::size_t>(i)) + " links the element to itself";
-        const int back = key[static_cast<std::size_t>(j)];
-        if (back >= 0 && back != i)
-            return where(v, static_cast<std::size_t>(i)) + " is " + std::to_string(j) + " but " +
-                   where(v, static_cast<std::size_t>(j)) + " is " + std::to_string(back) +
-                   " (the key must be symmetric)";
-    }
-    return "";
-}
-
-// Paint keys: the frame each element must show, 1 (unpainted) or k + 2 for colour k.
-std::string checkFrameKey(const GameVariant& v, const std::vector<int>& key) {
-    const int maxFrame = v.palette.count + 1;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (key[i] < 1 || key[i] > maxFrame)
-            return where(v, i) + " is " + std::to_string(key[i]) + ", not a frame 1.." +
-                   std::to_string(maxFrame);
-    return "";
+        // Lesson set 3 (game3 judges columns by a rule of its own and is not a row yet).
+        {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
+        {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
+        {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+    };
 }
 
 }  // namespace
 
+ElementNeeds GameVariant::elements() const {
+    ElementNeeds all;
+    for (const auto& m : mechanics) all.add(m.elements);
+    return all;
+}
+
+std::string GameVariant::mechanicNames() const {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
+    return names;
+}
+
+const std::vector<GameVariant>& VariantTable::rows() {
+    static const std::vector<GameVariant> table = makeRows();
+    return table;
+}
+
 const GameVariant* VariantTable::find(int set, int kind) {
-    for (const auto& v : kVariants)
+    for (const auto& v : rows())
         if (v.set == set && v.kind == kind) return &v;
     return nullptr;
 }
@@ -78,47 +91,6 @@ std::string VariantTable::prevLabel(int set, int kind) {
 
 std::string VariantTable::nextLabel(int set, int kind) {
     return kind >= 1 && kind < lastGame(set) ? gameLabel(kind + 1) : "";
-}
-
-KeyReading readAnswerKey(const GameVariant& v, const nlohmann::json& params) {
-    KeyReading r;
-    const std::size_t n = static_cast<std::size_t>(v.elements.count);
-    const std::string name = "params." + v.keyName;
-    const std::string form = "an array of " + std::to_string(n) + " integers";
-    if (!params.is_object() || !params.contains(v.keyName)) {
-        r.problem = "missing " + name + " (" + form + ")";
-        return r;
-    }
-    const auto& a = params[v.keyName];
-    if (!a.is_array() || a.size() != n) {
-        r.problem = name + " must be " + form;
-        return r;
-    }
-    std::vector<int> key;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& e = a[i];
-        if (!e.is_number_integer() || e.get<long long>() < -1000000 ||
-            e.get<long long>() > 1000000) {
-            r.problem = where(v, i) + " is not an integer";
-            return r;
-        }
-        key.push_back(e.get<int>());
-    }
-    r.problem = v.mechanic == Mechanic::Link_Single ? checkLinkKey(v, key) : checkFrameKey(v, key);
-    if (r.ok()) r.key = std::move(key);
-    return r;
-}
-
-std::string mechanicName(Mechanic m) {
-    switch (m) {
-        case Mechanic::Link_Single:
-            return "Link_Single";
-        case Mechanic::Print_Jump:
-            return "Print_Jump";
-        case Mechanic::Print_JumpV3:
-            return "Print_JumpV3";
-    }
-    return "";
 }
 
 std::string gameLabel(int kind) { return "Game" + std::to_string(kind); }

@@ -1,36 +1,46 @@
 #pragma once
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Codes/Mechanics.h"
+
 namespace tadpole {
 
-// The mechanic a game variant hands its elements to.
-enum class Mechanic { Link_Single, Print_Jump, Print_JumpV3 };
-
-// A run of numbered elements: prefix + "0" ... prefix + (count - 1).
-struct ElementRun {
-    std::string prefix;
-    int count = 0;
-};
+struct GameBinding;
 
 // One row of the variant table: what the game screen `game<kind>` of a lesson
-// set creates. The answer key comes from the movie's params under `keyName`.
+// set creates, as mechanics in the order the screen creates, resets and
+// judges them. Rows are written with named fields:
+//   {.set = 2, .kind = 3, .mechanics = {use(LinkSingle4{.count = 10})}}
 struct GameVariant {
     int set = 0;
     int kind = 0;  // 1 for game1 ... 7 for game7
-    Mechanic mechanic = Mechanic::Link_Single;
-    ElementRun elements;       // the linkable or paintable elements
-    ElementRun palette;        // count 0 when the mechanic has none
-    bool paintAtStart = true;  // Print_JumpV3 only
-    std::string keyName = "answer";
+    std::vector<MechanicUse> mechanics = {};
+    // A screen with logic of its own (a subclass of GameScreen); empty for the
+    // plain frame. It still gets the row's mechanics through its binding.
+    std::function<std::shared_ptr<rt::Clip>(GameBinding&&)> screen = {};
+
+    // Every element the mechanics need, each named once.
+    ElementNeeds elements() const;
+    // "Link_Single", or "Click_ShowPicV2 + Click_ShowPicV2" for several.
+    std::string mechanicNames() const;
 };
 
-// The table: later lesson sets are added as rows, not as classes.
+// The `screen` of a row whose screen has logic of its own: `ownScreen<MyScreen>()`.
+template <class Screen>
+std::function<std::shared_ptr<rt::Clip>(GameBinding&&)> ownScreen() {
+    return [](GameBinding&& b) -> std::shared_ptr<rt::Clip> {
+        return std::make_shared<Screen>(std::move(b));
+    };
+}
+
+// The table: lesson sets are added as rows, not as classes.
 class VariantTable {
   public:
     static const GameVariant* find(int set, int kind);
+    static const std::vector<GameVariant>& rows();
     // The last game of a lesson set's chain (4 in most sets); 0 for an unknown set.
     static int lastGame(int set);
     // Labels the previous and next buttons of game<kind> lead to ("" where the
@@ -39,16 +49,6 @@ class VariantTable {
     static std::string nextLabel(int set, int kind);
 };
 
-// Reads and checks the answer key of a variant from a movie's params. On a bad
-// or missing key, `problem` says what is wrong and the key is empty.
-struct KeyReading {
-    std::vector<int> key;
-    std::string problem;
-    bool ok() const { return problem.empty(); }
-};
-KeyReading readAnswerKey(const GameVariant& variant, const nlohmann::json& params);
-
-std::string mechanicName(Mechanic m);
 std::string gameLabel(int kind);  // "Game3"
 
 }  // namespace tadpole

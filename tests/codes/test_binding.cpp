@@ -49,19 +49,23 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
         const char* says;
     };
     const Case cases[] = {
-        {1, json::object(), "missing params.answer (an array of 10 integers)"},
-        {1, json::array({1, 2}), "missing params.answer"},
-        {1, {{"answer", "5,6"}}, "params.answer must be an array of 10 integers"},
+        {1, json::object(), "missing /params/answer (an array of 10 integers)"},
+        {1, json::array({1, 2}), "missing /params/answer"},
+        {1, {{"answer", "5,6"}}, "/params/answer must be an array of 10 integers"},
         {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}}, "must be an array of 10 integers"},
-        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}}, "params.answer[9] is not an integer"},
+        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}}, "/params/answer/9 is not an integer"},
         {1,
          {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 10}}},
-         "params.answer[9] is 10, not an element"},
-        {1, {{"answer", {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}}}, "links the element to itself"},
-        {1, {{"answer", {1, 2, -1, -1, -1, -1, -1, -1, -1, -1}}}, "must be symmetric"},
-        {2, {{"answer", {2, 3, 4, 0}}}, "params.answer[3] is 0, not a frame 1..5"},
-        {2, {{"answer", {2, 3, 4, 6}}}, "params.answer[3] is 6, not a frame 1..5"},
-        {4, {{"answer", {2, 3}}}, "params.answer must be an array of 25 integers"},
+         "/params/answer/9 is 10, not an element index 0..9"},
+        {1,
+         {{"answer", {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}}},
+         "/params/answer/0 links the element to itself"},
+        {1,
+         {{"answer", {1, 2, -1, -1, -1, -1, -1, -1, -1, -1}}},
+         "/params/answer/0 is 1 but /params/answer/1 is 2 (the key must be symmetric)"},
+        {2, {{"answer", {2, 3, 4, 0}}}, "/params/answer/3 is 0, not a frame 1..5"},
+        {2, {{"answer", {2, 3, 4, 6}}}, "/params/answer/3 is 6, not a frame 1..5"},
+        {4, {{"answer", {2, 3}}}, "/params/answer must be an array of 25 integers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());
@@ -214,13 +218,14 @@ TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
 }
 
 TEST_F(BindingTest, SetWithoutARowGivesStandardButtonsOnly) {
+    content.write("Volume2/lession2/lesson.json", R"({"format": 1, "set": 5})");
     content.write("Volume2/lession2/game1.movie", gameMovie(1, set1Key(1)));
     start();
     click("btn1");
     ASSERT_TRUE(menuArrived());
     click("a3");
     ASSERT_TRUE(screenArrived("game1"));
-    EXPECT_TRUE(traced("Volume2/lession2/game1.movie: lesson set 2 has no game1 variant"));
+    EXPECT_TRUE(traced("Volume2/lession2/game1.movie: lesson set 5 has no game1 variant"));
     EXPECT_FALSE(game(screen())->playable());
     click("btnReturn");
     EXPECT_FALSE(h().find("container")->visible());

@@ -32,14 +32,6 @@ class Lesson1 : public DemoTest {
   protected:
     tadpole::Common& common() { return tadpole::Common::getInstance(); }
 
-    bool menuShown() {
-        return settle([&] {
-            auto c = container("lesContainer");
-            if (!c || c->numChildren() != 1) return false;
-            auto slot = std::dynamic_pointer_cast<rt::LoadingSlot>(c->childAt(0));
-            return slot && slot->content();
-        });
-    }
     std::size_t soundMark() { return log().size(); }
     const std::vector<std::string>& log() { return h.runtime().sound.log(); }
     // Whether the log from `from` on has `lines` in this order (others between).
@@ -63,41 +55,6 @@ class Lesson1 : public DemoTest {
     bool visible(const std::string& path) {
         auto o = h.find(path);
         return o && o->visible();
-    }
-
-    // The feedback slot over the screen, if one is there.
-    rt::LoadingSlotPtr feedback() {
-        auto s = screen();
-        if (!s) return nullptr;
-        for (const auto& c : s->children())
-            if (auto slot = std::dynamic_pointer_cast<rt::LoadingSlot>(c)) return slot;
-        return nullptr;
-    }
-
-    // Presses check and follows the feedback to its end; true for a cheer.
-    bool checkAndWatch() {
-        auto btnCheck = h.find("btnCheck");
-        EXPECT_TRUE(btnCheck);
-        if (!btnCheck) return false;
-        click("btnCheck");
-        auto slot = feedback();
-        EXPECT_TRUE(slot) << "no feedback over the screen";
-        if (!slot) return false;
-        const bool cheer = slot->path().find("Volume2/Shared/Swfs/dui") == 0;
-        EXPECT_TRUE(cheer || slot->path().find("Volume2/Shared/Swfs/cuo") == 0) << slot->path();
-        EXPECT_TRUE(settle([&] { return slot->content() != nullptr; }));
-        // Locked while it plays: a second press reaches nothing and adds nothing.
-        h.waitFrames(1);
-        EXPECT_FALSE(btnCheck->mouseEnabled());
-        EXPECT_FALSE(h.click("btnCheck"));
-        int frames = 0;
-        while (feedback() && frames < 2000) {
-            h.waitFrames(1);
-            ++frames;
-        }
-        EXPECT_FALSE(feedback()) << "the feedback never ended";
-        EXPECT_TRUE(btnCheck->mouseEnabled());
-        return cheer;
     }
 
     // Links every pair of the key; `wrong` swaps the partners of the first two pairs.

@@ -54,6 +54,12 @@ def backdrop(kind):
                           for i in range(66))
                 + rect(0, 560, W, 160, "#82e0aa")
                 + "".join(path("M%d 560 l10 -28 l10 28" % x, "#58d68d") for x in range(0, W, 40)))
+    elif kind == "river":
+        body = (vgrad("g", "#b3e5fc", "#e1f5fe") + rect(0, 0, W, 250, "url(#g)")
+                + rect(0, 250, W, 330, "#4fa3e0")
+                + "".join(path("M%d %d q30 -14 60 0" % (x, 300 + 70 * (x // 160 % 4)), "none", "#d6eaf8", 5,
+                               cap="round", opacity=0.7) for x in range(40, W, 160))
+                + rect(0, 580, W, 140, "#7dcea0") + _cloud(1000, 110, 0.8))
     else:
         raise ValueError("unknown backdrop " + kind)
     return doc(W, H, body, _screen_frame())

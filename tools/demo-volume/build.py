@@ -15,8 +15,13 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import creations  # noqa: E402
+import explorations  # noqa: E402
+import games  # noqa: E402
 import lessons as L  # noqa: E402
+import practice  # noqa: E402
 import screens  # noqa: E402
+import stories  # noqa: E402
 import sounds  # noqa: E402
 import validate  # noqa: E402
 from movie import write_json  # noqa: E402
@@ -29,6 +34,9 @@ SHARED_SOUNDS = {
     "Sd_DJ": "pop",
     "Sd_Mubiao": "Here is what we will learn.",
 }
+
+# Each screen family writes its own movies and intro texts for a lesson.
+FAMILIES = [games, stories, explorations, creations, practice]
 
 
 def volume_dir():
@@ -53,10 +61,10 @@ def plan(lessons):
         movies[folder + "/caidan.movie"] = screens.menu_movie(lesson)
         texts[folder + "/Sounds/Caidan_Intro.mp3"] = "Lesson %d. Pick an activity." % lesson["number"]
         texts[folder + "/Sounds/Caidan_Mubiao.mp3"] = lesson["goal"]
-        games = lesson["games"]
-        for i, task in enumerate(games):
-            movies["%s/game%d.movie" % (folder, i + 1)] = screens.game_movie(i, len(games), task)
-            texts["%s/Sounds/Game%d_Intro.mp3" % (folder, i + 1)] = task["intro"]
+        for family in FAMILIES:
+            family_movies, family_texts = family.plan(lesson, folder)
+            movies.update(family_movies)
+            texts.update(family_texts)
     return movies, texts, files
 
 

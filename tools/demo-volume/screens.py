@@ -1,5 +1,5 @@
-"""One function per kind of movie: the launcher, a lesson menu, the activity
-screens (by kind, from the lesson data) and the feedback animations.
+"""The movies around the activity screens: the launcher, a lesson menu and
+the feedback animations.
 
 Elements that code finds by name are clips (symbols) whose art sits with its
 top left at the element's origin. Inside the feedback animations the moving
@@ -11,140 +11,10 @@ import math
 
 import art as A
 import pictures as pic
+from frame import FPS, H, W
 from movie import Movie, Timeline, key, text
 from svg import INK, circle, doc, ellipse, group, path, polygon, rect, star
 from svg import text as svg_text
-
-W, H = A.W, A.H
-FPS = 24
-
-# Standard buttons: name -> (colour, icon, x, y, size)
-BUTTONS = {
-    "btnReturn": ("#e67e22", "back", 20, 612, 92),
-    "btnIntro": ("#3498db", "speaker", 124, 612, 92),
-    "btnRestart": ("#9b59b6", "restart", 492, 612, 92),
-    "btnCheck": ("#27ae60", "check", 596, 604, 104),
-    "btnPrev": ("#16a085", "prev", 1064, 612, 92),
-    "btnNext": ("#16a085", "next", 1168, 612, 92),
-}
-
-
-def standard_buttons(m, names, depth=90):
-    for i, name in enumerate(names):
-        colour, icon, x, y, size = BUTTONS[name]
-        if name == "btnIntro":
-            idle = m.art("intro_idle", A.round_button(colour, A.ICONS["speaker"] + A.ICONS["waves1"], size))
-            active = m.art("intro_active", A.round_button("#f39c12", A.ICONS["speaker"] + A.ICONS["waves2"], size,
-                                                          ring="#fff3b0"))
-            sym = m.states("IntroButton", [idle, active])
-        else:
-            sym = m.states(name[3:] + "Button", [m.art(name, A.round_button(colour, A.ICONS[icon], size))])
-        m.root.place(depth + i, symbol=sym, name=name, x=x, y=y)
-
-
-def chain_buttons(index, count):
-    names = ["btnReturn", "btnIntro", "btnRestart", "btnCheck"]
-    if index > 0:
-        names.append("btnPrev")
-    if index < count - 1:
-        names.append("btnNext")
-    return names
-
-
-def screen_title(m, words, depth=80):
-    m.root.place(depth, text=text(words, 38, INK, "center", 620, 56), x=330, y=16, mouse=False)
-
-
-# Activity screens by kind. Each places its elements on m's root and returns
-# the screen's params. Paint elements carry one frame past the last colour
-# (palette size + 2 frames), showing the uncoloured picture again.
-
-def link_screen(m, task):
-    pairs, order = task["pairs"], task["right_order"]
-    n = len(pairs)
-    left_x, right_x, top, step = 300, 856, 84, 104
-    for i, (left, _) in enumerate(pairs):
-        sym = m.states("Left%d" % i, [m.art("left%d" % i, A.link_card(left[1], "right"))])
-        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=left_x, y=top + i * step)
-    for j, p in enumerate(order):
-        right = pairs[p][1]
-        sym = m.states("Right%d" % j, [m.art("right%d" % j, A.link_card(right[1], "left"))])
-        m.root.place(10 + n + j, symbol=sym, name="btn%d" % (n + j), x=right_x, y=top + j * step)
-    answer = [0] * (2 * n)
-    for j, p in enumerate(order):
-        answer[p] = n + j
-        answer[n + j] = p
-    return {"answer": answer}
-
-
-def _palette(m, colours, x0, y0, dx, dy, words=True, scale=1.0, depth=50):
-    for k, (word, colour) in enumerate(colours):
-        plain = m.art("pot%d" % k, A.pot(colour, False, word if words else None))
-        chosen = m.art("pot%d_on" % k, A.pot(colour, True, word if words else None))
-        sym = m.states("Pot%d" % k, [plain, chosen])
-        m.root.place(depth + k, symbol=sym, name="color%d" % k, x=x0 + k * dx, y=y0 + k * dy,
-                     scaleX=scale, scaleY=scale)
-
-
-def paint_screen(m, task):
-    palette = task["palette"]
-    names = [name for name, _ in palette]
-    answer = []
-    for i, (word, drawing, colour_name) in enumerate(task["pictures"]):
-        frames = [m.art("pic%d_blank" % i, A.paint_card(drawing, pic.WHITE, word))]
-        frames += [m.art("pic%d_%s" % (i, name), A.paint_card(drawing, colour, word)) for name, colour in palette]
-        sym = m.states("Picture%d" % i, frames + frames[:1])
-        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=70 + i * 290, y=96)
-        answer.append(names.index(colour_name) + 2)
-    count = len(palette)
-    width = 150 * count
-    m.root.place(2, art=m.art("palette_panel", doc(width + 40, 190, rect(0, 0, width + 40, 190, "#ffffff", 30,
-                                                                      opacity=0.7))),
-                 x=640 - width / 2 - 20, y=382, mouse=False)
-    _palette(m, palette, 640 - width / 2 + 15, 400, 150, 0)
-    return {"answer": answer}
-
-
-def grid_screen(m, task):
-    palette, letters, rows = task["palette"], task["letters"], task["rows"]
-    names = [name for name, _ in palette]
-    colours = dict(palette)
-    cell, step, gx, gy = 88, 92, 420, 96
-    blank = m.art("cell_blank", A.grid_cell("#ffffff", cell))
-    frames = [blank] + [m.art("cell_" + name, A.grid_cell(colour, cell)) for name, colour in palette]
-    sym = m.states("Cell", frames + frames[:1])
-    answer = []
-    picture = []
-    for r, row in enumerate(rows):
-        picture.append([])
-        for c, letter in enumerate(row):
-            idx = r * len(row) + c
-            m.root.place(10 + idx, symbol=sym, name="btnA%d" % idx, x=gx + c * step, y=gy + r * step)
-            if letter == ".":
-                answer.append(1)
-                picture[-1].append("#ffffff")
-            else:
-                answer.append(names.index(letters[letter]) + 2)
-                picture[-1].append(colours[letters[letter]])
-    m.root.place(3, art=m.art("hint", A.hint_grid(picture)), x=90, y=200, mouse=False)
-    m.root.place(4, text=text("Copy me!", 28, INK, "center", 190, 40), x=90, y=150, mouse=False)
-    _palette(m, palette, 990, 92, 0, 102, words=False, scale=0.82)
-    return {"answer": answer}
-
-
-GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen}
-
-
-def game_movie(index, count, task):
-    """Activity movie `game<index+1>` of a chain of `count` screens."""
-    m = Movie(cls="game%d" % (index + 1))
-    # The backdrop takes the pointer: a click beside an element must stop at the
-    # screen, not fall through to the lesson menu's entries and home button below.
-    m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])))
-    m.params = GAME_KINDS[task["kind"]](m, task)
-    screen_title(m, task["title"])
-    standard_buttons(m, chain_buttons(index, count))
-    return m
 
 
 # Lesson menu

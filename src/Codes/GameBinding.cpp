@@ -1,0 +1,66 @@
+#include "Codes/GameBinding.h"
+
+namespace tadpole {
+
+namespace {
+
+// The row named by params.borrow, or null with the problem said.
+const GameVariant* borrowedRow(const nlohmann::json& borrow, std::string& problem) {
+    const std::string where = KeyReader::pointer(kBorrowField);
+    const std::string form = " must be {\"set\": 1..20, \"kind\": \"game1\"..\"game7\"}";
+    if (!borrow.is_object() || !borrow.contains("set") || !borrow["set"].is_number_integer() ||
+        !borrow.contains("kind") || !borrow["kind"].is_string()) {
+        problem = where + form;
+        return nullptr;
+    }
+    const long long set = borrow["set"].get<long long>();
+    const std::string kind = borrow["kind"].get<std::string>();
+    int k = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (kind == "game" + std::to_string(i)) k = i;
+    if (set < 1 || set > 20 || k == 0) {
+        problem = where + form;
+        return nullptr;
+    }
+    const GameVariant* row = VariantTable::find(static_cast<int>(set), k);
+    if (!row)
+        problem = where + " names lesson set " + std::to_string(set) + " " + kind +
+                  ", which has no variant";
+    return row;
+}
+
+}  // namespace
+
+GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::string movieFile) {
+    GameBinding b;
+    b.kind = kind;
+    b.set = set;
+    b.movieFile = std::move(movieFile);
+    if (set == 0) return b;  // already reported once for the lesson folder
+    if (params.is_object() && params.contains(kBorrowField))
+        b.variant = borrowedRow(params[kBorrowField], b.problem);
+    else if (!(b.variant = VariantTable::find(set, kind)))
+        b.problem = "lesson set " + std::to_string(set) + " has no game" + std::to_string(kind) +
+                    " variant";
+    if (!b.variant) return b;
+    KeyReader keys(params);
+    for (const auto& m : b.variant->mechanics) {
+        b.makers.push_back(m.prepare(keys));
+        if (!keys.ok()) break;
+    }
+    b.problem = keys.problem();
+    if (!keys.ok()) b.makers.clear();
+    return b;
+}
+
+std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {
+    ElementNeeds needs;
+    needs.add("btnIntro", 2);  // frame 2 while the instruction plays
+    for (const char* name : {"btnReturn", "btnRestart", "btnCheck"}) needs.add(name);
+    if (!VariantTable::prevLabel(b.set, b.kind).empty()) needs.add("btnPrev");
+    if (!VariantTable::nextLabel(b.set, b.kind).empty()) needs.add("btnNext");
+    if (b.variant) needs.add(b.variant->elements());
+    return needs.list();
+}
+
+}  // namespace tadpole

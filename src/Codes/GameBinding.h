@@ -1,0 +1,34 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Codes/Mechanics.h"
+#include "Codes/Variants.h"
+
+namespace tadpole {
+
+// What the binding found out about a game movie before its screen exists: the
+// row it plays (its lesson set's, or the one its params borrow) and, per
+// mechanic, the maker holding the key read from its params.
+struct GameBinding {
+    int kind = 1;                          // game<kind>
+    int set = 0;                           // 0: the lesson set is unknown
+    const GameVariant* variant = nullptr;  // null: no row to play
+    std::vector<MechanicUse::Maker> makers;
+    std::string problem;    // what is wrong with the row or the keys, "" when sound
+    std::string movieFile;  // for trace lines
+};
+
+// The params field by which a movie plays another lesson set's row:
+// "borrow": {"set": 3, "kind": "game2"}.
+inline constexpr const char* kBorrowField = "borrow";
+
+// Binds game<kind> of lesson set `set` (0: unknown, then nothing is bound).
+GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::string movieFile);
+
+// For a content checker: every element the bound screen finds by name, with
+// the frames it needs; the standard buttons of its place in the chain first.
+std::vector<ElementNeed> elementsNeeded(const GameBinding& binding);
+
+}  // namespace tadpole

@@ -1,0 +1,167 @@
+#include "Codes/Mechanics.h"
+
+#include <algorithm>
+
+#include "framework/Elements.h"
+#include "framework/Games/Click_GuoHe.h"
+#include "framework/Games/Click_ShowPicV2.h"
+#include "framework/Games/Click_SwitchV2.h"
+#include "framework/Games/Link_Single.h"
+#include "framework/Games/Link_Single4.h"
+#include "framework/Games/Print_Jump.h"
+#include "framework/Games/Print_JumpV3.h"
+
+namespace tadpole {
+
+namespace {
+
+// A mechanic held by the screen: linkers reset with InitState, the others with Restart.
+template <class M>
+class Task final : public GameTask {
+  public:
+    void Restart() override {
+        if constexpr (requires { game.InitState(); })
+            game.InitState();
+        else
+            game.Restart();
+    }
+    bool Check() override { return game.Check(); }
+    M game;
+};
+
+// A maker that creates M and hands it to `init` with the screen.
+template <class M, class Init>
+MechanicUse::Maker make(Init init) {
+    return [init](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+        auto task = std::make_unique<Task<M>>();
+        init(task->game, screen);
+        return task;
+    };
+}
+
+// A mechanic judged without a key: its maker is ready at once.
+template <class M, class Init>
+std::function<MechanicUse::Maker(KeyReader&)> keyless(Init init) {
+    return [maker = make<M>(init)](KeyReader&) { return maker; };
+}
+
+ElementRun run(const std::string& prefix, int count) { return {.prefix = prefix, .count = count}; }
+
+std::size_t size(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
+
+}  // namespace
+
+MechanicUse use(const LinkSingle& o) {
+    MechanicUse m;
+    m.name = "Link_Single";
+    m.elements.add(run(o.prefix, o.count));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        if (!key || !partnersSound(keys, o.key, *key, -1000000, false)) return {};
+        return make<Link_Single>(
+            [o, key = *key](Link_Single& g, rt::Clip& screen) { g.Init(o.prefix, key, &screen); });
+    };
+    return m;
+}
+
+MechanicUse use(const LinkSingle4& o) {
+    MechanicUse m;
+    m.name = "Link_Single4";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(o.picker);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        if (!key || !partnersSound(keys, o.key, *key, -2, true)) return {};
+        return make<Link_Single4>([o, key = *key](Link_Single4& g, rt::Clip& screen) {
+            g.Init(o.prefix, key, &screen, findElement(screen, o.picker));
+        });
+    };
+    return m;
+}
+
+namespace {
+
+// Paint keys of both frame painters: 1 (unpainted) up to the last colour's frame.
+std::optional<std::vector<int>> frameKey(KeyReader& keys, const std::string& field, int count,
+                                         int colours) {
+    auto key = keys.ints(field, size(count));
+    if (!key || !entriesWithin(keys, field, *key, 1, colours + 1, "a frame")) return std::nullopt;
+    return key;
+}
+
+}  // namespace
+
+namespace {
+
+// Both frame painters: one frame per colour after the unpainted one; a chosen
+// palette element shows frame 2.
+template <class M, class Options>
+MechanicUse framePainter(const char* name, const Options& o) {
+    MechanicUse m;
+    m.name = name;
+    m.elements.add(run(o.prefix, o.count), o.palette.count + 1);
+    m.elements.add(o.palette, 2);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = frameKey(keys, o.key, o.count, o.palette.count);
+        if (!key) return {};
+        return make<M>([o, key = *key](M& g, rt::Clip& screen) {
+            if constexpr (requires { o.paintAtStart; })
+                g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix,
+                           o.paintAtStart);
+            else
+                g.InitGame(o.prefix, o.count, o.palette.count, key, &screen, o.palette.prefix);
+        });
+    };
+    return m;
+}
+
+}  // namespace
+
+MechanicUse use(const PrintJump& o) { return framePainter<Print_Jump>("Print_Jump", o); }
+
+MechanicUse use(const PrintJumpV3& o) { return framePainter<Print_JumpV3>("Print_JumpV3", o); }
+
+MechanicUse use(const ClickSwitchV2& o) {
+    MechanicUse m;
+    m.name = "Click_SwitchV2";
+    m.elements.add(run(o.prefix, o.count), std::max(o.defaultFrame, o.jumpFrame));
+    m.elements.add(o.picker);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        if (!key || !entriesOneOf(keys, o.key, *key, {o.defaultFrame, o.jumpFrame}, "frame"))
+            return {};
+        return make<Click_SwitchV2>([o, key = *key](Click_SwitchV2& g, rt::Clip& screen) {
+            g.Init(o.defaultFrame, o.jumpFrame, key, o.count, &screen,
+                   findElement(screen, o.picker), o.prefix);
+        });
+    };
+    return m;
+}
+
+MechanicUse use(const ClickGuoHe& o) {
+    MechanicUse m;
+    m.name = "Click_GuoHe";
+    m.elements.add(o.stones);
+    m.elements.add(o.pieces);
+    m.elements.add(o.mover);
+    m.prepare = keyless<Click_GuoHe>([o](Click_GuoHe& g, rt::Clip& screen) {
+        g.Init(o.stones.prefix, o.pieces.prefix, o.mover, o.stones.count, o.pieces.count,
+               o.stones.first, o.pieces.first, &screen);
+    });
+    return m;
+}
+
+MechanicUse use(const ClickShowPicV2& o) {
+    MechanicUse m;
+    m.name = "Click_ShowPicV2";
+    m.elements.add(o.dots);
+    m.elements.add(o.segments);
+    m.elements.add(o.picker);
+    m.prepare = keyless<Click_ShowPicV2>([o](Click_ShowPicV2& g, rt::Clip& screen) {
+        g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
+               o.segments.first, &screen, findElement(screen, o.picker));
+    });
+    return m;
+}
+
+}  // namespace tadpole

@@ -1,0 +1,33 @@
+#include "framework/ElementNeeds.h"
+
+#include <algorithm>
+
+#include "runtime/timeline/Clip.h"
+
+namespace tadpole {
+
+void ElementNeeds::add(const std::string& name, int frames) {
+    auto it = std::find_if(needs_.begin(), needs_.end(),
+                           [&](const ElementNeed& n) { return n.name == name; });
+    if (it == needs_.end())
+        needs_.push_back({name, frames});
+    else
+        it->frames = std::max(it->frames, frames);
+}
+
+void ElementNeeds::add(const ElementRun& run, int frames) {
+    for (int i = 0; i < run.count; ++i) add(run.name(i), frames);
+}
+
+void ElementNeeds::add(const ElementNeeds& other) {
+    for (const auto& n : other.needs_) add(n.name, n.frames);
+}
+
+std::string ElementNeeds::missingFrom(const rt::Container& screen) const {
+    std::string missing;
+    for (const auto& n : needs_)
+        if (!screen.childAs<rt::Clip>(n.name)) missing += (missing.empty() ? "" : ", ") + n.name;
+    return missing;
+}
+
+}  // namespace tadpole
