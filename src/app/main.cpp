@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "Codes/ContentChecker.h"
 #include "Codes/Registration.h"
 #include "Codes/SystemPointer.h"
 #include "app/DefaultContentRoot.h"
@@ -14,7 +15,8 @@ namespace {
 int usage(std::ostream& out, int code) {
     out << "usage: tadpole [--windowed] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
-           "[CONTENT_ROOT]\n";
+           "[CONTENT_ROOT]\n"
+           "       tadpole --check [CONTENT_ROOT]\n";
     return code;
 }
 
@@ -32,6 +34,9 @@ int help() {
                  "  --trace FILE     write the debug trace to FILE (with --headless)\n"
                  "  --sounds FILE    write the log of sounds played to FILE (with --headless)\n"
                  "  --seed N         seed of the random choices (cheer and fail animations)\n"
+                 "  --check          read every movie of the volume without playing it and print\n"
+                 "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
+                 "                   exit 0 when nothing is, 1 when something is\n"
                  "  --version        print the version and exit\n"
                  "  --help, -h       print this help and exit\n"
                  "\n"
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
     player.registerClasses = tadpole::registerClasses;
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
-    bool headless = false;
+    bool headless = false, check = false;
     std::string script, traceFile, soundsFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
             window.windowed = true;
         else if (a == "--headless")
             headless = true;
+        else if (a == "--check")
+            check = true;
         else if (a == "--script")
             script = value();
         else if (a == "--trace")
@@ -88,6 +95,11 @@ int main(int argc, char** argv) {
             return usage(std::cerr, 2);
         } else
             player.contentRoot = a;
+    }
+    if (check) {
+        const auto findings = tadpole::ContentChecker(player.contentRoot).run();
+        for (const auto& f : findings) std::cout << f.text() << "\n";
+        return findings.empty() ? 0 : 1;
     }
     if (!headless) {
         if (!script.empty()) {

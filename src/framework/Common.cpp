@@ -80,9 +80,14 @@ void Common::PlaySd(bool play, const std::string& folder, const std::string& lab
                     const std::string& kind) {
     StopChannel();
     if (!play || folder.empty() || label.empty() || kind.empty()) return;
-    const std::string path = mainDir + folder + label + "_" + kind + ".mp3";
+    const std::string path = mainDir + SoundFile(folder, label, kind);
     trace().write(path);
     channel = rt::runtime().sound.play(path);
+}
+
+std::string Common::SoundFile(const std::string& folder, const std::string& label,
+                              const std::string& kind) {
+    return folder + label + "_" + kind + ".mp3";
 }
 
 void Common::PlayTitle(bool play, const std::string& label) {

@@ -53,6 +53,10 @@ class Common {
     rt::LoadingSlotPtr tmpLoader;
 
     // Sound on the shared channel.
+    // The sound file a label's sound of one kind ("Title", "Intro") is played
+    // from, relative to mainDir: FOLDER + LABEL + "_" + KIND + ".mp3".
+    static std::string SoundFile(const std::string& folder, const std::string& label,
+                                 const std::string& kind);
     void PlayTitle(bool play, const std::string& label = "");
     void PlayIntro(bool play, const std::string& label = "");
     void PlayDJ();
@@ -93,6 +97,15 @@ class Common {
     void removFilter(rt::DisplayObject* clip);
     void SetColor(rt::DisplayObject* clip, std::uint32_t color);
 
+    // Where the feedback movies and the sounds are, relative to mainDir (a
+    // content checker builds the same paths).
+    static constexpr const char* duiDir = "../Shared/Swfs/";
+    static constexpr const char* cuoDir = "../Shared/Swfs/";
+    static constexpr const char* sdSharedDir = "../Shared/Sounds/";
+    static constexpr const char* sdIntroDir = "Sounds/";
+    static constexpr int duiCount = 4;
+    static constexpr int cuoCount = 2;
+
   private:
     void InitCheerOrFail();
     void PlaySd(bool play, const std::string& folder, const std::string& label,
@@ -104,13 +117,6 @@ class Common {
     rt::LoadingSlotPtr load(const std::string& path, rt::Container* container,
                             std::function<void(rt::ClipPtr)> completion, bool keepsSlot);
     std::string GetItemClass(const rt::DisplayObject& object) const;
-
-    static constexpr const char* duiDir = "../Shared/Swfs/";
-    static constexpr const char* cuoDir = "../Shared/Swfs/";
-    static constexpr const char* sdSharedDir = "../Shared/Sounds/";
-    static constexpr const char* sdIntroDir = "Sounds/";
-    static constexpr int duiCount = 4;
-    static constexpr int cuoCount = 2;
 
     std::vector<std::string> duiNames, cuoNames;
     rt::SoundChannelPtr channel;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/timeline/Clip.h"
 
@@ -23,6 +24,7 @@ class ClassRegistry {
   public:
     void define(const std::string& name, ClassFactory factory);
     bool has(const std::string& name) const;
+    std::vector<std::string> names() const;
     // Null when the name is not defined.
     ClipPtr create(const std::string& name, Movie& movie) const;
 

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tadpole {
+
+// One thing wrong with a content volume, as an author reads it:
+// "FILE:LINE: POINTER: WHAT" (the pointer left out where there is none).
+struct Finding {
+    std::string file;  // relative to the content root
+    int line = 1;
+    std::string pointer;
+    std::string what;
+    std::string text() const;
+};
+
+// Reads every movie of a volume without playing it and reports what the
+// player would trip over: movies that do not parse, classes that do not exist
+// or do not fit the movie, the elements and frames each bound game screen
+// looks up (from the same declarations the screens use), answer keys of the
+// wrong form, duplicate element names, missing or undecodable art and sounds,
+// the feedback movies, and paths that leave the content root.
+class ContentChecker {
+  public:
+    explicit ContentChecker(std::filesystem::path root);
+    std::vector<Finding> run();
+
+  private:
+    std::filesystem::path root_;
+};
+
+}  // namespace tadpole

@@ -1,0 +1,96 @@
+#include "runtime/content/JsonLines.h"
+
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+// A pointer token as it appears in a pointer: '~' and '/' escaped.
+std::string escapeToken(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+struct Level {
+    bool object;
+    std::string key;  // the member whose value comes next (objects)
+    int index = -1;   // the element being read (arrays)
+};
+
+}  // namespace
+
+int lineOfPointer(std::string_view text, std::string_view pointer) {
+    std::vector<Level> stack;
+    int line = 1;
+    bool expectKey = false;  // inside an object, before a member's name
+    auto here = [&] {
+        std::string p;
+        for (const Level& l : stack)
+            p += "/" + (l.object ? escapeToken(l.key) : std::to_string(l.index));
+        return p;
+    };
+    // A value starts: is it the one asked for?
+    auto valueStarts = [&] {
+        if (!stack.empty() && !stack.back().object) ++stack.back().index;
+        return here() == pointer;
+    };
+    if (pointer.empty()) return 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == ',' || c == ':') {
+            if (c == ',' && !stack.empty() && stack.back().object) expectKey = true;
+            continue;
+        }
+        if (c == '"') {
+            std::string s;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\n') ++line;
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    const char e = text[++i];
+                    s += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                } else {
+                    s += text[i];
+                }
+            }
+            if (expectKey) {
+                stack.back().key = s;
+                expectKey = false;
+            } else if (valueStarts()) {
+                return line;
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            if (valueStarts()) return line;
+            stack.push_back(Level{c == '{', "", -1});
+            expectKey = c == '{';
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            if (!stack.empty()) stack.pop_back();
+            expectKey = false;
+            continue;
+        }
+        // A number, true, false or null: one value up to the next separator.
+        if (valueStarts()) return line;
+        while (i + 1 < text.size() &&
+               std::string_view(",}] \t\r\n").find(text[i + 1]) == std::string_view::npos)
+            ++i;
+    }
+    return 0;
+}
+
+}  // namespace rt
