@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "runtime/content/JsonLines.h"
+
 namespace tadpole {
 
 namespace {
-
-// A field name as one JSON pointer token.
-std::string token(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string plural(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
@@ -26,7 +14,9 @@ std::string plural(std::size_t n, const std::string& what) {
 
 }  // namespace
 
-std::string KeyReader::pointer(const std::string& field) { return "/params/" + token(field); }
+std::string KeyReader::pointer(const std::string& field) {
+    return "/params/" + rt::pointerToken(field);
+}
 
 std::string KeyReader::pointer(const std::string& field, std::size_t i) {
     return pointer(field) + "/" + std::to_string(i);

@@ -6,10 +6,17 @@ namespace rt {
 
 namespace {
 
-// A pointer token as it appears in a pointer: '~' and '/' escaped.
-std::string escapeToken(const std::string& key) {
+struct Level {
+    bool object;
+    std::string key;  // the member whose value comes next (objects)
+    int index = -1;   // the element being read (arrays)
+};
+
+}  // namespace
+
+std::string pointerToken(std::string_view name) {
     std::string out;
-    for (char c : key) {
+    for (char c : name) {
         if (c == '~')
             out += "~0";
         else if (c == '/')
@@ -20,14 +27,6 @@ std::string escapeToken(const std::string& key) {
     return out;
 }
 
-struct Level {
-    bool object;
-    std::string key;  // the member whose value comes next (objects)
-    int index = -1;   // the element being read (arrays)
-};
-
-}  // namespace
-
 int lineOfPointer(std::string_view text, std::string_view pointer) {
     std::vector<Level> stack;
     int line = 1;
@@ -35,7 +34,7 @@ int lineOfPointer(std::string_view text, std::string_view pointer) {
     auto here = [&] {
         std::string p;
         for (const Level& l : stack)
-            p += "/" + (l.object ? escapeToken(l.key) : std::to_string(l.index));
+            p += "/" + (l.object ? pointerToken(l.key) : std::to_string(l.index));
         return p;
     };
     // A value starts: is it the one asked for?

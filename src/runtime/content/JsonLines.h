@@ -4,6 +4,9 @@
 
 namespace rt {
 
+// A member name as one JSON pointer token: '~' and '/' escaped ("c/d" -> "c~1d").
+std::string pointerToken(std::string_view name);
+
 // The line (from 1) on which the value at a JSON pointer ("/params/answer/3")
 // starts in a JSON text, so that a finding about a parsed document can name
 // the line an author opens; 0 when the text has no such value.

@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "runtime/content/JsonLines.h"
+
 namespace rt {
 
 std::string ContentError::line() const { return file + ": " + where + ": " + what; }
@@ -59,17 +61,7 @@ std::string shortened(std::string_view s) {
 
 // RFC 6901: '~' and '/' inside a key are escaped.
 std::string child(const std::string& ptr, std::string_view key) {
-    std::string out = ptr + "/";
-    for (char c : shortened(key)) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return ptr + "/" + pointerToken(shortened(key));
 }
 
 std::string child(const std::string& ptr, std::size_t index) {
