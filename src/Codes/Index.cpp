@@ -57,6 +57,7 @@ void Index::InitControls() {
         if (!btn) continue;
         btn->addEventListener(rt::events::Click,
                               [this](rt::Event& e) { OnLessonClick(e.currentTarget()->name()); });
+        GlowWhileHovered(*btn);
     }
     for (int i = 0; i < 2; ++i) {
         auto page = findClip(*this, "btnPage" + std::to_string(i));
@@ -68,6 +69,7 @@ void Index::InitControls() {
             contentProblem(*page, "missing text field txt in btnPage" + std::to_string(i));
         page->addEventListener(rt::events::Click,
                                [this](rt::Event& e) { OnPageClick(e.currentTarget()->name()); });
+        GlowWhileHovered(*page);
     }
     for (int i = 0; i < 14; ++i) mcs.push_back(findElement(*this, "mc" + std::to_string(i)));
     ShowMcs();
@@ -96,6 +98,16 @@ void Index::InitEvents() {
     });
     addEventListener(CustomEvent::ShowLogo, [this](rt::Event&) { SetLogo(true); });
     addEventListener(CustomEvent::HideLogo, [this](rt::Event&) { SetLogo(false); });
+}
+
+// A button answers the pointer over it, so a child sees what can be pressed.
+void Index::GlowWhileHovered(rt::DisplayObject& button) {
+    rt::DisplayObject* b = &button;
+    button.addEventListener(rt::events::Move, [b](rt::Event&) {
+        if (!b->glow())
+            b->setGlow(rt::Glow{.color = 0xFFF6A0, .alpha = 0.9, .blurX = 14, .blurY = 14});
+    });
+    button.addEventListener(rt::events::Out, [b](rt::Event&) { b->setGlow(std::nullopt); });
 }
 
 void Index::ShowIntro() {

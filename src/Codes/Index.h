@@ -31,6 +31,7 @@ class Index : public rt::Clip {
     void InitControls();
     void InitEvents();
     void ShowIntro();
+    void GlowWhileHovered(rt::DisplayObject& button);
     void OnLessonClick(const std::string& buttonName);
     void LoadMenu(int lesson);
     void OnPageClick(const std::string& buttonName);

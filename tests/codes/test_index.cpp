@@ -183,5 +183,22 @@ TEST_F(IndexTest, ClosingTheLessonPlaysTheClickAfterTheUnloadStoppedTheIntro) {
     EXPECT_EQ(common().mainDir, "Volume2/lession2/");
 }
 
+// The pads and page buttons answer the pointer over them.
+TEST_F(IndexTest, ButtonsGlowWhileThePointerIsOverThem) {
+    start();
+    h().waitMs(1100);
+    for (const char* name : {"btn3", "btnPage1"}) {
+        SCOPED_TRACE(name);
+        auto button = h().find(name);
+        ASSERT_TRUE(button);
+        const auto over = h().hitPoint(*button);
+        ASSERT_TRUE(over);
+        h().move(*over);
+        EXPECT_TRUE(button->glow());
+        h().move({1, 1});  // the backdrop
+        EXPECT_FALSE(button->glow());
+    }
+}
+
 }  // namespace
 }  // namespace codestest

@@ -183,7 +183,8 @@ def tadpole(body="#2c3e50", size_eye=5):
 
 
 def lily_pad(fill="#58b368"):
-    return (path("M50 50 L96 40 A47 47 0 1 1 92 30 Z", fill, "#2e7d32", 3)
+    # The notch is a small cut at the lower right, clear of a two-digit number.
+    return (path("M74 74 L78.9 87 A47 47 0 1 1 87 78.9 Z", fill, "#2e7d32", 3)
             + ellipse(36, 30, 18, 10, "#ffffff", opacity=0.18))
 
 

@@ -51,8 +51,15 @@ LESSON_SLOTS = [(165 + 200 * (i % 5), 170 + 230 * (i // 5)) for i in range(10)]
 ASIDE_SLOTS = [(1320 + 60 * i, 20) for i in range(4)]  # btn10 ... btn13: off the stage, inert
 
 
+PAGE_BUTTONS = [(480, 630), (660, 630)]
+
+
 def _page(m, tl, frame, first, volume, depth=1):
-    """One page of the page art: its heading and the numbers on the pads."""
+    """One page of the page art: its heading, the numbers on the pads, and a
+    glow behind the page button of the page shown."""
+    px, py = PAGE_BUTTONS[first // 10]
+    glow = m.art("pageShown", doc(164, 88, rect(4, 4, 156, 80, "#ffffff", 40, "#f4d03f", 6, opacity=0.85)))
+    tl.place(depth + 20, art=glow, x=px - 12, y=py - 12, frm=frame, mouse=False)
     heading = m.art("heading%d" % first, doc(700, 60, svg_text(350, 46, "Volume %d \u00b7 lessons %d\u2013%d"
                                                               % (volume, first, first + 9), 40, INK)))
     tl.place(depth, art=heading, x=290, y=48, frm=frame, mouse=False)
@@ -68,12 +75,14 @@ def launcher_movie(lessons, volume):
     m = Movie(cls="Index", stage={"width": W, "height": H, "fps": FPS, "background": "#2e86c1"})
     r = m.root
     r.place(1, art=m.art("pond", A.pond_backdrop()), mouse=False)
-    starred = m.states("Star", [m.art("star", doc(44, 44, star(22, 23, 20, "#f9e79f", "#d4ac0d", 2)))])
+    # Water rings under the pads: a decoration, not a score (nothing is kept).
+    ripple = m.states("Ripple", [m.art("ripple", doc(44, 20, ellipse(22, 10, 20, 8, "none", "#d6eaf8", 2.5)
+                                                     + ellipse(22, 10, 11, 4, "none", "#d6eaf8", 2)))])
     pads = [m.art("pad%d" % k, doc(150, 150, pic.scaled(pic.lily_pad(c), 150))) for k, c in
             enumerate(("#58b368", "#45a35a"))]
     slots = LESSON_SLOTS + ASIDE_SLOTS
     for i, (x, y) in enumerate(slots):
-        r.place(10 + i, symbol=starred, name="mc%d" % i, x=x + 53, y=y + 150)
+        r.place(10 + i, symbol=ripple, name="mc%d" % i, x=x + 53, y=y + 146)
         sym = m.states("Pad%d" % (i % 2), [pads[i % 2]])
         r.place(30 + i, symbol=sym, name="btn%d" % i, x=x, y=y)
     menu = Timeline(22)
@@ -86,8 +95,8 @@ def launcher_movie(lessons, volume):
                                         rect(2, 2, 136, 56, "#f4d03f", 28, "#ffffff", 4))))
     page.place(2, text=text("Page", 30, INK, "center", 140, 44), name="txt", y=8, mouse=False)
     page_sym = m.symbol("PageButton", page)
-    r.place(60, symbol=page_sym, name="btnPage0", x=480, y=630)
-    r.place(61, symbol=page_sym, name="btnPage1", x=660, y=630)
+    for i, (x, y) in enumerate(PAGE_BUTTONS):
+        r.place(60 + i, symbol=page_sym, name="btnPage%d" % i, x=x, y=y)
     r.place(62, symbol=m.states("ExitButton", [m.art("exit", A.round_button("#e74c3c", A.ICONS["close"], 80))]),
             name="btnExit", x=1180, y=16)
     r.place(70, symbol=m.empty_clip("Lessons"), name="lesContainer")
