@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tadpole {
 
@@ -13,6 +14,14 @@ namespace tadpole {
 // returned so the missing-file trace names where the volume was expected.
 std::filesystem::path defaultContentRoot(const std::filesystem::path& executable,
                                          const std::filesystem::path& installedDemo);
+// The starter volume, found the same way: `starter/` beside the binary, else
+// beside the installed demo volume.
+std::filesystem::path starterVolume(const std::filesystem::path& executable,
+                                    const std::filesystem::path& installedDemo);
+
+// Copies the starter volume into `target`, which must not exist yet or be an
+// empty folder. "" on success, else what stopped it.
+std::string newVolume(const std::filesystem::path& starter, const std::filesystem::path& target);
 
 // The running binary's own path (through /proc/self/exe, so a symbolic link
 // such as /usr/games/tadpole leads to the real prefix), or `argv0` made

@@ -16,7 +16,8 @@ int usage(std::ostream& out, int code) {
     out << "usage: tadpole [--windowed] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
            "[CONTENT_ROOT]\n"
-           "       tadpole --check [CONTENT_ROOT]\n";
+           "       tadpole --check [CONTENT_ROOT]\n"
+           "       tadpole --new-volume DIR\n";
     return code;
 }
 
@@ -37,6 +38,8 @@ int help() {
                  "  --check          read every movie of the volume without playing it and print\n"
                  "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
                  "                   exit 0 when nothing is, 1 when something is\n"
+                 "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
+                 "                   a new folder, to make lessons from\n"
                  "  --version        print the version and exit\n"
                  "  --help, -h       print this help and exit\n"
                  "\n"
@@ -72,7 +75,19 @@ int main(int argc, char** argv) {
             headless = true;
         else if (a == "--check")
             check = true;
-        else if (a == "--script")
+        else if (a == "--new-volume") {
+            const std::string dir = value();
+            const std::string problem = tadpole::newVolume(
+                tadpole::starterVolume(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO),
+                dir);
+            if (!problem.empty()) {
+                std::cerr << "tadpole: " << problem << "\n";
+                return 1;
+            }
+            std::cout << "A new volume is in " << dir << ". Play it with: tadpole --windowed "
+                      << dir << "\nCheck it with: tadpole --check " << dir << "\n";
+            return 0;
+        } else if (a == "--script")
             script = value();
         else if (a == "--trace")
             traceFile = value();

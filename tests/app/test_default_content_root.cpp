@@ -63,4 +63,24 @@ TEST(ExecutablePath, IsTheRunningBinaryNotTheNameItWasStartedBy) {
     EXPECT_TRUE(fs::equivalent(self, fs::read_symlink("/proc/self/exe")));
 }
 
+TEST_F(DefaultContentRootTest, StarterVolumeLiesBesideTheDemoAndIsCopiedIntoANewFolderOnly) {
+    launcherIn("opt/x/share/tadpole/starter");
+    std::ofstream(base / "opt/x/share/tadpole/starter/.sounds.json") << "{}";
+    fs::create_directories(base / "opt/x/share/tadpole/starter/Volume2/lession1");
+    std::ofstream(base / "opt/x/share/tadpole/starter/Volume2/lession1/lesson.json") << "{}";
+    const fs::path starter = tadpole::starterVolume(base / "opt/x/bin/tadpole", kInstalled);
+    EXPECT_EQ(starter, base / "opt/x/share/tadpole/starter");
+
+    EXPECT_EQ(tadpole::newVolume(starter, base / "mine"), "");
+    EXPECT_TRUE(fs::is_regular_file(base / "mine/index.movie"));
+    EXPECT_TRUE(fs::is_regular_file(base / "mine/Volume2/lession1/lesson.json"));
+    EXPECT_FALSE(fs::exists(base / "mine/.sounds.json"));
+
+    // A folder with something in it is never written into.
+    EXPECT_NE(tadpole::newVolume(starter, base / "mine"), "");
+    fs::create_directories(base / "empty");
+    EXPECT_EQ(tadpole::newVolume(starter, base / "empty"), "");
+    EXPECT_NE(tadpole::newVolume(base / "nowhere", base / "other"), "");
+}
+
 }  // namespace

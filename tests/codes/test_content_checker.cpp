@@ -22,9 +22,11 @@ std::string joined(const std::vector<tadpole::Finding>& findings) {
     return out;
 }
 
-TEST(ContentChecker, TheDemoVolumeIsClean) {
-    const auto findings = tadpole::ContentChecker(TADPOLE_DEMO_ROOT).run();
-    EXPECT_TRUE(findings.empty()) << joined(findings);
+TEST(ContentChecker, TheDemoAndStarterVolumesAreClean) {
+    for (const char* root : {TADPOLE_DEMO_ROOT, TADPOLE_STARTER_ROOT}) {
+        const auto findings = tadpole::ContentChecker(root).run();
+        EXPECT_TRUE(findings.empty()) << root << "\n" << joined(findings);
+    }
 }
 
 // A copy of the demo volume with one fault planted, and the line it must give.

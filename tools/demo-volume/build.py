@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the demo content volume that the player opens by default.
 
-    python3 tools/demo-volume/build.py OUT_DIR
+    python3 tools/demo-volume/build.py [--starter] OUT_DIR
+
+With --starter it writes the starter volume instead (see starter.py).
 
 OUT_DIR/index.movie is written last, after every other movie, lesson file and
 sound is in place and every movie has passed the format checks, so its
@@ -23,6 +25,7 @@ import practice  # noqa: E402
 import screens  # noqa: E402
 import stories  # noqa: E402
 import sounds  # noqa: E402
+import starter  # noqa: E402
 import validate  # noqa: E402
 from movie import write_json  # noqa: E402
 
@@ -47,7 +50,7 @@ def lesson_dir(n):
     return "%s/lession%d" % (volume_dir(), n)
 
 
-def plan(lessons):
+def plan(lessons, starter_games=False):
     """Everything the volume holds: (movies by path, texts by mp3 path, json files by path)."""
     movies, texts, files = {}, {}, {}
     shared = volume_dir() + "/Shared"
@@ -63,19 +66,21 @@ def plan(lessons):
         texts[folder + "/Sounds/Caidan_Mubiao.mp3"] = lesson["goal"]
         for family in FAMILIES:
             family_movies, family_texts = family.plan(lesson, folder)
+            if starter_games and family is games:
+                family_movies, family_texts = starter.games_plan(folder)
             movies.update(family_movies)
             texts.update(family_texts)
     return movies, texts, files
 
 
-def build(out_dir):
+def build(out_dir, is_starter=False):
     sounds.check_tools()
     os.makedirs(out_dir, exist_ok=True)
     index_file = os.path.join(out_dir, "index.movie")
     if os.path.exists(index_file):
         os.unlink(index_file)  # a build that fails half way must not look complete
-    lessons = L.lessons()
-    movies, texts, files = plan(lessons)
+    lessons = starter.lessons(L.lessons()) if is_starter else L.lessons()
+    movies, texts, files = plan(lessons, starter_games=is_starter)
     for rel, movie in movies.items():
         write_json(os.path.join(out_dir, rel), movie.to_json())
     for rel, doc in files.items():
@@ -85,15 +90,19 @@ def build(out_dir):
     index = screens.launcher_movie(lessons, L.VOLUME).to_json()
     validate.check_doc(index, index_file, out_dir)
     write_json(index_file, index)
-    print("demo volume: %d movies, %d sounds (%d spoken) in %s" % (checked + 1, len(texts), spoken, out_dir))
+    print("%s volume: %d movies, %d sounds (%d spoken) in %s" % ("starter" if is_starter else "demo", checked + 1, len(texts), spoken, out_dir))
 
 
 def main(argv):
-    if len(argv) != 2 or argv[1].startswith("-"):
-        sys.stderr.write("usage: build.py OUT_DIR\n")
+    args = argv[1:]
+    is_starter = bool(args) and args[0] == "--starter"
+    if is_starter:
+        args = args[1:]
+    if len(args) != 1 or args[0].startswith("-"):
+        sys.stderr.write("usage: build.py [--starter] OUT_DIR\n")
         return 2
     try:
-        build(os.path.abspath(argv[1]))
+        build(os.path.abspath(args[0]), is_starter)
     except (sounds.SoundError, validate.MovieError, OSError, ValueError) as e:
         sys.stderr.write("demo volume: %s\n" % e)
         return 1
