@@ -5,6 +5,7 @@
 
 #include "Codes/ContentChecker.h"
 #include "Codes/Registration.h"
+#include "Codes/ScreenWatcher.h"
 #include "Codes/SystemPointer.h"
 #include "app/DefaultContentRoot.h"
 #include "runtime/host/Harness.h"
@@ -17,7 +18,8 @@ int usage(std::ostream& out, int code) {
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
            "[CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
-           "       tadpole --new-volume DIR\n";
+           "       tadpole --new-volume DIR\n"
+           "       tadpole --windowed --watch [CONTENT_ROOT]\n";
     return code;
 }
 
@@ -38,6 +40,8 @@ int help() {
                  "  --check          read every movie of the volume without playing it and print\n"
                  "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
                  "                   exit 0 when nothing is, 1 when something is\n"
+                 "  --watch          for authors: when a file of the screen on show changes, load\n"
+                 "                   the screen again and print the checker's lines for it\n"
                  "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
                  "                   a new folder, to make lessons from\n"
                  "  --version        print the version and exit\n"
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
     player.registerClasses = tadpole::registerClasses;
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
-    bool headless = false, check = false;
+    bool headless = false, check = false, watch = false;
     std::string script, traceFile, soundsFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -75,6 +79,8 @@ int main(int argc, char** argv) {
             headless = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--watch")
+            watch = true;
         else if (a == "--new-volume") {
             const std::string dir = value();
             const std::string problem = tadpole::newVolume(
@@ -111,6 +117,11 @@ int main(int argc, char** argv) {
         } else
             player.contentRoot = a;
     }
+    if (watch)
+        player.prepareStage = [](rt::Runtime& rt) {
+            tadpole::followPointerAnnouncements(rt);
+            tadpole::watchScreens(rt, std::cout);
+        };
     if (check) {
         const auto findings = tadpole::ContentChecker(player.contentRoot).run();
         for (const auto& f : findings) std::cout << f.text() << "\n";

@@ -332,6 +332,12 @@ ArtLibrary::ArtLibrary(std::size_t rasterBytes)
 
 ArtLibrary::~ArtLibrary() = default;
 
+void ArtLibrary::forgetDecoded() {
+    std::lock_guard lock(mutex_);
+    cache_.clear();
+    failed_.clear();
+}
+
 std::size_t ArtLibrary::decodedBytes() const {
     std::lock_guard lock(mutex_);
     return cache_.bytes();

@@ -53,6 +53,8 @@ class ArtLibrary {
     // `key` names the art in the cache and in traces (source()).
     std::shared_ptr<const Art> fromSvgText(const std::string& svg, const std::string& key);
 
+    // Files may have changed on disk (an author editing them): decode anew.
+    void forgetDecoded();
     std::size_t decodedBytes() const;
     std::size_t rasterBytes() const;
     // The rasters' bound grows with the output: a screen drawn on a large or
