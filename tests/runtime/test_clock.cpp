@@ -124,4 +124,16 @@ TEST_F(ClockTest, TimersDropWithTheirOwner) {
     EXPECT_EQ(log, (Strings{"no owner", "owner alive"}));
 }
 
+// A host sleeps exactly until the clock has something to do.
+TEST_F(ClockTest, TellsHowLongUntilTheNextTickTimerOrPostedTask) {
+    clock.setFrameRate(10);  // a tick every 100 ms
+    EXPECT_DOUBLE_EQ(clock.untilNextDue(), 100);
+    clock.setTimeout(30, [] {});
+    EXPECT_DOUBLE_EQ(clock.untilNextDue(), 30);
+    clock.advanceBy(30);
+    EXPECT_DOUBLE_EQ(clock.untilNextDue(), 70);
+    clock.post([] {});
+    EXPECT_DOUBLE_EQ(clock.untilNextDue(), 0);
+}
+
 }  // namespace

@@ -25,6 +25,16 @@ class Display : public ::testing::Test {
     }
 };
 
+// A text field placed on one frame of a timeline.
+rt::Placement textOn(int frame) {
+    rt::Placement p;
+    p.kind = rt::Placement::Kind::Text;
+    p.depth = 1;
+    p.from = p.to = frame;
+    p.text.width = p.text.height = 10;
+    return p;
+}
+
 // Hosts redraw only when the generation moved: every drawn change must move
 // it, and a change to the same value need not.
 TEST_F(Display, EveryDrawnChangeMovesTheGeneration) {
@@ -32,9 +42,12 @@ TEST_F(Display, EveryDrawnChangeMovesTheGeneration) {
     auto kid = named("k");
     auto shape = std::make_shared<rt::Shape>();
     auto text = std::make_shared<rt::TextField>();
+    for (const auto& o : std::initializer_list<rt::DisplayObjectPtr>{clip, shape, text})
+        world.stage->addChild(o);
     rt::MovieData d;
     d.root.totalFrames = 2;
     d.root.actions[1] = {stopAction()};
+    d.root.placements.push_back(textOn(2));
     auto timeline = world.start(makeMovie(d));
     struct Case {
         const char* what;
@@ -45,7 +58,6 @@ TEST_F(Display, EveryDrawnChangeMovesTheGeneration) {
         {"scale", [&] { clip->setScaleY(2); }},
         {"rotation", [&] { clip->setRotation(30); }},
         {"alpha", [&] { clip->setAlpha(0.5); }},
-        {"visible", [&] { clip->setVisible(false); }},
         {"tint", [&] { clip->setTint(0xFF0000); }},
         {"glow", [&] { clip->setGlow(rt::Glow{}); }},
         {"effects cleared", [&] { clip->clearEffects(); }},
@@ -61,6 +73,8 @@ TEST_F(Display, EveryDrawnChangeMovesTheGeneration) {
         {"strokes cleared", [&] { shape->clear(); }},
         {"text", [&] { text->setText("hello"); }},
         {"text colour", [&] { text->setColor(0x00FF00); }},
+        // Last: hidden, the clip's other changes are no longer drawn.
+        {"visible", [&] { clip->setVisible(false); }},
     };
     for (auto& c : cases) {
         auto before = rt::displayGeneration();
@@ -72,6 +86,32 @@ TEST_F(Display, EveryDrawnChangeMovesTheGeneration) {
             EXPECT_EQ(rt::displayGeneration(), before) << c.what << " repeated";
         }
     }
+}
+
+// A still screen costs nothing: what is not drawn, or draws the same, leaves
+// the generation where it was.
+TEST_F(Display, ChangesThatDrawNothingLeaveTheGeneration) {
+    auto hidden = named("hidden");
+    hidden->setVisible(false);
+    auto inside = named("inside");
+    hidden->addChild(inside);
+    world.stage->addChild(hidden);
+    auto offStage = named("off");
+    rt::MovieData d;
+    d.root.totalFrames = 3;
+    rt::Placement same = textOn(1);
+    same.to = 3;  // one placement over every frame: each frame shows the same
+    d.root.placements.push_back(same);
+    auto looping = world.start(makeMovie(d));
+    const auto before = rt::displayGeneration();
+    inside->setX(40);
+    inside->setVisible(false);
+    offStage->setRotation(10);
+    offStage->addChild(named("kid"));
+    for (int frame : {2, 3, 1, 2}) looping->gotoAndPlay(frame);
+    EXPECT_EQ(rt::displayGeneration(), before);
+    hidden->setVisible(true);  // now its insides show
+    EXPECT_NE(rt::displayGeneration(), before);
 }
 
 TEST_F(Display, ChildOrderAndLookup) {

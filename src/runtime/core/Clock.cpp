@@ -35,6 +35,13 @@ TimerToken Clock::setTimeout(double ms, std::function<void()> fn,
     return token;
 }
 
+double Clock::untilNextDue() const {
+    double due = nextFrame_;
+    for (const Timer& t : timers_) due = std::min(due, t.due);
+    if (!posted_.empty()) due = now_;
+    return std::max(0.0, due - now_);
+}
+
 void Clock::clearTimeout(TimerToken token) {
     std::erase_if(timers_, [&](const Timer& t) { return t.id == token.id; });
 }

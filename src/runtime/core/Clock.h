@@ -32,6 +32,9 @@ struct TimerToken {
 class Clock {
   public:
     double now() const { return now_; }  // milliseconds since start
+    // Milliseconds until the next frame tick or timer is due (0 when one is due
+    // now), so that a host can sleep until then.
+    double untilNextDue() const;
     double frameRate() const { return fps_; }
     void setFrameRate(double fps);
     double frameInterval() const { return 1000.0 / fps_; }

@@ -39,6 +39,23 @@ DisplayObject* DisplayObject::root() {
     return o;
 }
 
+namespace {
+
+// Whether this object's ancestors all show and lead to the stage: a change to
+// it (its own visibility included) can then change what is drawn.
+bool ancestorsShow(const DisplayObject& o) {
+    const DisplayObject* at = &o;
+    for (; at->parent(); at = at->parent())
+        if (!at->parent()->visible()) return false;
+    return const_cast<DisplayObject*>(at)->asStage() != nullptr;
+}
+
+}  // namespace
+
+void DisplayObject::changed() {
+    if (visible_ && ancestorsShow(*this)) bumpDisplayGeneration();
+}
+
 #define RT_SET(field, value)  \
     do {                      \
         if (field != value) { \
@@ -57,7 +74,12 @@ void DisplayObject::setScaleX(double v) { RT_SET(scaleX_, v); }
 void DisplayObject::setScaleY(double v) { RT_SET(scaleY_, v); }
 void DisplayObject::setRotation(double degrees) { RT_SET(rotation_, degrees); }
 void DisplayObject::setAlpha(double v) { RT_SET(alpha_, v); }
-void DisplayObject::setVisible(bool v) { RT_SET(visible_, v); }
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    // Shown or hidden, the object's pixels change either way.
+    if (ancestorsShow(*this)) bumpDisplayGeneration();
+}
 void DisplayObject::setGlow(std::optional<Glow> g) { RT_SET(glow_, g); }
 void DisplayObject::setTint(std::optional<std::uint32_t> rgb) { RT_SET(tint_, rgb); }
 

@@ -144,7 +144,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public
     virtual bool pointerTargetable() const { return true; }
 
   protected:
-    void changed() { bumpDisplayGeneration(); }
+    // Something about this object that is drawn has changed: the display
+    // generation moves only when the object is drawn at all (it and every
+    // ancestor visible, on the stage), so work off the display or under a
+    // hidden clip costs no redraw.
+    void changed();
 
   private:
     friend class Container;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "runtime/audio/Audio.h"
@@ -281,7 +282,12 @@ int play(const PlayerOptions& player, WindowOptions options) {
             rt.host = &host;
             const Uint64 start = SDL_GetTicks64();
             while (!host.quitting()) {
-                if (!host.turn(static_cast<double>(SDL_GetTicks64() - start))) SDL_Delay(4);
+                if (host.turn(static_cast<double>(SDL_GetTicks64() - start))) continue;
+                // Nothing was drawn: sleep until input arrives or the clock has
+                // something due (a frame tick, a timer), but never so long that
+                // a sound's end waits on the audio thread's queue.
+                const double due = std::min(rt.clock.untilNextDue(), 50.0);
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due)));
             }
             // Tear the content down while the sound device and the host still exist.
             rt.stage.reset();

@@ -180,7 +180,8 @@ void Clip::playheadTo(int frame) {
     // An action may drop the last reference to this clip (its screen unloaded).
     auto self = weak_from_this().lock();
     const auto serial = ++gotoSerial_;
-    if (currentFrame_ != frame) changed();
+    // The frame number itself is not drawn: what the frame places or moves
+    // says for itself whether a pixel changes.
     currentFrame_ = frame;
     showFrame(frame);
     // Something placed on the frame may already have moved the playhead on.
