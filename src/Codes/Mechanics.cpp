@@ -6,6 +6,7 @@
 #include "framework/Games/Click_GuoHe.h"
 #include "framework/Games/Click_ShowPicV2.h"
 #include "framework/Games/Click_SwitchV2.h"
+#include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
 #include "framework/Games/Print_Jump.h"
@@ -26,6 +27,9 @@ class Task final : public GameTask {
             game.Restart();
     }
     bool Check() override { return game.Check(); }
+    void Disarm() override {
+        if constexpr (requires { game.setSelectedColor(false); }) game.setSelectedColor(false);
+    }
     M game;
 };
 
@@ -162,6 +166,35 @@ MechanicUse use(const ClickShowPicV2& o) {
                o.segments.first, &screen, findElement(screen, o.picker));
     });
     return m;
+}
+
+// Free drag with counting areas.
+namespace {
+
+template <class M>
+MechanicUse countingDrag(const char* name, const DragFreeNoCopyCountArea& o) {
+    MechanicUse m;
+    m.name = name;
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run(o.areaPrefix, o.areaCount));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.areaCount));
+        if (!key || !entriesWithin(keys, o.key, *key, 0, o.count, "a count")) return {};
+        return make<M>([o, key = *key](M& g, rt::Clip& screen) {
+            g.InitGame(o.prefix, o.areaPrefix, o.count, o.areaCount, key, &screen);
+        });
+    };
+    return m;
+}
+
+}  // namespace
+
+MechanicUse use(const DragFreeNoCopyCountArea& o) {
+    return countingDrag<Drag_Free_NoCopy_CountArea>("Drag_Free_NoCopy_CountArea", o);
+}
+
+MechanicUse use(const DragFreeNoCopyCountAreaV2& o) {
+    return countingDrag<Drag_Free_NoCopy_CountAreaV2>("Drag_Free_NoCopy_CountAreaV2", o);
 }
 
 }  // namespace tadpole

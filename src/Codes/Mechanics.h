@@ -97,4 +97,19 @@ MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
 
+// Free drag with counting areas (Drag_Free_NoCopy_CountArea and its V2):
+// pictures go where they are dropped; key entry i is how many pictures area i
+// must hold.
+struct DragFreeNoCopyCountArea {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string areaPrefix = "area";
+    int areaCount = 0;
+    std::string key = "answer";
+};
+struct DragFreeNoCopyCountAreaV2 : DragFreeNoCopyCountArea {};
+
+MechanicUse use(const DragFreeNoCopyCountArea& o);
+MechanicUse use(const DragFreeNoCopyCountAreaV2& o);
+
 }  // namespace tadpole

@@ -1,6 +1,7 @@
 #include "Codes/Variants.h"
 
 #include "Codes/PressedPickerScreen.h"
+#include "Codes/RivalPickersScreen.h"
 
 namespace tadpole {
 
@@ -43,6 +44,33 @@ std::vector<GameVariant> makeRows() {
         {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
         {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
         {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+
+        // Lesson set 8: two toggle groups with rival pickers and a counting drag,
+        // toggling, (game3 borrows a row), pair linking.
+        {.set = 8,
+         .kind = 1,
+         .mechanics = {use(ClickSwitchV2{.count = 3, .key = "ans"}),
+                       use(ClickSwitchV2{
+                           .prefix = "Btn", .count = 1, .picker = "Color0", .key = "Ans"}),
+                       use(DragFreeNoCopyCountAreaV2{
+                           {.prefix = "BTn", .count = 2, .areaCount = 2, .key = "ANs"}})},
+         .screen = ownScreen<RivalPickersScreen>()},
+        {.set = 8, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 8, .kind = 4, .mechanics = {use(LinkSingle{.count = 10})}},
+
+        // Lesson set 9: four toggle hunts.
+        {.set = 9, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 9, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 10})}},
+        {.set = 9, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 8})}},
+        {.set = 9, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 4})}},
+
+        // Lesson set 11: toggling, painting with two colours, toggling.
+        {.set = 11, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 2})}},
+        {.set = 11,
+         .kind = 2,
+         .mechanics = {use(PrintJump{.count = 8, .palette = {.prefix = "color", .count = 2}})}},
+        {.set = 11, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
+        {.set = 11, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 6})}},
     };
 }
 
