@@ -64,6 +64,34 @@ std::vector<GameVariant> makeRows() {
         {.set = 9, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 8})}},
         {.set = 9, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 4})}},
 
+        // Lesson set 10: counting drag, classifying with alternative keys, two
+        // counting toggle groups over one row, classifying, toggling, slots
+        // judged by lists beside a counting drag on shared areas.
+        {.set = 10,
+         .kind = 1,
+         .mechanics = {use(DragFreeNoCopyCountArea{.count = 1, .areaCount = 2})}},
+        {.set = 10,
+         .kind = 2,
+         .mechanics = {use(
+             DragClassifyV3{.count = 2, .areaCount = 2, .alternatives = "alternatives"})}},
+        {.set = 10,
+         .kind = 3,
+         .mechanics = {use(ClickSwitchCountV2{.pictures = {.prefix = "btn", .count = 4},
+                                              .key = "ans"}),
+                       use(ClickSwitchCountV2{.pictures = {.prefix = "btn", .first = 4, .count = 3},
+                                              .key = "Ans"})}},
+        {.set = 10, .kind = 4, .mechanics = {use(DragClassifyV3{.count = 1, .areaCount = 1})}},
+        {.set = 10, .kind = 5, .mechanics = {use(ClickSwitchV2{.count = 1})}},
+        {.set = 10,
+         .kind = 6,
+         .mechanics = {use(
+             DragClassifyV3{.count = 2, .areaCount = 2, .alternatives = "alternatives"})}},
+        {.set = 10,
+         .kind = 7,
+         .mechanics = {use(DragFillV3{.count = 4, .areaCount = 4}),
+                       use(DragFreeNoCopyCountArea{
+                           .prefix = "Btn", .count = 4, .areaCount = 2, .key = "counts"})}},
+
         // Lesson set 11: toggling, painting with two colours, toggling.
         {.set = 11, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 2})}},
         {.set = 11,

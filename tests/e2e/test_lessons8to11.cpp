@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Form { Marks, Pairs, Paint, RivalPickers };
+enum class Form { Marks, Pairs, Paint, RivalPickers, Counts, Classify, CountMarks, SlotsAndCounts };
 
 struct Lesson {
     int number;
@@ -79,10 +79,63 @@ class LessonsEightToEleven : public DemoTest, public ::testing::WithParamInterfa
         const auto k = keyOf(field);
         std::size_t piece = 0;
         for (std::size_t a = 0; a < k.size(); ++a)
-            for (int n = 0; n < k[a]; ++n, ++piece) {
-                const std::size_t to = wrong && piece == 0 ? (a + 1) % k.size() : a;
-                ASSERT_TRUE(h.drag(name(prefix, piece), name("area", to))) << h.lastError();
+            for (int n = 0; n < k[a]; ++n, ++piece)
+                dragTo(name(prefix, piece), wrong && piece == 0 ? (a + 1) % k.size() : a);
+    }
+
+    void dragTo(const std::string& piece, std::size_t area) {
+        ASSERT_TRUE(h.drag(piece, name("area", area))) << h.lastError();
+    }
+    // Drags each picture to the area its key names; `wrong` takes the first
+    // one placed to the next area instead (or leaves it out where there is one).
+    void classify(bool wrong) {
+        const auto k = keyOf("answer");
+        const auto areas = static_cast<std::size_t>(screenAreas());
+        bool first = true;
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            if (k[i] < 0) continue;
+            auto to = static_cast<std::size_t>(k[i]);
+            if (wrong && first) {
+                first = false;
+                if (areas == 1) continue;
+                to = (to + 1) % areas;
             }
+            dragTo(name("btn", i), to);
+        }
+    }
+    int screenAreas() {
+        int n = 0;
+        while (h.find(name("area", static_cast<std::size_t>(n)))) ++n;
+        return n;
+    }
+    // Marks as many of each group as its count asks; `wrong` one more (or
+    // one fewer) in the first group.
+    void countMarks(bool wrong) {
+        click("color0");
+        std::size_t first = 0;
+        for (const auto& [field, size] : {std::pair<std::string, int>{"ans", 4}, {"Ans", 3}}) {
+            int need = screen()->movie()->data().params.at(field).get<int>();
+            if (wrong && first == 0) need += need < size ? 1 : -1;
+            for (int i = 0; i < need; ++i) click(name("btn", first + static_cast<std::size_t>(i)));
+            first += static_cast<std::size_t>(size);
+        }
+    }
+    // Slots by their lists, the free pictures by their counts; `wrong` also
+    // drops a piece no list names on the first slot.
+    void slotsAndCounts(bool wrong) {
+        const auto lists =
+            screen()->movie()->data().params.at("lists").get<std::vector<std::vector<int>>>();
+        std::vector<bool> named(4, false);
+        for (std::size_t a = 0; a < lists.size(); ++a)
+            for (int p : lists[a]) named[static_cast<std::size_t>(p)] = true;
+        for (std::size_t a = 0; a < lists.size(); ++a)
+            if (!lists[a].empty()) dragTo(name("btn", static_cast<std::size_t>(lists[a][0])), a);
+        counts("Btn", "counts", false);
+        if (wrong) {
+            const auto spare = std::find(named.begin(), named.end(), false);
+            ASSERT_NE(spare, named.end());
+            dragTo(name("btn", static_cast<std::size_t>(spare - named.begin())), 0);
+        }
     }
 
     void play(Form form, bool wrong) {
@@ -97,6 +150,14 @@ class LessonsEightToEleven : public DemoTest, public ::testing::WithParamInterfa
                 marks("btn", "color0", "ans", false);
                 marks("Btn", "Color0", "Ans", false);
                 return counts("BTn", "ANs", wrong);
+            case Form::Counts:
+                return counts("btn", "answer", wrong);
+            case Form::Classify:
+                return classify(wrong);
+            case Form::CountMarks:
+                return countMarks(wrong);
+            case Form::SlotsAndCounts:
+                return slotsAndCounts(wrong);
         }
     }
 };
@@ -140,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, LessonsEightToEleven,
     ::testing::Values(Lesson{8, {Form::RivalPickers, Form::Marks, Form::Paint, Form::Pairs}},
                       Lesson{9, {Form::Marks, Form::Marks, Form::Marks, Form::Marks}},
+                      Lesson{10,
+                             {Form::Counts, Form::Classify, Form::CountMarks, Form::Classify,
+                              Form::Marks, Form::Classify, Form::SlotsAndCounts}},
                       Lesson{11, {Form::Marks, Form::Paint, Form::Marks, Form::Marks}}),
     [](const ::testing::TestParamInfo<Lesson>& p) {
         return "Lesson" + std::to_string(p.param.number);
@@ -189,6 +253,83 @@ TEST_F(RivalWands, OnlyTheLastTappedWandsCardsAnswer) {
     click("Btn0");
     EXPECT_EQ(frame("btn1"), 2);
     EXPECT_EQ(frame("Btn0"), 2);
+}
+
+// Lesson 10's own rules, on its demo screens: either key of the classifying
+// games is right, and on the farm a slot piece on a basket spoils the verdict
+// whatever the apples show.
+class LessonTenRules : public DemoTest {
+  protected:
+    // Walks the chain forward to game<kind>, from the menu the first time.
+    void walkTo(int kind) {
+        if (!game()) {
+            click("btn9");
+            ASSERT_TRUE(menuShown());
+            click("a3");
+            ASSERT_TRUE(arrived(1));
+        }
+        while (game()->kind() < kind) {
+            const int next = game()->kind() + 1;
+            click("btnNext");
+            ASSERT_TRUE(arrived(next));
+        }
+    }
+};
+
+TEST_F(LessonTenRules, EitherKeyOrNone) {
+    struct Case {
+        int kind;
+        std::vector<std::pair<const char*, const char*>> drops;
+        bool cheer;
+    };
+    const Case cases[] = {
+        // One fish in the bowl, the other in no area: either fish will do.
+        {2, {{"btn0", "area0"}}, true},
+        {2, {{"btn1", "area0"}}, true},
+        {2, {{"btn0", "area0"}, {"btn1", "area0"}}, false},
+        {2, {{"btn0", "area0"}, {"btn1", "area1"}}, false},
+        {2, {{"btn0", "area1"}}, false},
+        // One chick per nest, in either nest.
+        {6, {{"btn0", "area0"}, {"btn1", "area1"}}, true},
+        {6, {{"btn0", "area1"}, {"btn1", "area0"}}, true},
+        {6, {{"btn0", "area0"}, {"btn1", "area0"}}, false},
+        {6, {{"btn1", "area1"}}, false},
+        // The farm: the dog and chick home, three and one apples...
+        {7,
+         {{"btn0", "area2"},
+          {"btn1", "area3"},
+          {"Btn0", "area0"},
+          {"Btn1", "area0"},
+          {"Btn2", "area0"},
+          {"Btn3", "area1"}},
+         true},
+        // ...and a cat on either basket spoils it.
+        {7,
+         {{"btn0", "area2"},
+          {"btn1", "area3"},
+          {"Btn0", "area0"},
+          {"Btn1", "area0"},
+          {"Btn2", "area0"},
+          {"Btn3", "area1"},
+          {"btn2", "area0"}},
+         false},
+        {7,
+         {{"btn0", "area2"},
+          {"btn1", "area3"},
+          {"Btn0", "area0"},
+          {"Btn1", "area0"},
+          {"Btn2", "area0"},
+          {"Btn3", "area1"},
+          {"btn2", "area1"}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("game" + std::to_string(c.kind) + " case " + std::to_string(&c - cases));
+        walkTo(c.kind);
+        click("btnRestart");
+        for (auto [piece, area] : c.drops) ASSERT_TRUE(h.drag(piece, area)) << h.lastError();
+        EXPECT_EQ(checkAndWatch(), c.cheer);
+    }
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ from svg import text as svg_text
 
 import games_set08
 import games_set09
+import games_set10
 import games_set11
+from game_countmarks import count_marks_screen
+from game_drag import drag_screen
 from game_marks import marks_screen
 from game_paintrows import paint_rows_screen
 from game_pairs import pairs_screen
@@ -130,6 +133,7 @@ GAMES = {
     2: LESSON2_GAMES,
     8: games_set08.GAMES,
     9: games_set09.GAMES,
+    10: games_set10.GAMES,
     11: games_set11.GAMES,
 }
 
@@ -316,7 +320,8 @@ GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
 # Screen kinds of lesson sets 8 - 11.
 GAME_KINDS.update({"marks": marks_screen, "rival": rival_screen, "pairs": pairs_screen,
-                   "paint_rows": paint_rows_screen})
+                   "paint_rows": paint_rows_screen, "drag": drag_screen,
+                   "count_marks": count_marks_screen})
 
 
 def game_movie(index, count, task):
