@@ -178,12 +178,19 @@ MechanicUse use(const ClickShowPicV2& o) {
 // Free drag with counting areas.
 namespace {
 
-template <class M>
-MechanicUse countingDrag(const char* name, const DragFreeNoCopyCountArea& o) {
+// The drag mechanics: a run of pieces and a run of areas.
+template <class Options>
+MechanicUse piecesAndAreas(const char* name, const Options& o) {
     MechanicUse m;
     m.name = name;
     m.elements.add(run(o.prefix, o.count));
     m.elements.add(run(o.areaPrefix, o.areaCount));
+    return m;
+}
+
+template <class M>
+MechanicUse countingDrag(const char* name, const DragFreeNoCopyCountArea& o) {
+    MechanicUse m = piecesAndAreas(name, o);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.areaCount));
         if (!key || !entriesWithin(keys, o.key, *key, 0, o.count, "a count")) return {};
@@ -245,10 +252,7 @@ bool regionsSound(KeyReader& keys, const std::vector<int>& key, int areas,
 }  // namespace
 
 MechanicUse use(const DragClassifyV3& o) {
-    MechanicUse m;
-    m.name = "Drag_ClassifyV3";
-    m.elements.add(run(o.prefix, o.count));
-    m.elements.add(run(o.areaPrefix, o.areaCount));
+    MechanicUse m = piecesAndAreas("Drag_ClassifyV3", o);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         if (!key || !regionsSound(keys, *key, o.areaCount,
@@ -281,10 +285,7 @@ MechanicUse use(const DragClassifyV3& o) {
 
 // Drag into slots judged by lists given at check time (Drag_FillV3's Check3).
 MechanicUse use(const DragFillV3& o) {
-    MechanicUse m;
-    m.name = "Drag_FillV3";
-    m.elements.add(run(o.prefix, o.count));
-    m.elements.add(run(o.areaPrefix, o.areaCount));
+    MechanicUse m = piecesAndAreas("Drag_FillV3", o);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         // The start-up key only sets the slots; the lists judge.
         auto key = keys.ints(o.key, size(o.areaCount));

@@ -277,10 +277,17 @@ class LessonTenRules : public DemoTest {
 };
 
 TEST_F(LessonTenRules, EitherKeyOrNone) {
+    using Drops = std::vector<std::pair<const char*, const char*>>;
     struct Case {
         int kind;
-        std::vector<std::pair<const char*, const char*>> drops;
+        Drops drops;
         bool cheer;
+    };
+    const Drops farm = {{"btn0", "area2"}, {"btn1", "area3"}, {"Btn0", "area0"},
+                        {"Btn1", "area0"}, {"Btn2", "area0"}, {"Btn3", "area1"}};
+    auto plus = [](Drops d, std::pair<const char*, const char*> more) {
+        d.push_back(more);
+        return d;
     };
     const Case cases[] = {
         // One fish in the bowl, the other in no area: either fish will do.
@@ -295,33 +302,10 @@ TEST_F(LessonTenRules, EitherKeyOrNone) {
         {6, {{"btn0", "area0"}, {"btn1", "area0"}}, false},
         {6, {{"btn1", "area1"}}, false},
         // The farm: the dog and chick home, three and one apples...
-        {7,
-         {{"btn0", "area2"},
-          {"btn1", "area3"},
-          {"Btn0", "area0"},
-          {"Btn1", "area0"},
-          {"Btn2", "area0"},
-          {"Btn3", "area1"}},
-         true},
+        {7, farm, true},
         // ...and a cat on either basket spoils it.
-        {7,
-         {{"btn0", "area2"},
-          {"btn1", "area3"},
-          {"Btn0", "area0"},
-          {"Btn1", "area0"},
-          {"Btn2", "area0"},
-          {"Btn3", "area1"},
-          {"btn2", "area0"}},
-         false},
-        {7,
-         {{"btn0", "area2"},
-          {"btn1", "area3"},
-          {"Btn0", "area0"},
-          {"Btn1", "area0"},
-          {"Btn2", "area0"},
-          {"Btn3", "area1"},
-          {"btn2", "area1"}},
-         false},
+        {7, plus(farm, {"btn2", "area0"}), false},
+        {7, plus(farm, {"btn2", "area1"}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("game" + std::to_string(c.kind) + " case " + std::to_string(&c - cases));
