@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,7 @@ struct Lesson {
     int number;
     std::vector<Form> games;  // game1 ... in chain order
 };
+void PrintTo(const Lesson& l, std::ostream* os) { *os << "lesson " << l.number; }
 
 class LessonsEightToEleven : public DemoTest, public ::testing::WithParamInterface<Lesson> {
   protected:
@@ -138,6 +142,27 @@ class LessonsEightToEleven : public DemoTest, public ::testing::WithParamInterfa
         }
     }
 
+    // Where each picture of the task stands and which frame it shows: the
+    // elements btn<i>, Btn<i>, BTn<i>.
+    struct Look {
+        double x, y;
+        int frame;
+        bool operator==(const Look&) const = default;
+    };
+    std::map<std::string, Look> looks() {
+        std::map<std::string, Look> all;
+        for (const auto& c : screen()->children()) {
+            const std::string& n = c->name();
+            const bool task =
+                (n.rfind("btn", 0) == 0 || n.rfind("Btn", 0) == 0 || n.rfind("BTn", 0) == 0) &&
+                n.size() > 3 && std::isdigit(static_cast<unsigned char>(n[3]));
+            if (!task) continue;
+            auto clip = std::dynamic_pointer_cast<rt::Clip>(c);
+            all[n] = {c->x(), c->y(), clip ? clip->currentFrame() : 0};
+        }
+        return all;
+    }
+
     void play(Form form, bool wrong) {
         switch (form) {
             case Form::Marks:
@@ -176,9 +201,11 @@ TEST_P(LessonsEightToEleven, EveryGameRightAndWrongAlongTheChain) {
         SCOPED_TRACE("game" + std::to_string(kind));
         ASSERT_TRUE(game()->playable());
         const Form form = lesson.games[static_cast<std::size_t>(kind - 1)];
+        const auto start = looks();
         play(form, true);
         EXPECT_FALSE(checkAndWatch());
         click("btnRestart");
+        EXPECT_EQ(looks(), start) << "restart left a picture moved or marked";
         play(form, false);
         EXPECT_TRUE(checkAndWatch());
         if (kind < last) {

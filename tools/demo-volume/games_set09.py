@@ -29,7 +29,7 @@ GAMES = [
            (pic.cheese, True), (_c(pic.whale, BLUE), False)],
           "Tap the magic wand, then tap everything that is yellow.",
           rows(8, 4, 300, 100, 200, 230), size=140, wand="#f39c12", wand_at=(70, 230)),
-    marks("Where are the rabbits?", "river",
+    marks("Where are the rabbits?", "garden",
           [(pic.rabbit, True), (pic.cat, False), (pic.rabbit, True), (pic.dog, False)],
           "Tap the magic wand, then tap the two rabbits.",
           rows(4, 4, 250, 200, 250, 0), size=200, wand="#8e44ad", wand_at=(60, 250)),
