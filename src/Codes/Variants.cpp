@@ -7,6 +7,13 @@ namespace tadpole {
 
 namespace {
 
+// GCC 12 at -O3 takes the strings inside nested designated initialisers
+// (`.palette = {.prefix = ...}`) for uninitialised once the table is large:
+// a false positive that warnings-as-errors would turn into a broken build.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -101,6 +108,9 @@ std::vector<GameVariant> makeRows() {
         {.set = 11, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 6})}},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
