@@ -6,6 +6,10 @@
 #include "framework/Games/Click_GuoHe.h"
 #include "framework/Games/Click_ShowPicV2.h"
 #include "framework/Games/Click_SwitchV2.h"
+#include "framework/Games/Click_Switch_CountV2.h"
+#include "framework/Games/Drag_ClassifyV3.h"
+#include "framework/Games/Drag_FillV3.h"
+#include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
 #include "framework/Games/Print_Jump.h"
@@ -25,16 +29,23 @@ class Task final : public GameTask {
         else
             game.Restart();
     }
-    bool Check() override { return game.Check(); }
+    bool Check() override { return judge ? judge(game) : game.Check(); }
+    void Disarm() override {
+        if constexpr (requires { game.setSelectedColor(false); }) game.setSelectedColor(false);
+    }
     M game;
+    // A verdict other than the mechanic's own Check (alternative keys, lists
+    // given at check time); empty for Check.
+    std::function<bool(const M&)> judge;
 };
 
 // A maker that creates M and hands it to `init` with the screen.
 template <class M, class Init>
-MechanicUse::Maker make(Init init) {
-    return [init](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+MechanicUse::Maker make(Init init, std::function<bool(const M&)> judge = {}) {
+    return [init, judge](rt::Clip& screen) -> std::unique_ptr<GameTask> {
         auto task = std::make_unique<Task<M>>();
         init(task->game, screen);
+        task->judge = judge;
         return task;
     };
 }
@@ -161,6 +172,141 @@ MechanicUse use(const ClickShowPicV2& o) {
         g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
                o.segments.first, &screen, findElement(screen, o.picker));
     });
+    return m;
+}
+
+// Free drag with counting areas.
+namespace {
+
+// The drag mechanics: a run of pieces and a run of areas.
+template <class Options>
+MechanicUse piecesAndAreas(const char* name, const Options& o) {
+    MechanicUse m;
+    m.name = name;
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run(o.areaPrefix, o.areaCount));
+    return m;
+}
+
+template <class M>
+MechanicUse countingDrag(const char* name, const DragFreeNoCopyCountArea& o) {
+    MechanicUse m = piecesAndAreas(name, o);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.areaCount));
+        if (!key || !entriesWithin(keys, o.key, *key, 0, o.count, "a count")) return {};
+        return make<M>([o, key = *key](M& g, rt::Clip& screen) {
+            g.InitGame(o.prefix, o.areaPrefix, o.count, o.areaCount, key, &screen);
+        });
+    };
+    return m;
+}
+
+}  // namespace
+
+MechanicUse use(const DragFreeNoCopyCountArea& o) {
+    return countingDrag<Drag_Free_NoCopy_CountArea>("Drag_Free_NoCopy_CountArea", o);
+}
+
+MechanicUse use(const DragFreeNoCopyCountAreaV2& o) {
+    return countingDrag<Drag_Free_NoCopy_CountAreaV2>("Drag_Free_NoCopy_CountAreaV2", o);
+}
+
+// Toggle selection judged by a count (Click_Switch_CountV2).
+MechanicUse use(const ClickSwitchCountV2& o) {
+    MechanicUse m;
+    m.name = "Click_Switch_CountV2";
+    m.elements.add(o.pictures, std::max(o.defaultFrame, o.jumpFrame));
+    m.elements.add(o.picker);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto need = keys.count(o.key);
+        if (!need) return {};
+        if (*need > o.pictures.count) {
+            keys.fail(KeyReader::pointer(o.key) + " is " + std::to_string(*need) +
+                      ", more than the " + std::to_string(o.pictures.count) + " pictures");
+            return {};
+        }
+        return make<Click_Switch_CountV2>(
+            [o, need = *need](Click_Switch_CountV2& g, rt::Clip& screen) {
+                g.Init(o.pictures.prefix, o.defaultFrame, o.jumpFrame, o.pictures.first,
+                       o.pictures.count, need, &screen, findElement(screen, o.picker));
+            });
+    };
+    return m;
+}
+
+// Drag to classify (Drag_ClassifyV3), with alternative keys.
+namespace {
+
+// Each entry an area index or -2 (in no area); `where` names the entry.
+bool regionsSound(KeyReader& keys, const std::vector<int>& key, int areas,
+                  const std::function<std::string(std::size_t)>& where) {
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (key[i] != Drag_ClassifyV3::noRegion && (key[i] < 0 || key[i] >= areas)) {
+            keys.fail(where(i) + " is " + std::to_string(key[i]) + ", not an area 0.." +
+                      std::to_string(areas - 1) + " or -2");
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+MechanicUse use(const DragClassifyV3& o) {
+    MechanicUse m = piecesAndAreas("Drag_ClassifyV3", o);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        if (!key || !regionsSound(keys, *key, o.areaCount,
+                                  [&](std::size_t i) { return KeyReader::pointer(o.key, i); }))
+            return {};
+        std::vector<std::vector<int>> others;
+        if (!o.alternatives.empty()) {
+            auto alts = keys.alternatives(o.alternatives, size(o.count));
+            if (!alts) return {};
+            for (std::size_t a = 0; a < alts->size(); ++a)
+                if (!regionsSound(keys, (*alts)[a], o.areaCount, [&](std::size_t i) {
+                        return KeyReader::pointer(o.alternatives, a, i);
+                    }))
+                    return {};
+            others = std::move(*alts);
+        }
+        // Right by the key given at start-up, or else by any alternative.
+        auto judge = [others](const Drag_ClassifyV3& g) {
+            return g.Check() || std::any_of(others.begin(), others.end(),
+                                            [&](const auto& k) { return g.Check(k); });
+        };
+        return make<Drag_ClassifyV3>(
+            [o, key = *key](Drag_ClassifyV3& g, rt::Clip& screen) {
+                g.InitGame(o.prefix, o.areaPrefix, o.areaCount, key, &screen);
+            },
+            std::function<bool(const Drag_ClassifyV3&)>(judge));
+    };
+    return m;
+}
+
+// Drag into slots judged by lists given at check time (Drag_FillV3's Check3).
+MechanicUse use(const DragFillV3& o) {
+    MechanicUse m = piecesAndAreas("Drag_FillV3", o);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        // The start-up key only sets the slots; the lists judge.
+        auto key = keys.ints(o.key, size(o.areaCount));
+        if (!key || !entriesWithin(keys, o.key, *key, -1, o.count - 1, "a piece")) return {};
+        auto lists = keys.intLists(o.lists, size(o.areaCount));
+        if (!lists) return {};
+        for (std::size_t a = 0; a < lists->size(); ++a)
+            for (std::size_t i = 0; i < (*lists)[a].size(); ++i)
+                if ((*lists)[a][i] < 0 || (*lists)[a][i] >= o.count) {
+                    keys.fail(KeyReader::pointer(o.lists, a, i) + " is " +
+                              std::to_string((*lists)[a][i]) + ", not a piece 0.." +
+                              std::to_string(o.count - 1));
+                    return {};
+                }
+        return make<Drag_FillV3>(
+            [o, key = *key](Drag_FillV3& g, rt::Clip& screen) {
+                g.Init(o.prefix, o.areaPrefix, key, &screen, o.count);
+            },
+            std::function<bool(const Drag_FillV3&)>(
+                [lists = *lists](const Drag_FillV3& g) { return g.Check3(lists); }));
+    };
     return m;
 }
 

@@ -97,4 +97,59 @@ MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
 
+// Free drag with counting areas (Drag_Free_NoCopy_CountArea and its V2):
+// pictures go where they are dropped; key entry i is how many pictures area i
+// must hold.
+struct DragFreeNoCopyCountArea {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string areaPrefix = "area";
+    int areaCount = 0;
+    std::string key = "answer";
+};
+struct DragFreeNoCopyCountAreaV2 : DragFreeNoCopyCountArea {};
+
+MechanicUse use(const DragFreeNoCopyCountArea& o);
+MechanicUse use(const DragFreeNoCopyCountAreaV2& o);
+
+// Toggle selection judged by how many pictures show the toggled frame
+// (Click_Switch_CountV2); two can split one row by their runs. `key` names an
+// integer: the count required.
+struct ClickSwitchCountV2 {
+    ElementRun pictures = {.prefix = "btn"};
+    int defaultFrame = 1;
+    int jumpFrame = 2;
+    std::string picker = "color0";
+    std::string key = "answer";
+};
+
+// Drag to classify (Drag_ClassifyV3): key entry i is the area picture i must
+// lie in, -2 for none. `alternatives` names a params field of further keys of
+// the same form, any of which is right too ("" for none).
+struct DragClassifyV3 {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string areaPrefix = "area";
+    int areaCount = 0;
+    std::string key = "answer";
+    std::string alternatives = "";
+};
+
+// Drag into slots (Drag_FillV3) judged by lists given at check time: `lists`
+// names one list of piece indices per slot; one listed piece must sit on the
+// slot, an empty list means nothing may. `key` is the start-up key of one
+// entry per slot, which sets the slots and is not judged.
+struct DragFillV3 {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string areaPrefix = "area";
+    int areaCount = 0;
+    std::string key = "answer";
+    std::string lists = "lists";
+};
+
+MechanicUse use(const ClickSwitchCountV2& o);
+MechanicUse use(const DragClassifyV3& o);
+MechanicUse use(const DragFillV3& o);
+
 }  // namespace tadpole

@@ -1,11 +1,19 @@
 #include "Codes/Variants.h"
 
 #include "Codes/PressedPickerScreen.h"
+#include "Codes/RivalPickersScreen.h"
 
 namespace tadpole {
 
 namespace {
 
+// GCC 12 at -O3 takes the strings inside nested designated initialisers
+// (`.palette = {.prefix = ...}`) for uninitialised once the table is large:
+// a false positive that warnings-as-errors would turn into a broken build.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -43,8 +51,66 @@ std::vector<GameVariant> makeRows() {
         {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
         {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
         {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+
+        // Lesson set 8: two toggle groups with rival pickers and a counting drag,
+        // toggling, (game3 borrows a row), pair linking.
+        {.set = 8,
+         .kind = 1,
+         .mechanics = {use(ClickSwitchV2{.count = 3, .key = "ans"}),
+                       use(ClickSwitchV2{
+                           .prefix = "Btn", .count = 1, .picker = "Color0", .key = "Ans"}),
+                       use(DragFreeNoCopyCountAreaV2{
+                           {.prefix = "BTn", .count = 2, .areaCount = 2, .key = "ANs"}})},
+         .screen = ownScreen<RivalPickersScreen>()},
+        {.set = 8, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 8, .kind = 4, .mechanics = {use(LinkSingle{.count = 10})}},
+
+        // Lesson set 9: four toggle hunts.
+        {.set = 9, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 9, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 10})}},
+        {.set = 9, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 8})}},
+        {.set = 9, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 4})}},
+
+        // Lesson set 10: counting drag, classifying with alternative keys, two
+        // counting toggle groups over one row, classifying, toggling, slots
+        // judged by lists beside a counting drag on shared areas.
+        {.set = 10,
+         .kind = 1,
+         .mechanics = {use(DragFreeNoCopyCountArea{.count = 1, .areaCount = 2})}},
+        {.set = 10,
+         .kind = 2,
+         .mechanics = {use(
+             DragClassifyV3{.count = 2, .areaCount = 2, .alternatives = "alternatives"})}},
+        {.set = 10,
+         .kind = 3,
+         .mechanics = {use(ClickSwitchCountV2{.pictures = {.prefix = "btn", .count = 4},
+                                              .key = "ans"}),
+                       use(ClickSwitchCountV2{.pictures = {.prefix = "btn", .first = 4, .count = 3},
+                                              .key = "Ans"})}},
+        {.set = 10, .kind = 4, .mechanics = {use(DragClassifyV3{.count = 1, .areaCount = 1})}},
+        {.set = 10, .kind = 5, .mechanics = {use(ClickSwitchV2{.count = 1})}},
+        {.set = 10,
+         .kind = 6,
+         .mechanics = {use(
+             DragClassifyV3{.count = 2, .areaCount = 2, .alternatives = "alternatives"})}},
+        {.set = 10,
+         .kind = 7,
+         .mechanics = {use(DragFillV3{.count = 4, .areaCount = 4}),
+                       use(DragFreeNoCopyCountArea{
+                           .prefix = "Btn", .count = 4, .areaCount = 2, .key = "counts"})}},
+
+        // Lesson set 11: toggling, painting with two colours, toggling.
+        {.set = 11, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 2})}},
+        {.set = 11,
+         .kind = 2,
+         .mechanics = {use(PrintJump{.count = 8, .palette = {.prefix = "color", .count = 2}})}},
+        {.set = 11, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
+        {.set = 11, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 6})}},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

@@ -15,6 +15,17 @@ from movie import Movie, text
 from svg import INK, circle, doc, ellipse, line, path, polygon, rect
 from svg import text as svg_text
 
+import games_set08
+import games_set09
+import games_set10
+import games_set11
+from game_countmarks import count_marks_screen
+from game_drag import drag_screen
+from game_marks import marks_screen
+from game_paintrows import paint_rows_screen
+from game_pairs import pairs_screen
+from game_rival import rival_screen
+
 
 def link(title, backdrop, pairs, right_order, intro):
     """A linking screen: pairs[i] = (left picture, right picture); the right
@@ -120,6 +131,10 @@ LESSON2_GAMES = [
 GAMES = {
     1: LESSON1_GAMES,
     2: LESSON2_GAMES,
+    8: games_set08.GAMES,
+    9: games_set09.GAMES,
+    10: games_set10.GAMES,
+    11: games_set11.GAMES,
 }
 
 
@@ -303,6 +318,10 @@ def dots_screen(m, task):
 
 GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "toggle": toggle_screen,
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
+# Screen kinds of lesson sets 8 - 11.
+GAME_KINDS.update({"marks": marks_screen, "rival": rival_screen, "pairs": pairs_screen,
+                   "paint_rows": paint_rows_screen, "drag": drag_screen,
+                   "count_marks": count_marks_screen})
 
 
 def game_movie(index, count, task):
@@ -312,6 +331,8 @@ def game_movie(index, count, task):
     # screen, not fall through to the lesson menu's entries and home button below.
     m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])))
     m.params = GAME_KINDS[task["kind"]](m, task)
+    if "borrow" in task:  # a screen that plays another lesson set's row
+        m.params["borrow"] = task["borrow"]
     screen_title(m, task["title"])
     standard_buttons(m, chain_buttons(index, count))
     return m
