@@ -43,6 +43,53 @@ std::vector<GameVariant> makeRows() {
         {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
         {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
         {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+
+        // Lesson set 17: toggling, colour fill, painting by frames.
+        {.set = 17, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 8})}},
+        {.set = 17,
+         .kind = 2,
+         .mechanics = {use(
+             PrintColor2{.count = 3, .colours = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00}})}},
+        {.set = 17, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 17,
+         .kind = 4,
+         .mechanics = {use(PrintJump{.count = 4, .palette = {.prefix = "color", .count = 4}})}},
+        {.set = 17, .kind = 5, .mechanics = {use(ClickSwitchV2{.count = 3})}},
+
+        // Lesson set 18: slot dragging by type, by piece and by lists, colour fill.
+        {.set = 18,
+         .kind = 1,
+         .mechanics = {use(DragFillInClassifyOrder{.count = 5, .areas = {"area", 0, 5}})}},
+        {.set = 18,
+         .kind = 2,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0x00FF00}})}},
+        {.set = 18,
+         .kind = 3,
+         .mechanics = {use(DragFill2Lists{.count = 6, .areas = {"area", 0, 3}})}},
+        {.set = 18, .kind = 4, .mechanics = {use(DragFill{.count = 2, .areas = {"area", 0, 2}})}},
+        {.set = 18,
+         .kind = 5,
+         .mechanics = {use(PrintJumpV3{.count = 2, .palette = {.prefix = "btnC", .count = 2}})}},
+        {.set = 18,
+         .kind = 6,
+         .mechanics = {use(DragFill2Lists{.count = 6, .areas = {"area", 0, 6}})}},
+
+        // Lesson set 19: two linking screens and toggling; game4 borrows a row.
+        {.set = 19, .kind = 1, .mechanics = {use(LinkSingle{.count = 8})}},
+        {.set = 19, .kind = 2, .mechanics = {use(LinkSingle{.count = 8})}},
+        {.set = 19, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
+
+        // Lesson set 20: colour fill and toggling.
+        {.set = 20,
+         .kind = 1,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0xFFFF00, 0x00FF00}})}},
+        {.set = 20, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 20,
+         .kind = 3,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xE60027, 0xFFFF00, 0x2F79FD}})}},
+        {.set = 20,
+         .kind = 4,
+         .mechanics = {use(PrintColor2{.count = 6, .colours = {0xE60027, 0xFFFF00, 0x00E7FE}})}},
     };
 }
 

@@ -8,6 +8,13 @@ register it in GAME_KINDS.
 """
 
 import art as A
+import game_borrow
+import game_drag
+import game_fill
+import games_set17
+import games_set18
+import games_set19
+import games_set20
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
 from frame import chain_buttons, screen_title, standard_buttons
@@ -120,6 +127,10 @@ LESSON2_GAMES = [
 GAMES = {
     1: LESSON1_GAMES,
     2: LESSON2_GAMES,
+    17: games_set17.GAMES,
+    18: games_set18.GAMES,
+    19: games_set19.GAMES,
+    20: games_set20.GAMES,
 }
 
 
@@ -303,6 +314,9 @@ def dots_screen(m, task):
 
 GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "toggle": toggle_screen,
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
+GAME_KINDS.update(game_fill.KINDS)
+GAME_KINDS.update(game_drag.KINDS)
+GAME_KINDS.update(game_borrow.KINDS)
 
 
 def game_movie(index, count, task):
