@@ -1,5 +1,5 @@
 """Lesson 18's games: sort by colour, colour the cherries, feed the pets,
-put pictures on their shadows, paint two pictures, water and land animals."""
+match pictures, paint two pictures, water and land animals."""
 
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
@@ -12,7 +12,7 @@ def pot(colour):
     return lambda: pic.paint_pot(colour)
 
 
-def shadow(drawing):
+def faint(drawing):
     """A faint picture: the place a piece belongs."""
     return lambda: '<g opacity="0.35">%s</g>' % drawing()
 
@@ -50,10 +50,10 @@ GAMES = [
                [(bowl(pic.dog), 140, 300, [0]), (bowl(pic.cat), 330, 300, [1, 2]),
                 (bowl(pic.cat), 520, 300, [1, 2])],
                "Give the dog its bone and each cat a fish. The balls can go anywhere."),
-    slots("Find the shadows", "beach",
+    slots("Match the pictures", "beach",
           [(lambda: pic.whale(BLUE), 900, 200), (lambda: pic.frog(GREEN), 1060, 200)],
-          [(shadow(lambda: pic.frog(GREEN)), 250, 260, 1), (shadow(lambda: pic.whale(BLUE)), 520, 260, 0)],
-          "Drag each animal onto its shadow."),
+          [(faint(lambda: pic.frog(GREEN)), 250, 260, 1), (faint(lambda: pic.whale(BLUE)), 520, 260, 0)],
+          "Drag each animal to the box with its picture."),
     paint_v3("Paint the leaf and the drop", "sky", [("green", GREEN), ("blue", BLUE)],
              [("leaf", pic.leaf, "green"), ("raindrop", pic.raindrop, "blue")],
              "Pick a colour, then paint the leaf green and the raindrop blue."),

@@ -1,5 +1,5 @@
 """Lesson 19's games: join the same colours, join animals to their food, find
-what flies, and a borrowed shadow game."""
+what flies, and a borrowed picture match."""
 
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
@@ -11,7 +11,7 @@ def c(drawing, colour):
     return lambda: drawing(colour)
 
 
-def shadow(drawing):
+def faint(drawing):
     return lambda: '<g opacity="0.35">%s</g>' % drawing()
 
 
@@ -34,10 +34,10 @@ GAMES = [
      "pictures": [(pic.cat, False), (c(pic.chick, YELLOW), True), (pic.fish, False),
                   (c(pic.ladybird, RED), True), (pic.dog, False)],
      "intro": "Tap the magic wand. Then tap the animals that can fly."},
-    # No row of its own: it plays lesson set 18's shadow game.
+    # No row of its own: it plays lesson set 18's picture match.
     borrowed(18, "game4",
-             slots("Find the shadows", "meadow",
-                   [(pic.rabbit, 300, 380), (pic.monkey, 480, 380)],
-                   [(shadow(pic.monkey), 620, 160, 1), (shadow(pic.rabbit), 900, 160, 0)],
-                   "Drag the rabbit and the monkey onto their shadows.")),
+             slots("Match the pictures", "meadow",
+                   [(pic.rabbit, 300, 400), (pic.monkey, 480, 400)],
+                   [(faint(pic.monkey), 640, 210, 1), (faint(pic.rabbit), 900, 210, 0)],
+                   "Drag the rabbit and the monkey to the boxes with their pictures.")),
 ]
