@@ -185,11 +185,26 @@ class JudgedTask final : public GameTask {
     std::function<bool(const M&)> judge;
 };
 
-ElementNeeds pieceNeeds(const std::string& prefix, int count, const ElementRun& areas) {
-    ElementNeeds needs;
-    needs.add(run(prefix, count));
-    needs.add(areas);
-    return needs;
+// A key of n integers, each lowest..highest; `init(game, screen, key)` sets the mechanic up.
+template <class M, class Init>
+std::function<MechanicUse::Maker(KeyReader&)> boundedKey(std::string field, std::size_t n,
+                                                         int lowest, int highest, std::string what,
+                                                         Init init) {
+    return [=](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(field, n);
+        if (!key || !entriesWithin(keys, field, *key, lowest, highest, what)) return {};
+        return make<M>([init, key = *key](M& g, rt::Clip& screen) { init(g, screen, key); });
+    };
+}
+
+// A drag mechanic's name and its pieces and slots; the caller adds how it is prepared.
+MechanicUse dragMechanic(const char* name, const std::string& prefix, int count,
+                         const ElementRun& areas) {
+    MechanicUse m;
+    m.name = name;
+    m.elements.add(run(prefix, count));
+    m.elements.add(areas);
+    return m;
 }
 
 }  // namespace
@@ -200,36 +215,26 @@ MechanicUse use(const PrintColor2& o) {
     const int colours = static_cast<int>(o.colours.size());
     m.elements.add(run(o.prefix, o.count));
     m.elements.add(run("btnC", colours), 2);
-    m.prepare = [o, colours](KeyReader& keys) -> MechanicUse::Maker {
-        auto key = keys.ints(o.key, size(o.count));
-        if (!key || !entriesWithin(keys, o.key, *key, -2, colours - 1, "a colour index or"))
-            return {};
-        return make<Print_Color2>([o, key = *key](Print_Color2& g, rt::Clip& screen) {
+    m.prepare = boundedKey<Print_Color2>(
+        o.key, size(o.count), -2, colours - 1, "a colour index or",
+        [o](Print_Color2& g, rt::Clip& screen, const std::vector<int>& key) {
             g.Init(o.prefix, o.count, o.colours, key, &screen, o.unpainted);
         });
-    };
     return m;
 }
 
 MechanicUse use(const DragFill& o) {
-    MechanicUse m;
-    m.name = "Drag_Fill";
-    m.elements = pieceNeeds(o.prefix, o.count, o.areas);
-    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
-        auto key = keys.ints(o.key, size(o.areas.count));
-        if (!key || !entriesWithin(keys, o.key, *key, -1, o.count - 1, "a piece index or"))
-            return {};
-        return make<Drag_Fill>([o, key = *key](Drag_Fill& g, rt::Clip& screen) {
-            g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
-        });
-    };
+    MechanicUse m = dragMechanic("Drag_Fill", o.prefix, o.count, o.areas);
+    m.prepare =
+        boundedKey<Drag_Fill>(o.key, size(o.areas.count), -1, o.count - 1, "a piece index or",
+                              [o](Drag_Fill& g, rt::Clip& screen, const std::vector<int>& key) {
+                                  g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
+                              });
     return m;
 }
 
 MechanicUse use(const DragFill2Lists& o) {
-    MechanicUse m;
-    m.name = "Drag_Fill2";
-    m.elements = pieceNeeds(o.prefix, o.count, o.areas);
+    MechanicUse m = dragMechanic("Drag_Fill2", o.prefix, o.count, o.areas);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto lists = keys.intLists(o.key, size(o.areas.count));
         if (!lists) return {};
@@ -253,9 +258,7 @@ MechanicUse use(const DragFill2Lists& o) {
 }
 
 MechanicUse use(const DragFillInClassifyOrder& o) {
-    MechanicUse m;
-    m.name = "Drag_FillInClassifyOrder";
-    m.elements = pieceNeeds(o.prefix, o.count, o.areas);
+    MechanicUse m = dragMechanic("Drag_FillInClassifyOrder", o.prefix, o.count, o.areas);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto types = keys.ints(o.types, size(o.count));
         if (!types || !entriesWithin(keys, o.types, *types, 0, 1000000, "a type")) return {};
