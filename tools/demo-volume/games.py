@@ -11,6 +11,7 @@ import art as A
 import game_borrow
 import game_drag
 import game_fill
+import game_link
 import games_set17
 import games_set18
 import games_set19
@@ -316,6 +317,7 @@ GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
 GAME_KINDS.update(game_fill.KINDS)
 GAME_KINDS.update(game_drag.KINDS)
+GAME_KINDS.update(game_link.KINDS)
 GAME_KINDS.update(game_borrow.KINDS)
 
 

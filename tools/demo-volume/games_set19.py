@@ -5,6 +5,7 @@ import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
 from game_borrow import borrowed
 from game_drag import slots
+from game_link import pairs_link
 
 
 def c(drawing, colour):
@@ -16,20 +17,15 @@ def faint(drawing):
 
 
 GAMES = [
-    {"kind": "link", "title": "Same colour", "backdrop": "sky",
-     "pairs": [(("apple", c(pic.apple, RED)), ("ladybird", c(pic.ladybird, RED))),
-               (("sun", c(pic.sun, YELLOW)), ("chick", c(pic.chick, YELLOW))),
-               (("leaf", c(pic.leaf, GREEN)), ("frog", c(pic.frog, GREEN))),
-               (("drop", c(pic.raindrop, BLUE)), ("whale", c(pic.whale, BLUE)))],
-     "right_order": [2, 3, 1, 0],
-     "intro": "Join each picture to the one of the same colour, then press the tick."},
-    {"kind": "link", "title": "Who eats what?", "backdrop": "garden",
-     "pairs": [(("mouse", pic.mouse), ("cheese", pic.cheese)),
-               (("monkey", pic.monkey), ("banana", pic.banana)),
-               (("rabbit", pic.rabbit), ("carrot", pic.carrot)),
-               (("dog", pic.dog), ("bone", pic.bone))],
-     "right_order": [1, 3, 0, 2],
-     "intro": "Join each animal to the food it likes."},
+    pairs_link("Same colour", "sky",
+               [(c(pic.apple, RED), c(pic.ladybird, RED)), (c(pic.sun, YELLOW), c(pic.chick, YELLOW)),
+                (c(pic.leaf, GREEN), c(pic.frog, GREEN)), (c(pic.raindrop, BLUE), c(pic.whale, BLUE))],
+               [2, 3, 1, 0],
+               "Join each picture to the one of the same colour, then press the tick."),
+    pairs_link("Who eats what?", "garden",
+               [(pic.mouse, pic.cheese), (pic.monkey, pic.banana), (pic.rabbit, pic.carrot), (pic.dog, pic.bone)],
+               [1, 3, 0, 2],
+               "Join each animal on top to the food it likes below.", rows=True),
     {"kind": "toggle", "title": "Who can fly?", "backdrop": "sky",
      "pictures": [(pic.cat, False), (c(pic.chick, YELLOW), True), (pic.fish, False),
                   (c(pic.ladybird, RED), True), (pic.dog, False)],
