@@ -1,7 +1,7 @@
 """Lesson 20's games: a traffic light, find the fruit, a boat, a house."""
 
 import pictures as pic
-from colours import BLUE, GREEN, RED
+from colours import GREEN, RED
 from game_fill import fill
 from svg import circle, polygon, rect
 
