@@ -117,7 +117,7 @@ struct PrintColor2 {
 struct DragFill {
     std::string prefix = "btn";
     int count = 0;
-    ElementRun areas = {.prefix = "area"};
+    ElementRun areas = {};  // rows write it: most use `area0` …
     std::string key = "answer";
 };
 
@@ -127,7 +127,7 @@ struct DragFill {
 struct DragFill2Lists {
     std::string prefix = "btn";
     int count = 0;
-    ElementRun areas = {.prefix = "area"};
+    ElementRun areas = {};  // rows write it: most use `area0` …
     std::string key = "lists";
 };
 
@@ -136,7 +136,7 @@ struct DragFill2Lists {
 struct DragFillInClassifyOrder {
     std::string prefix = "btn";
     int count = 0;
-    ElementRun areas = {.prefix = "area"};
+    ElementRun areas = {};  // rows write it: most use `area0` …
     std::string types = "types";
     std::string key = "answer";
 };

@@ -6,6 +6,15 @@ namespace tadpole {
 
 namespace {
 
+// The slots `area0` … of a drag row.
+ElementRun slots(int count) { return {.prefix = "area", .count = count}; }
+
+// GCC 12 at -O3 takes the unwinding paths of this long list of temporaries for
+// reads of strings not yet built (-Wmaybe-uninitialized); no such read exists.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -59,20 +68,16 @@ std::vector<GameVariant> makeRows() {
         // Lesson set 18: slot dragging by type, by piece and by lists, colour fill.
         {.set = 18,
          .kind = 1,
-         .mechanics = {use(DragFillInClassifyOrder{.count = 5, .areas = {"area", 0, 5}})}},
+         .mechanics = {use(DragFillInClassifyOrder{.count = 5, .areas = slots(5)})}},
         {.set = 18,
          .kind = 2,
          .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0x00FF00}})}},
-        {.set = 18,
-         .kind = 3,
-         .mechanics = {use(DragFill2Lists{.count = 6, .areas = {"area", 0, 3}})}},
-        {.set = 18, .kind = 4, .mechanics = {use(DragFill{.count = 2, .areas = {"area", 0, 2}})}},
+        {.set = 18, .kind = 3, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(3)})}},
+        {.set = 18, .kind = 4, .mechanics = {use(DragFill{.count = 2, .areas = slots(2)})}},
         {.set = 18,
          .kind = 5,
          .mechanics = {use(PrintJumpV3{.count = 2, .palette = {.prefix = "btnC", .count = 2}})}},
-        {.set = 18,
-         .kind = 6,
-         .mechanics = {use(DragFill2Lists{.count = 6, .areas = {"area", 0, 6}})}},
+        {.set = 18, .kind = 6, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(6)})}},
 
         // Lesson set 19: two linking screens and toggling; game4 borrows a row.
         {.set = 19, .kind = 1, .mechanics = {use(LinkSingle{.count = 8})}},
@@ -92,6 +97,9 @@ std::vector<GameVariant> makeRows() {
          .mechanics = {use(PrintColor2{.count = 6, .colours = {0xE60027, 0xFFFF00, 0x00E7FE}})}},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
