@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Codes/GameTask.h"
 #include "Codes/KeyReader.h"
@@ -151,5 +153,51 @@ struct DragFillV3 {
 MechanicUse use(const ClickSwitchCountV2& o);
 MechanicUse use(const DragClassifyV3& o);
 MechanicUse use(const DragFillV3& o);
+// Colour fill (Print_Color2), slot dragging (Drag_Fill, Drag_Fill2) and typed
+// slots (Drag_FillInClassifyOrder).
+
+// Colour fill from the palette btnC0 …, colours in palette order: key entry k =
+// colour k, -1 any colour, -2 left uncoloured.
+struct PrintColor2 {
+    std::string prefix = "btnA";
+    int count = 0;
+    std::vector<std::uint32_t> colours = {};
+    std::uint32_t unpainted = 0xFFFFFF;
+    std::string key = "answer";
+};
+
+// Drag pieces into slots: key of the piece each slot must hold, negative =
+// unjudged. `count` pieces; the slot count is the run's.
+struct DragFill {
+    std::string prefix = "btn";
+    int count = 0;
+    ElementRun areas = {};  // rows write it: most use `area0` …
+    std::string key = "answer";
+};
+
+// Drag_Fill judged by lists given at check time: one list per slot, one of whose
+// pieces must sit on it; an empty list leaves the slot unjudged, and pieces named
+// in no list never change the verdict.
+struct DragFill2Lists {
+    std::string prefix = "btn";
+    int count = 0;
+    ElementRun areas = {};  // rows write it: most use `area0` …
+    std::string key = "lists";
+};
+
+// Typed slots: each piece has a type (`types`), each slot asks for a type
+// (`key`, negative = unjudged); pieces of one type are interchangeable.
+struct DragFillInClassifyOrder {
+    std::string prefix = "btn";
+    int count = 0;
+    ElementRun areas = {};  // rows write it: most use `area0` …
+    std::string types = "types";
+    std::string key = "answer";
+};
+
+MechanicUse use(const PrintColor2& o);
+MechanicUse use(const DragFill& o);
+MechanicUse use(const DragFill2Lists& o);
+MechanicUse use(const DragFillInClassifyOrder& o);
 
 }  // namespace tadpole

@@ -7,9 +7,11 @@ namespace tadpole {
 
 namespace {
 
-// GCC 12 at -O3 takes the strings inside nested designated initialisers
-// (`.palette = {.prefix = ...}`) for uninitialised once the table is large:
-// a false positive that warnings-as-errors would turn into a broken build.
+// The slots `area0` … of a drag row.
+ElementRun slots(int count) { return {.prefix = "area", .count = count}; }
+
+// GCC 12 at -O3 takes the unwinding paths of this long list of temporaries for
+// reads of strings not yet built (-Wmaybe-uninitialized); no such read exists.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -106,6 +108,48 @@ std::vector<GameVariant> makeRows() {
          .mechanics = {use(PrintJump{.count = 8, .palette = {.prefix = "color", .count = 2}})}},
         {.set = 11, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
         {.set = 11, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        // Lesson set 17: toggling, colour fill, painting by frames.
+        {.set = 17, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 8})}},
+        {.set = 17,
+         .kind = 2,
+         .mechanics = {use(
+             PrintColor2{.count = 3, .colours = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00}})}},
+        {.set = 17, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 17,
+         .kind = 4,
+         .mechanics = {use(PrintJump{.count = 4, .palette = {.prefix = "color", .count = 4}})}},
+        {.set = 17, .kind = 5, .mechanics = {use(ClickSwitchV2{.count = 3})}},
+
+        // Lesson set 18: slot dragging by type, by piece and by lists, colour fill.
+        {.set = 18,
+         .kind = 1,
+         .mechanics = {use(DragFillInClassifyOrder{.count = 5, .areas = slots(5)})}},
+        {.set = 18,
+         .kind = 2,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0x00FF00}})}},
+        {.set = 18, .kind = 3, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(3)})}},
+        {.set = 18, .kind = 4, .mechanics = {use(DragFill{.count = 2, .areas = slots(2)})}},
+        {.set = 18,
+         .kind = 5,
+         .mechanics = {use(PrintJumpV3{.count = 2, .palette = {.prefix = "btnC", .count = 2}})}},
+        {.set = 18, .kind = 6, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(6)})}},
+
+        // Lesson set 19: two linking screens and toggling; game4 borrows a row.
+        {.set = 19, .kind = 1, .mechanics = {use(LinkSingle{.count = 8})}},
+        {.set = 19, .kind = 2, .mechanics = {use(LinkSingle{.count = 8})}},
+        {.set = 19, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
+
+        // Lesson set 20: colour fill and toggling.
+        {.set = 20,
+         .kind = 1,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0xFFFF00, 0x00FF00}})}},
+        {.set = 20, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        {.set = 20,
+         .kind = 3,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xE60027, 0xFFFF00, 0x2F79FD}})}},
+        {.set = 20,
+         .kind = 4,
+         .mechanics = {use(PrintColor2{.count = 6, .colours = {0xE60027, 0xFFFF00, 0x00E7FE}})}},
     };
 }
 #if defined(__GNUC__) && !defined(__clang__)

@@ -250,5 +250,73 @@ TEST_F(RowsTest, BorrowedRowPlaysWithTheMoviesOwnKey) {
     EXPECT_TRUE(checked());
 }
 
+// Lesson sets 17-20: the colour-fill, slot and typed-slot keys and the lists
+// given at check time, each checked once with the pointer of the first bad value.
+TEST(GameRows, SlotAndFillKeysOfSets17To20) {
+    struct Case {
+        int set, kind;
+        json params;
+        const char* says;
+    };
+    const json types = {0, 0, 1, 1, 1};
+    const Case cases[] = {
+        {17, 2, frames({1, -1, -2}), ""},
+        {17, 2, frames({1, -1, 4}), "/params/answer/2 is 4, not a colour index or -2..3"},
+        {17, 2, frames({-3, 0, 0}), "/params/answer/0 is -3, not a colour index or -2..3"},
+        {18, 1, {{"types", types}, {"answer", {1, 0, 1, 0, -1}}}, ""},
+        {18, 1, frames({1, 0, 1, 0, 1}), "missing /params/types (an array of 5 integers)"},
+        {18,
+         1,
+         {{"types", types}, {"answer", {2, 0, 1, 0, 1}}},
+         "/params/answer/0 is 2, not a piece type or -1..1"},
+        {18, 3, {{"lists", {{0}, {1, 2}, {1, 2}}}}, ""},
+        {18,
+         3,
+         {{"lists", {{0}, {1, 6}, json::array()}}},
+         "/params/lists/1/1 is 6, not a piece index 0..5"},
+        {18,
+         3,
+         {{"lists", {{0}, {1, 2}}}},
+         "/params/lists must be an array of 3 lists of integers"},
+        {18, 4, frames({1, 0}), ""},
+        {18, 4, frames({2, 0}), "/params/answer/0 is 2, not a piece index or -1..1"},
+        {18, 5, frames({3, 2}), ""},
+        {18, 5, frames({4, 2}), "/params/answer/0 is 4, not a frame 1..3"},
+        {19, 4, frames({1, 0}), "lesson set 19 has no game4 variant"},
+        {19, 4, {{"borrow", {{"set", 18}, {"kind", "game4"}}}, {"answer", {1, 0}}}, ""},
+        {20, 4, frames({0, 0, 2, 2, 1, 1}), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
+                     c.params.dump());
+        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
+        EXPECT_EQ(b.problem.substr(0, std::string(c.says).size()), c.says);
+        EXPECT_EQ(b.makers.size(), std::string(c.says).empty() ? 1u : 0u);
+    }
+}
+
+// Set 18's game3: one listed piece must sit on each slot; the pieces no list
+// names never change the verdict, wherever they lie, even on a judged slot.
+TEST_F(RowsTest, ListsGivenAtCheckTimeIgnoreUnnamedPieces) {
+    open(18, "game3", 3, {{"lists", {{0}, {1, 2}, {1, 2}}}});
+    auto drag = [&](const char* piece, const char* slot) {
+        ASSERT_TRUE(h().drag(piece, slot)) << h().lastError();
+    };
+    drag("btn3", "area0");
+    drag("btn4", "area1");
+    drag("btn5", "area2");
+    EXPECT_FALSE(checked());
+    drag("btn0", "area0");
+    drag("btn2", "area1");
+    EXPECT_FALSE(checked());  // area2 holds no listed piece yet
+    drag("btn1", "area2");
+    EXPECT_TRUE(checked());
+    click("btnRestart");
+    drag("btn1", "area0");  // a piece listed elsewhere does not serve area0
+    drag("btn0", "area1");
+    drag("btn2", "area2");
+    EXPECT_FALSE(checked());
+}
+
 }  // namespace
 }  // namespace codestest

@@ -8,6 +8,14 @@ register it in GAME_KINDS.
 """
 
 import art as A
+import game_borrow
+import game_fill
+import game_link
+import game_slots
+import games_set17
+import games_set18
+import games_set19
+import games_set20
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
 from frame import chain_buttons, screen_title, standard_buttons
@@ -135,6 +143,10 @@ GAMES = {
     9: games_set09.GAMES,
     10: games_set10.GAMES,
     11: games_set11.GAMES,
+    17: games_set17.GAMES,
+    18: games_set18.GAMES,
+    19: games_set19.GAMES,
+    20: games_set20.GAMES,
 }
 
 
@@ -322,6 +334,10 @@ GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "
 GAME_KINDS.update({"marks": marks_screen, "rival": rival_screen, "pairs": pairs_screen,
                    "paint_rows": paint_rows_screen, "drag": drag_screen,
                    "count_marks": count_marks_screen})
+GAME_KINDS.update(game_fill.KINDS)
+GAME_KINDS.update(game_slots.KINDS)
+GAME_KINDS.update(game_link.KINDS)
+GAME_KINDS.update(game_borrow.KINDS)
 
 
 def game_movie(index, count, task):
