@@ -8,11 +8,11 @@
 #include "framework/Games/Click_SwitchV2.h"
 #include "framework/Games/Click_Switch_CountV2.h"
 #include "framework/Games/Drag_ClassifyV3.h"
-#include "framework/Games/Drag_FillV3.h"
-#include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
 #include "framework/Games/Drag_Fill.h"
 #include "framework/Games/Drag_Fill2.h"
 #include "framework/Games/Drag_FillInClassifyOrder.h"
+#include "framework/Games/Drag_FillV3.h"
+#include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
 #include "framework/Games/Print_Color2.h"
@@ -202,42 +202,6 @@ MechanicUse countingDrag(const char* name, const DragFreeNoCopyCountArea& o) {
             g.InitGame(o.prefix, o.areaPrefix, o.count, o.areaCount, key, &screen);
         });
     };
-// Colour fill, slot dragging and typed slots.
-
-namespace {
-
-// A mechanic judged by its own rule instead of its plain Check.
-template <class M>
-class JudgedTask final : public GameTask {
-  public:
-    explicit JudgedTask(std::function<bool(const M&)> j) : judge(std::move(j)) {}
-    void Restart() override { game.Restart(); }
-    bool Check() override { return judge(game); }
-    M game;
-
-  private:
-    std::function<bool(const M&)> judge;
-};
-
-// A key of n integers, each lowest..highest; `init(game, screen, key)` sets the mechanic up.
-template <class M, class Init>
-std::function<MechanicUse::Maker(KeyReader&)> boundedKey(std::string field, std::size_t n,
-                                                         int lowest, int highest, std::string what,
-                                                         Init init) {
-    return [=](KeyReader& keys) -> MechanicUse::Maker {
-        auto key = keys.ints(field, n);
-        if (!key || !entriesWithin(keys, field, *key, lowest, highest, what)) return {};
-        return make<M>([init, key = *key](M& g, rt::Clip& screen) { init(g, screen, key); });
-    };
-}
-
-// A drag mechanic's name and its pieces and slots; the caller adds how it is prepared.
-MechanicUse dragMechanic(const char* name, const std::string& prefix, int count,
-                         const ElementRun& areas) {
-    MechanicUse m;
-    m.name = name;
-    m.elements.add(run(prefix, count));
-    m.elements.add(areas);
     return m;
 }
 
@@ -269,66 +233,6 @@ MechanicUse use(const ClickSwitchCountV2& o) {
             [o, need = *need](Click_Switch_CountV2& g, rt::Clip& screen) {
                 g.Init(o.pictures.prefix, o.defaultFrame, o.jumpFrame, o.pictures.first,
                        o.pictures.count, need, &screen, findElement(screen, o.picker));
-MechanicUse use(const PrintColor2& o) {
-    MechanicUse m;
-    m.name = "Print_Color2";
-    const int colours = static_cast<int>(o.colours.size());
-    m.elements.add(run(o.prefix, o.count));
-    m.elements.add(run("btnC", colours), 2);
-    m.prepare = boundedKey<Print_Color2>(
-        o.key, size(o.count), -2, colours - 1, "a colour index or",
-        [o](Print_Color2& g, rt::Clip& screen, const std::vector<int>& key) {
-            g.Init(o.prefix, o.count, o.colours, key, &screen, o.unpainted);
-        });
-    return m;
-}
-
-MechanicUse use(const DragFill& o) {
-    MechanicUse m = dragMechanic("Drag_Fill", o.prefix, o.count, o.areas);
-    m.prepare =
-        boundedKey<Drag_Fill>(o.key, size(o.areas.count), -1, o.count - 1, "a piece index or",
-                              [o](Drag_Fill& g, rt::Clip& screen, const std::vector<int>& key) {
-                                  g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
-                              });
-    return m;
-}
-
-MechanicUse use(const DragFill2Lists& o) {
-    MechanicUse m = dragMechanic("Drag_Fill2", o.prefix, o.count, o.areas);
-    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
-        auto lists = keys.intLists(o.key, size(o.areas.count));
-        if (!lists) return {};
-        for (std::size_t i = 0; i < lists->size(); ++i)
-            for (std::size_t j = 0; j < (*lists)[i].size(); ++j)
-                if (const int p = (*lists)[i][j]; p < 0 || p >= o.count) {
-                    keys.fail(KeyReader::pointer(o.key, i, j) + " is " + std::to_string(p) +
-                              ", not a piece index 0.." + std::to_string(o.count - 1));
-                    return {};
-                }
-        return [o, lists = *lists](rt::Clip& screen) -> std::unique_ptr<GameTask> {
-            auto task = std::make_unique<JudgedTask<Drag_Fill2>>(
-                [lists](const Drag_Fill2& g) { return g.Check2(lists); });
-            // The slots' own key only sets their number: the lists judge.
-            task->game.Init(o.prefix, o.areas.prefix, std::vector<int>(size(o.areas.count), -1),
-                            &screen, o.count);
-            return task;
-        };
-    };
-    return m;
-}
-
-MechanicUse use(const DragFillInClassifyOrder& o) {
-    MechanicUse m = dragMechanic("Drag_FillInClassifyOrder", o.prefix, o.count, o.areas);
-    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
-        auto types = keys.ints(o.types, size(o.count));
-        if (!types || !entriesWithin(keys, o.types, *types, 0, 1000000, "a type")) return {};
-        auto key = keys.ints(o.key, size(o.areas.count));
-        if (!key) return {};
-        const int top = types->empty() ? -1 : *std::max_element(types->begin(), types->end());
-        if (!entriesWithin(keys, o.key, *key, -1, top, "a piece type or")) return {};
-        return make<Drag_FillInClassifyOrder>(
-            [o, types = *types, key = *key](Drag_FillInClassifyOrder& g, rt::Clip& screen) {
-                g.Init(o.prefix, o.areas.prefix, types, key, &screen, o.count);
             });
     };
     return m;
@@ -406,6 +310,112 @@ MechanicUse use(const DragFillV3& o) {
             },
             std::function<bool(const Drag_FillV3&)>(
                 [lists = *lists](const Drag_FillV3& g) { return g.Check3(lists); }));
+    };
+    return m;
+}
+
+// Colour fill, slot dragging and typed slots.
+
+namespace {
+
+// A mechanic judged by its own rule instead of its plain Check.
+template <class M>
+class JudgedTask final : public GameTask {
+  public:
+    explicit JudgedTask(std::function<bool(const M&)> j) : judge(std::move(j)) {}
+    void Restart() override { game.Restart(); }
+    bool Check() override { return judge(game); }
+    M game;
+
+  private:
+    std::function<bool(const M&)> judge;
+};
+
+// A key of n integers, each lowest..highest; `init(game, screen, key)` sets the mechanic up.
+template <class M, class Init>
+std::function<MechanicUse::Maker(KeyReader&)> boundedKey(std::string field, std::size_t n,
+                                                         int lowest, int highest, std::string what,
+                                                         Init init) {
+    return [=](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(field, n);
+        if (!key || !entriesWithin(keys, field, *key, lowest, highest, what)) return {};
+        return make<M>([init, key = *key](M& g, rt::Clip& screen) { init(g, screen, key); });
+    };
+}
+
+// A drag mechanic's name and its pieces and slots; the caller adds how it is prepared.
+MechanicUse dragMechanic(const char* name, const std::string& prefix, int count,
+                         const ElementRun& areas) {
+    MechanicUse m;
+    m.name = name;
+    m.elements.add(run(prefix, count));
+    m.elements.add(areas);
+    return m;
+}
+
+}  // namespace
+
+MechanicUse use(const PrintColor2& o) {
+    MechanicUse m;
+    m.name = "Print_Color2";
+    const int colours = static_cast<int>(o.colours.size());
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run("btnC", colours), 2);
+    m.prepare = boundedKey<Print_Color2>(
+        o.key, size(o.count), -2, colours - 1, "a colour index or",
+        [o](Print_Color2& g, rt::Clip& screen, const std::vector<int>& key) {
+            g.Init(o.prefix, o.count, o.colours, key, &screen, o.unpainted);
+        });
+    return m;
+}
+
+MechanicUse use(const DragFill& o) {
+    MechanicUse m = dragMechanic("Drag_Fill", o.prefix, o.count, o.areas);
+    m.prepare =
+        boundedKey<Drag_Fill>(o.key, size(o.areas.count), -1, o.count - 1, "a piece index or",
+                              [o](Drag_Fill& g, rt::Clip& screen, const std::vector<int>& key) {
+                                  g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
+                              });
+    return m;
+}
+
+MechanicUse use(const DragFill2Lists& o) {
+    MechanicUse m = dragMechanic("Drag_Fill2", o.prefix, o.count, o.areas);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto lists = keys.intLists(o.key, size(o.areas.count));
+        if (!lists) return {};
+        for (std::size_t i = 0; i < lists->size(); ++i)
+            for (std::size_t j = 0; j < (*lists)[i].size(); ++j)
+                if (const int p = (*lists)[i][j]; p < 0 || p >= o.count) {
+                    keys.fail(KeyReader::pointer(o.key, i, j) + " is " + std::to_string(p) +
+                              ", not a piece index 0.." + std::to_string(o.count - 1));
+                    return {};
+                }
+        return [o, lists = *lists](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<JudgedTask<Drag_Fill2>>(
+                [lists](const Drag_Fill2& g) { return g.Check2(lists); });
+            // The slots' own key only sets their number: the lists judge.
+            task->game.Init(o.prefix, o.areas.prefix, std::vector<int>(size(o.areas.count), -1),
+                            &screen, o.count);
+            return task;
+        };
+    };
+    return m;
+}
+
+MechanicUse use(const DragFillInClassifyOrder& o) {
+    MechanicUse m = dragMechanic("Drag_FillInClassifyOrder", o.prefix, o.count, o.areas);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto types = keys.ints(o.types, size(o.count));
+        if (!types || !entriesWithin(keys, o.types, *types, 0, 1000000, "a type")) return {};
+        auto key = keys.ints(o.key, size(o.areas.count));
+        if (!key) return {};
+        const int top = types->empty() ? -1 : *std::max_element(types->begin(), types->end());
+        if (!entriesWithin(keys, o.key, *key, -1, top, "a piece type or")) return {};
+        return make<Drag_FillInClassifyOrder>(
+            [o, types = *types, key = *key](Drag_FillInClassifyOrder& g, rt::Clip& screen) {
+                g.Init(o.prefix, o.areas.prefix, types, key, &screen, o.count);
+            });
     };
     return m;
 }
