@@ -6,8 +6,12 @@
 #include "framework/Games/Click_GuoHe.h"
 #include "framework/Games/Click_ShowPicV2.h"
 #include "framework/Games/Click_SwitchV2.h"
+#include "framework/Games/Drag_Fill.h"
+#include "framework/Games/Drag_Fill2.h"
+#include "framework/Games/DrawingBoard.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
+#include "framework/Games/Print_Color2.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
 
@@ -161,6 +165,119 @@ MechanicUse use(const ClickShowPicV2& o) {
         g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
                o.segments.first, &screen, findElement(screen, o.picker));
     });
+    return m;
+}
+
+// --- Print_Color2, Drag_Fill, Drag_Fill2 and DrawingBoard ---
+
+MechanicUse use(const PrintColor2& o) {
+    MechanicUse m;
+    m.name = "Print_Color2";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run("btnC", static_cast<int>(o.colours.size())), 2);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        const int last = static_cast<int>(o.colours.size()) - 1;
+        if (!key || !entriesWithin(keys, o.key, *key, -2, last, "a colour index or -1, -2"))
+            return {};
+        return make<Print_Color2>([o, key = *key](Print_Color2& g, rt::Clip& screen) {
+            g.Init(o.prefix, o.count, o.colours, key, &screen, o.unpainted);
+        });
+    };
+    return m;
+}
+
+namespace {
+
+int piecesOf(const DragFill& o) { return o.pieces < 0 ? o.slots : o.pieces; }
+int piecesOf(const DragFill2& o) { return o.pieces < 0 ? o.slots : o.pieces; }
+
+template <class Options>
+void addSlotsAndPieces(MechanicUse& m, const Options& o) {
+    m.elements.add(run(o.prefix, piecesOf(o)));
+    m.elements.add(run(o.areas, o.slots));
+}
+
+// Drag_Fill2 judged against a list of acceptable pieces per slot.
+class SlotListsTask final : public GameTask {
+  public:
+    explicit SlotListsTask(std::vector<std::vector<int>> key) : lists(std::move(key)) {}
+    void Restart() override { game.Restart(); }
+    bool Check() override { return game.Check2(lists); }
+    Drag_Fill2 game;
+
+  private:
+    std::vector<std::vector<int>> lists;
+};
+
+class DrawingTask final : public GameTask {
+  public:
+    void Restart() override { game.Restart(); }
+    bool Check() override { return true; }  // a drawing is never wrong
+    DrawingBoard game;
+};
+
+}  // namespace
+
+MechanicUse use(const DragFill& o) {
+    MechanicUse m;
+    m.name = "Drag_Fill";
+    addSlotsAndPieces(m, o);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.slots));
+        if (!key || !entriesWithin(keys, o.key, *key, -1, piecesOf(o) - 1, "a piece or -1"))
+            return {};
+        // One piece cannot sit on two slots: such a key could never be met.
+        for (std::size_t i = 0; i < key->size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if ((*key)[i] >= 0 && (*key)[i] == (*key)[j]) {
+                    keys.fail(KeyReader::pointer(o.key, i) + " names piece " +
+                              std::to_string((*key)[i]) + " again");
+                    return {};
+                }
+        return make<Drag_Fill>([o, key = *key](Drag_Fill& g, rt::Clip& screen) {
+            g.Init(o.prefix, o.areas, key, &screen, piecesOf(o));
+        });
+    };
+    return m;
+}
+
+MechanicUse use(const DragFill2& o) {
+    MechanicUse m;
+    m.name = "Drag_Fill2";
+    addSlotsAndPieces(m, o);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto lists = keys.intLists(o.key, size(o.slots));
+        if (!lists) return {};
+        for (std::size_t i = 0; i < lists->size(); ++i)
+            for (std::size_t j = 0; j < (*lists)[i].size(); ++j)
+                if (int piece = (*lists)[i][j]; piece < 0 || piece >= piecesOf(o)) {
+                    keys.fail(KeyReader::pointer(o.key, i, j) + " is " + std::to_string(piece) +
+                              ", not a piece 0.." + std::to_string(piecesOf(o) - 1));
+                    return {};
+                }
+        return [o, lists = *lists](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<SlotListsTask>(lists);
+            // The slots are judged by the lists alone; the stored key only sizes them.
+            task->game.Init(o.prefix, o.areas, std::vector<int>(size(o.slots), -1), &screen,
+                            piecesOf(o));
+            return task;
+        };
+    };
+    return m;
+}
+
+MechanicUse use(const FreeDrawing&) {
+    MechanicUse m;
+    m.name = "DrawingBoard";
+    for (const char* name : {"mcBoard", "mcColorBoard", "mcPen", "region"}) m.elements.add(name);
+    m.prepare = [](KeyReader&) -> MechanicUse::Maker {
+        return [](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<DrawingTask>();
+            task->game.InitDrawWithTools(&screen);
+            return task;
+        };
+    };
     return m;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Codes/GameTask.h"
 #include "Codes/KeyReader.h"
@@ -96,5 +98,46 @@ MechanicUse use(const PrintJumpV3& o);
 MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
+
+// --- Print_Color2, Drag_Fill, Drag_Fill2 and DrawingBoard ---
+
+// Paint by tint with the colour of the palette element btnC<k> last chosen:
+// key entry k >= 0 = colour k, -1 = any colour, -2 = left uncoloured.
+struct PrintColor2 {
+    std::string prefix = "btnA";
+    int count = 0;
+    std::vector<std::uint32_t> colours = {};  // palette order, btnC0 ...
+    std::uint32_t unpainted = 0xFFFFFF;
+    std::string key = "answer";
+};
+
+// Pieces dropped onto slots: key entry j >= 0 = piece j must sit on the slot,
+// negative = the slot is not judged. Pieces beyond the slots are decoys.
+struct DragFill {
+    std::string prefix = "btn";
+    std::string areas = "area";
+    int slots = 0;
+    int pieces = -1;  // -1: as many as slots
+    std::string key = "answer";
+};
+
+// As DragFill, judged by a list per slot: one listed piece must sit on the
+// slot, an empty list leaves it unjudged. The lists are the whole key.
+struct DragFill2 {
+    std::string prefix = "btn";
+    std::string areas = "area";
+    int slots = 0;
+    int pieces = -1;
+    std::string key = "lists";
+};
+
+// Free drawing on `mcBoard` with the pen `mcPen`, thicknesses in `region`
+// and colours in `mcColorBoard`; nothing to judge.
+struct FreeDrawing {};
+
+MechanicUse use(const PrintColor2& o);
+MechanicUse use(const DragFill& o);
+MechanicUse use(const DragFill2& o);
+MechanicUse use(const FreeDrawing& o);
 
 }  // namespace tadpole

@@ -8,6 +8,15 @@ register it in GAME_KINDS.
 """
 
 import art as A
+import game_board
+import game_marks
+import game_slots
+import game_tint
+import games_set12
+import games_set13
+import games_set14
+import games_set15
+import games_set16
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
 from frame import chain_buttons, screen_title, standard_buttons
@@ -120,6 +129,11 @@ LESSON2_GAMES = [
 GAMES = {
     1: LESSON1_GAMES,
     2: LESSON2_GAMES,
+    12: games_set12.GAMES,
+    13: games_set13.GAMES,
+    14: games_set14.GAMES,
+    15: games_set15.GAMES,
+    16: games_set16.GAMES,
 }
 
 
@@ -303,6 +317,8 @@ def dots_screen(m, task):
 
 GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "toggle": toggle_screen,
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
+for _builders in (game_marks, game_tint, game_slots, game_board):
+    GAME_KINDS.update(_builders.KINDS)
 
 
 def game_movie(index, count, task):

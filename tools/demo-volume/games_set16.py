@@ -1,0 +1,50 @@
+"""Lesson 16's games: a sun and a leaf to paint, a kite in the sky, fish
+from small to big, the red candles to blow out, and a train to colour."""
+
+import game_tint as T
+import pictures as pic
+from colours import GREEN, RED, YELLOW
+from game_marks import frames, marks
+from game_slots import slots
+from svg import INK, ellipse, path, rect
+
+
+def fish(size):
+    return lambda: pic.scaled(pic.fish("#e67e22"), size, (100 - size) / 2, (100 - size) / 2)
+
+
+small, middle, big = fish(40), fish(70), fish(100)
+
+
+def candle(colour, lit):
+    flame = (path("M50 4 Q64 22 50 34 Q36 22 50 4 Z", "#f39c12", "#d35400", 2)
+             + ellipse(50, 24, 5, 8, "#fff3b0")) if lit else path("M50 30 q-6 -10 0 -20", "none", "#95a5a6", 3)
+    return lambda: (flame + rect(40, 36, 20, 58, colour, 4, INK, 3)
+                    + path("M40 50 L60 44 M40 66 L60 60 M40 82 L60 76", "none", "#ffffff", 3))
+
+
+_CANDLES = ["red", "blue", "blue", "red", "blue", "red", "red", "blue"]
+_SHADE = {"red": "#e74c3c", "blue": "#3498db"}
+
+GAMES = [
+    frames("Paint the sun and the leaf", "sky",
+           [("red", RED), ("yellow", YELLOW), ("green", GREEN)],
+           [(pic.sun, "yellow", 200, 150), (pic.leaf, "green", 560, 150)],
+           "Pick a colour: paint the sun yellow and the leaf green."),
+    T.tint("A kite in the sky", "sky", [0xE60027, 0xFFFF00, 0x0000FF],
+           [(T.kite(200, 280), 480, 110, 0), (T.star5(130), 250, 330, 1), (T.cloud(220), 780, 170, T.LEAVE)],
+           "Paint it like the little picture: a red kite and a yellow star. The cloud stays white.",
+           hint=(40, 110), hint_scale=0.22),
+    slots("Small to big", "river", 130,
+          [(big, 300, 430), (small, 560, 430), (middle, 820, 430)],
+          [(330, 150, small), (560, 150, middle), (790, 150, big)],
+          "Put the fish in a row, from the smallest to the biggest."),
+    marks("Blow out the red candles", "garden",
+          [((candle(_SHADE[c], True), candle(_SHADE[c], False)), c == "red", 230 + i * 120, 220 + 30 * (i % 2), 108)
+           for i, c in enumerate(_CANDLES)],
+          "Tap the magic wand, then tap the red candles to blow them out.", default=2, picker=(60, 380)),
+    T.tint("Colour the train", "meadow", [0xE60027, 0x0000FF],
+           [(T.box(150, 110, 14), 250 + i * 175, 300, e) for i, e in enumerate([0, 1, 0, 1, T.LEAVE])],
+           "Colour the train like the little one: red, blue, red, blue, and the last wagon stays white.",
+           hint=(420, 140), hint_scale=0.3, pots=(1140, 200, 0, 140)),
+]
