@@ -178,7 +178,7 @@ MechanicUse use(const PrintColor2& o) {
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         const int last = static_cast<int>(o.colours.size()) - 1;
-        if (!key || !entriesWithin(keys, o.key, *key, -2, last, "a colour index or -1, -2"))
+        if (!key || !entriesWithin(keys, o.key, *key, -2, last, "a colour index, -1 or -2, within"))
             return {};
         return make<Print_Color2>([o, key = *key](Print_Color2& g, rt::Clip& screen) {
             g.Init(o.prefix, o.count, o.colours, key, &screen, o.unpainted);

@@ -39,12 +39,10 @@ def balloon(wd=90):
 
 
 def cloud(wd=160):
-    ht = wd * 0.6
-    return (wd, ht, lambda f, s, w: path(
-        "M%.0f %.0f a%.0f %.0f 0 0 1 %.0f -%.0f a%.0f %.0f 0 0 1 %.0f -%.0f a%.0f %.0f 0 0 1 %.0f %.0f "
-        "a%.0f %.0f 0 0 1 0 %.0f Z" % (wd * 0.18, ht * 0.9, wd * 0.15, wd * 0.15, wd * 0.12, ht * 0.42,
-                                       wd * 0.2, wd * 0.2, wd * 0.36, ht * 0.3, wd * 0.17, wd * 0.17,
-                                       wd * 0.26, ht * 0.28, wd * 0.16, wd * 0.16, ht * 0.44), f, s, w))
+    k = wd / 160.0
+    return (wd, 100 * k, lambda f, s, w: group(
+        "scale(%s)" % k, path("M30 88 A22 22 0 0 1 26 46 A28 28 0 0 1 76 30 A24 24 0 0 1 122 40 "
+                              "A25 25 0 0 1 134 88 Z", f, s, w / k if w else None)))
 
 
 def star5(d):

@@ -33,7 +33,7 @@ GAMES = [
           [6, -2, 5, 7, -2, 2, 0, 3],
           "Tap the pencil. Join the pictures that are the same. The frog and the ladybird have no twin.",
           pencil=(60, 250)),
-    T.tint("Paint the park", "meadow", [0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00],
+    T.tint("Paint the park", "garden", [0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00],
            [(T.disc(120), 330, 96, 1), (T.cloud(170), 500, 110, T.LEAVE), (T.cloud(150), 720, 140, T.LEAVE),
             (T.egg(240, 190), 340, 260, 3), (T.disc(56), 390, 320, 0), (T.disc(56), 490, 360, 0),
             (T.egg(320, 110), 660, 460, 2), (T.balloon(80), 920, 120, T.ANY),

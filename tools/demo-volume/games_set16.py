@@ -17,10 +17,10 @@ small, middle, big = fish(40), fish(70), fish(100)
 
 
 def candle(colour, lit):
-    flame = (path("M50 4 Q64 22 50 34 Q36 22 50 4 Z", "#f39c12", "#d35400", 2)
-             + ellipse(50, 24, 5, 8, "#fff3b0")) if lit else path("M50 30 q-6 -10 0 -20", "none", "#95a5a6", 3)
-    return lambda: (flame + rect(40, 36, 20, 58, colour, 4, INK, 3)
-                    + path("M40 50 L60 44 M40 66 L60 60 M40 82 L60 76", "none", "#ffffff", 3))
+    flame = (path("M50 2 Q72 24 50 36 Q28 24 50 2 Z", "#f39c12", "#d35400", 2)
+             + ellipse(50, 24, 7, 10, "#fff3b0")) if lit else path("M50 32 q-8 -12 0 -26", "none", "#95a5a6", 4)
+    return lambda: (flame + rect(34, 38, 32, 58, colour, 5, INK, 3)
+                    + path("M34 54 L66 46 M34 72 L66 64 M34 90 L66 82", "none", "#ffffff", 4))
 
 
 _CANDLES = ["red", "blue", "blue", "red", "blue", "red", "red", "blue"]
@@ -31,7 +31,7 @@ GAMES = [
            [("red", RED), ("yellow", YELLOW), ("green", GREEN)],
            [(pic.sun, "yellow", 200, 150), (pic.leaf, "green", 560, 150)],
            "Pick a colour: paint the sun yellow and the leaf green."),
-    T.tint("A kite in the sky", "sky", [0xE60027, 0xFFFF00, 0x0000FF],
+    T.tint("A kite in the sky", "garden", [0xE60027, 0xFFFF00, 0x0000FF],
            [(T.kite(200, 280), 480, 110, 0), (T.star5(130), 250, 330, 1), (T.cloud(220), 780, 170, T.LEAVE)],
            "Paint it like the little picture: a red kite and a yellow star. The cloud stays white.",
            hint=(40, 110), hint_scale=0.22),
@@ -40,7 +40,7 @@ GAMES = [
           [(330, 150, small), (560, 150, middle), (790, 150, big)],
           "Put the fish in a row, from the smallest to the biggest."),
     marks("Blow out the red candles", "garden",
-          [((candle(_SHADE[c], True), candle(_SHADE[c], False)), c == "red", 230 + i * 120, 220 + 30 * (i % 2), 108)
+          [((candle(_SHADE[c], True), candle(_SHADE[c], False)), c == "red", 215 + i * 128, 200 + 40 * (i % 2), 118)
            for i, c in enumerate(_CANDLES)],
           "Tap the magic wand, then tap the red candles to blow them out.", default=2, picker=(60, 380)),
     T.tint("Colour the train", "meadow", [0xE60027, 0x0000FF],
