@@ -11,11 +11,14 @@ from svg import INK, circle, doc, ellipse, group, path, polygon, rect
 ANY, LEAVE = -1, -2
 
 
-def tint(title, backdrop, palette, regions, intro, hint=(60, 130), hint_scale=0.3, pots=(1110, 100, 0, 120)):
+def tint(title, backdrop, palette, regions, intro, hint=(60, 130), hint_scale=0.3, pots=(1110, 100, 0, 120),
+         scenery=None):
     """palette = colours (ints, palette order); regions = [(shape, x, y, entry)],
-    entry a palette index, ANY or LEAVE. pots = x, y, dx, dy of btnC0 ..."""
+    entry a palette index, ANY or LEAVE. pots = x, y, dx, dy of btnC0 ...;
+    scenery: an SVG document of the stage's size drawn over the regions
+    (wheels, strings), never taking the pointer."""
     return {"kind": "tint", "title": title, "backdrop": backdrop, "palette": palette, "regions": regions,
-            "intro": intro, "hint": hint, "hint_scale": hint_scale, "pots": pots}
+            "intro": intro, "hint": hint, "hint_scale": hint_scale, "pots": pots, "scenery": scenery}
 
 
 def hexed(colour):
@@ -81,6 +84,8 @@ def tint_screen(m, task):
         m.root.place(30 + i, art=outline, x=x, y=y, mouse=False)
         fill = "url(#any)" if entry == ANY else "#ffffff" if entry == LEAVE else hexed(palette[entry])
         hint_body += group("translate(%s %s)" % (x, y), body(fill, INK, 6))
+    if task["scenery"]:
+        m.root.place(5, art=m.art("scenery", task["scenery"]), mouse=False)
     s = task["hint_scale"]
     hx, hy = task["hint"]
     xs = [x + wd for (wd, _, _), x, _, _ in regions]

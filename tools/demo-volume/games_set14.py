@@ -34,6 +34,6 @@ GAMES = [
           "Tap the magic wand, then tap every frog.", picker=(1000, 330)),
     drawing("Draw a picture", "sky",
             "Pick a colour and a line, then draw anything you like on the board."),
-    picture("Time to rest", "meadow", REST,
+    picture("Time to rest", "sky", REST,
             "Well done! Look at the sun, the frog and the chick, and have a little rest."),
 ]

@@ -6,7 +6,7 @@ import pictures as pic
 from colours import GREEN, RED, YELLOW
 from game_marks import frames, marks
 from game_slots import slots
-from svg import INK, ellipse, path, rect
+from svg import INK, circle, doc, ellipse, path, rect
 
 
 def fish(size):
@@ -22,6 +22,16 @@ def candle(colour, lit):
     return lambda: (flame + rect(34, 38, 32, 58, colour, 5, INK, 3)
                     + path("M34 54 L66 46 M34 72 L66 64 M34 90 L66 82", "none", "#ffffff", 4))
 
+
+# The engine, the couplings and the wheels under the five wagons.
+TRAIN = doc(1280, 720,
+            rect(90, 300, 150, 110, "#7f8c8d", 14, INK, 5), rect(110, 240, 70, 64, "#95a5a6", 10, INK, 5),
+            rect(200, 250, 26, 52, "#566573", 4, INK, 4),
+            "".join(rect(235 + i * 175, 345, 20, 12, INK) for i in range(5)),
+            "".join(circle(x, 420, 22, "#2c3e50", "#ffffff", 4)
+                    for i in range(5) for x in (250 + i * 175 + 35, 250 + i * 175 + 115)),
+            circle(130, 420, 24, "#2c3e50", "#ffffff", 4), circle(205, 420, 24, "#2c3e50", "#ffffff", 4),
+            rect(0, 444, 1120, 8, "#6e2c00"))
 
 _CANDLES = ["red", "blue", "blue", "red", "blue", "red", "red", "blue"]
 _SHADE = {"red": "#e74c3c", "blue": "#3498db"}
@@ -46,5 +56,5 @@ GAMES = [
     T.tint("Colour the train", "meadow", [0xE60027, 0x0000FF],
            [(T.box(150, 110, 14), 250 + i * 175, 300, e) for i, e in enumerate([0, 1, 0, 1, T.LEAVE])],
            "Colour the train like the little one: red, blue, red, blue, and the last wagon stays white.",
-           hint=(420, 140), hint_scale=0.3, pots=(1140, 200, 0, 140)),
+           hint=(420, 140), hint_scale=0.3, pots=(1140, 200, 0, 140), scenery=TRAIN),
 ]
