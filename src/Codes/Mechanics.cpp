@@ -189,8 +189,10 @@ MechanicUse use(const PrintColor2& o) {
 
 namespace {
 
-int piecesOf(const DragFill& o) { return o.pieces < 0 ? o.slots : o.pieces; }
-int piecesOf(const DragFill2& o) { return o.pieces < 0 ? o.slots : o.pieces; }
+template <class Options>
+int piecesOf(const Options& o) {
+    return o.pieces < 0 ? o.slots : o.pieces;
+}
 
 template <class Options>
 void addSlotsAndPieces(MechanicUse& m, const Options& o) {

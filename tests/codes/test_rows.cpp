@@ -59,15 +59,26 @@ json frames(std::initializer_list<int> f) { return {{"answer", f}}; }
 
 // Every row's keys are read and checked at binding; a bad key gives the
 // pointer of the first bad value, and a sound one a maker per mechanic.
+struct KeyCase {
+    int set, kind;
+    json params;
+    const char* says;
+    std::size_t makers;
+};
+
+void expectBindings(const std::vector<KeyCase>& cases) {
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
+                     c.params.dump());
+        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
+        EXPECT_EQ(b.problem, c.says);
+        EXPECT_EQ(b.makers.size(), c.makers);
+    }
+}
+
 TEST(GameRows, KeysAreCheckedPerMechanic) {
-    struct Case {
-        int set, kind;
-        json params;
-        const char* says;
-        std::size_t makers;
-    };
     const json twelve = frames({1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2});
-    const Case cases[] = {
+    expectBindings({
         {2, 1, twelve, "", 1},
         {2, 1, frames({1, 2, 3, 2, 1, 2, 1, 2, 1, 2, 1, 2}),
          "/params/answer/2 is 3, not frame 1 or 2", 0},
@@ -82,14 +93,7 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
         {3, 2, frames({2, 1, 2}), "", 1},
         {3, 3, frames({2, 1, 2}), "lesson set 3 has no game3 variant", 0},
         {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
-                     c.params.dump());
-        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
-        EXPECT_EQ(b.problem, c.says);
-        EXPECT_EQ(b.makers.size(), c.makers);
-    }
+    });
 }
 
 TEST(GameRows, BorrowPlaysAnotherSetsRow) {
@@ -254,14 +258,8 @@ TEST_F(RowsTest, BorrowedRowPlaysWithTheMoviesOwnKey) {
 // --- Lesson sets 12-16: tint painting, slot dragging, check-time lists, free drawing ---
 
 TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
-    struct Case {
-        int set, kind;
-        json params;
-        const char* says;
-        std::size_t makers;
-    };
     const json lists = {{"lists", {{0, 1}, {0, 1}, {2, 3}, {2, 3}}}};
-    const Case cases[] = {
+    expectBindings({
         {12, 4, frames({0, 1, 2, 3, -1, -1, -2, -2, 0}), "", 1},
         {12, 4, frames({0, 1, 2, 4, -1, -1, -2, -2, 0}),
          "/params/answer/3 is 4, not a colour index, -1 or -2, within -2..3", 0},
@@ -285,14 +283,7 @@ TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
         {14, 3, json::object(), "", 1},  // drawing: no key
         {14, 4, json::object(), "", 0},  // nothing to do at all
         {15, 3, frames({1, 2, 1}), "lesson set 15 has no game3 variant", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
-                     c.params.dump());
-        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
-        EXPECT_EQ(b.problem, c.says);
-        EXPECT_EQ(b.makers.size(), c.makers);
-    }
+    });
 }
 
 // Any listed piece may fill its slot; a piece on another group's slot fails.
