@@ -7,6 +7,13 @@ namespace tadpole {
 
 namespace {
 
+// GCC 12 at -O3 takes the strings of options written inside this long
+// initialiser list for possibly uninitialised when it inlines their
+// destruction; they are always initialised (a false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -94,6 +101,9 @@ std::vector<GameVariant> makeRows() {
          .mechanics = {use(PrintColor2{.count = 5, .colours = {0xE60027, 0x0000FF}})}},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
