@@ -2,9 +2,8 @@
 (`mcBoard` with the pen `mcPen`, colours in `mcColorBoard`, thicknesses in
 `region`) and a picture to look at with nothing to do."""
 
-import art as A
 import pictures as pic
-from movie import Timeline, text
+from movie import Timeline
 from svg import INK, circle, doc, group, line, polygon, rect
 
 PEN_COLOURS = ["#ff0000", "#ffff00", "#0066ff", "#00ff00"]  # the board's own palette

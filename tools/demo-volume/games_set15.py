@@ -4,10 +4,10 @@ necklace to colour."""
 
 import game_tint as T
 import pictures as pic
-from colours import GREEN, RED, YELLOW
+from colours import RED, YELLOW
 from game_marks import marks, pairs
 from game_slots import slots
-from svg import doc, ellipse, path, rect
+from svg import doc, ellipse, path
 
 sun = lambda: pic.sun(YELLOW)  # noqa: E731
 whale = lambda: pic.whale("#5dade2")  # noqa: E731
@@ -16,7 +16,7 @@ fish = lambda: pic.fish("#e67e22")  # noqa: E731
 apple = lambda: pic.apple(RED)  # noqa: E731
 
 _BIG = [sun, pic.dog, whale, pic.mouse]
-_SMALL = [pic.mouse, whale, sun, pic.dog]  # 4 + j is the little one of _BIG[_SMALL index]
+_SMALL = [pic.mouse, whale, sun, pic.dog]  # the little ones, in another order
 
 POND = doc(200, 170, ellipse(100, 85, 97, 70, "#5dade2", "#2e86c1", 5))
 NEST = doc(200, 170, ellipse(100, 105, 97, 55, "#ca6f1e", "#873600", 5),
