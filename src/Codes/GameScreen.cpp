@@ -27,7 +27,7 @@ void GameScreen::InitEvents() {
     wireButton("btnIntro");
     wireButton("btnReturn");
     wireButton("btnRestart", [this] { Restart(); });
-    wireButton("btnCheck", [this] { Check(); });
+    if (judges()) wireButton("btnCheck", [this] { Check(); });
     std::string prev, next;
     if (binding_.set != 0) {
         prev = VariantTable::prevLabel(binding_.set, binding_.kind);

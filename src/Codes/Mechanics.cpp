@@ -13,6 +13,7 @@
 #include "framework/Games/Drag_FillInClassifyOrder.h"
 #include "framework/Games/Drag_FillV3.h"
 #include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
+#include "framework/Games/DrawingBoard.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
 #include "framework/Games/Print_Color2.h"
@@ -371,11 +372,22 @@ MechanicUse use(const PrintColor2& o) {
 
 MechanicUse use(const DragFill& o) {
     MechanicUse m = dragMechanic("Drag_Fill", o.prefix, o.count, o.areas);
-    m.prepare =
-        boundedKey<Drag_Fill>(o.key, size(o.areas.count), -1, o.count - 1, "a piece index or",
-                              [o](Drag_Fill& g, rt::Clip& screen, const std::vector<int>& key) {
-                                  g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
-                              });
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.areas.count));
+        if (!key || !entriesWithin(keys, o.key, *key, -1, o.count - 1, "a piece index or"))
+            return {};
+        // One piece can sit on one slot only: a key naming it twice can never be met.
+        for (std::size_t i = 0; i < key->size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if ((*key)[i] >= 0 && (*key)[i] == (*key)[j]) {
+                    keys.fail(KeyReader::pointer(o.key, i) + " names piece " +
+                              std::to_string((*key)[i]) + " again");
+                    return {};
+                }
+        return make<Drag_Fill>([o, key = *key](Drag_Fill& g, rt::Clip& screen) {
+            g.Init(o.prefix, o.areas.prefix, key, &screen, o.count);
+        });
+    };
     return m;
 }
 
@@ -416,6 +428,33 @@ MechanicUse use(const DragFillInClassifyOrder& o) {
             [o, types = *types, key = *key](Drag_FillInClassifyOrder& g, rt::Clip& screen) {
                 g.Init(o.prefix, o.areas.prefix, types, key, &screen, o.count);
             });
+    };
+    return m;
+}
+
+// The drawing board: a free drawing that is never judged wrong.
+
+namespace {
+
+class DrawingTask final : public GameTask {
+  public:
+    void Restart() override { game.Restart(); }
+    bool Check() override { return true; }  // a drawing is never wrong
+    DrawingBoard game;
+};
+
+}  // namespace
+
+MechanicUse use(const FreeDrawing&) {
+    MechanicUse m;
+    m.name = "DrawingBoard";
+    for (const char* name : {"mcBoard", "mcColorBoard", "mcPen", "region"}) m.elements.add(name);
+    m.prepare = [](KeyReader&) -> MechanicUse::Maker {
+        return [](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<DrawingTask>();
+            task->game.InitDrawWithTools(&screen);
+            return task;
+        };
     };
     return m;
 }

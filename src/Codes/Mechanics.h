@@ -200,4 +200,8 @@ MechanicUse use(const DragFill& o);
 MechanicUse use(const DragFill2Lists& o);
 MechanicUse use(const DragFillInClassifyOrder& o);
 
+// The drawing board (set 14 game3): nothing to judge, restart clears it.
+struct FreeDrawing {};
+MechanicUse use(const FreeDrawing& o);
+
 }  // namespace tadpole

@@ -1,5 +1,6 @@
 #include "Codes/Variants.h"
 
+#include "Codes/FreeDrawingScreen.h"
 #include "Codes/PressedPickerScreen.h"
 #include "Codes/RivalPickersScreen.h"
 
@@ -108,6 +109,54 @@ std::vector<GameVariant> makeRows() {
          .mechanics = {use(PrintJump{.count = 8, .palette = {.prefix = "color", .count = 2}})}},
         {.set = 11, .kind = 3, .mechanics = {use(ClickSwitchV2{.count = 5})}},
         {.set = 11, .kind = 4, .mechanics = {use(ClickSwitchV2{.count = 6})}},
+        // Lesson set 12: marking pictures, two linking screens, tint painting.
+        {.set = 12, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 12})}},
+        {.set = 12, .kind = 2, .mechanics = {use(LinkSingle4{.count = 8})}},
+        {.set = 12, .kind = 3, .mechanics = {use(LinkSingle4{.count = 8})}},
+        {.set = 12,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor2{.count = 9, .colours = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00}})}},
+
+        // Lesson set 13: pieces into slots; game2 accepts one of several pieces per slot.
+        {.set = 13, .kind = 1, .mechanics = {use(DragFill{.count = 6, .areas = slots(6)})}},
+        {.set = 13, .kind = 2, .mechanics = {use(DragFill2Lists{.count = 4, .areas = slots(4)})}},
+        {.set = 13, .kind = 3, .mechanics = {use(DragFill{.count = 4, .areas = slots(4)})}},
+        {.set = 13, .kind = 4, .mechanics = {use(DragFill{.count = 3, .areas = slots(3)})}},
+
+        // Lesson set 14: two marking screens, free drawing, and a screen with no task.
+        {.set = 14, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 5})}},
+        {.set = 14, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 7})}},
+        {.set = 14,
+         .kind = 3,
+         .mechanics = {use(FreeDrawing{})},
+         .screen = ownScreen<FreeDrawingScreen>()},
+        {.set = 14, .kind = 4, .mechanics = {}},
+
+        // Lesson set 15 (game3 borrows an earlier set's row).
+        {.set = 15, .kind = 1, .mechanics = {use(LinkSingle{.count = 8})}},
+        {.set = 15, .kind = 2, .mechanics = {use(DragFill{.count = 3, .areas = slots(3)})}},
+        {.set = 15,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor2{.count = 12, .colours = {0xFF0000, 0xFFFF00, 0x00FFFF, 0x00FF00}})}},
+
+        // Lesson set 16: five games; game4's pictures start on frame 2 and toggle to 1.
+        {.set = 16,
+         .kind = 1,
+         .mechanics = {use(
+             PrintJump{.prefix = "btnA", .count = 2, .palette = {.prefix = "color", .count = 3}})}},
+        {.set = 16,
+         .kind = 2,
+         .mechanics = {use(PrintColor2{.count = 3, .colours = {0xE60027, 0xFFFF00, 0x0000FF}})}},
+        {.set = 16, .kind = 3, .mechanics = {use(DragFill{.count = 3, .areas = slots(3)})}},
+        {.set = 16,
+         .kind = 4,
+         .mechanics = {use(ClickSwitchV2{.count = 8, .defaultFrame = 2, .jumpFrame = 1})}},
+        {.set = 16,
+         .kind = 5,
+         .mechanics = {use(PrintColor2{.count = 5, .colours = {0xE60027, 0x0000FF}})}},
+
         // Lesson set 17: toggling, colour fill, painting by frames.
         {.set = 17, .kind = 1, .mechanics = {use(ClickSwitchV2{.count = 8})}},
         {.set = 17,

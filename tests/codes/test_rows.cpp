@@ -3,6 +3,7 @@
 #include "Codes/GameBinding.h"
 #include "Codes/GameScreen.h"
 #include "CodesFixture.h"
+#include "runtime/display/Shape.h"
 
 namespace codestest {
 namespace {
@@ -58,15 +59,26 @@ json frames(std::initializer_list<int> f) { return {{"answer", f}}; }
 
 // Every row's keys are read and checked at binding; a bad key gives the
 // pointer of the first bad value, and a sound one a maker per mechanic.
+struct KeyCase {
+    int set, kind;
+    json params;
+    const char* says;
+    std::size_t makers;
+};
+
+void expectBindings(const std::vector<KeyCase>& cases) {
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
+                     c.params.dump());
+        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
+        EXPECT_EQ(b.problem, c.says);
+        EXPECT_EQ(b.makers.size(), c.makers);
+    }
+}
+
 TEST(GameRows, KeysAreCheckedPerMechanic) {
-    struct Case {
-        int set, kind;
-        json params;
-        const char* says;
-        std::size_t makers;
-    };
     const json twelve = frames({1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2});
-    const Case cases[] = {
+    expectBindings({
         {2, 1, twelve, "", 1},
         {2, 1, frames({1, 2, 3, 2, 1, 2, 1, 2, 1, 2, 1, 2}),
          "/params/answer/2 is 3, not frame 1 or 2", 0},
@@ -81,14 +93,7 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
         {3, 2, frames({2, 1, 2}), "", 1},
         {3, 3, frames({2, 1, 2}), "lesson set 3 has no game3 variant", 0},
         {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("set " + std::to_string(c.set) + " game" + std::to_string(c.kind) + " " +
-                     c.params.dump());
-        const auto b = bindGame(c.set, c.kind, c.params, "m.movie");
-        EXPECT_EQ(b.problem, c.says);
-        EXPECT_EQ(b.makers.size(), c.makers);
-    }
+    });
 }
 
 TEST(GameRows, BorrowPlaysAnotherSetsRow) {
@@ -316,6 +321,113 @@ TEST_F(RowsTest, ListsGivenAtCheckTimeIgnoreUnnamedPieces) {
     drag("btn0", "area1");
     drag("btn2", "area2");
     EXPECT_FALSE(checked());
+}
+
+// --- Lesson sets 12-16: tint painting, slot dragging, check-time lists, free drawing ---
+
+TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
+    const json lists = {{"lists", {{0, 1}, {0, 1}, {2, 3}, {2, 3}}}};
+    expectBindings({
+        {12, 4, frames({0, 1, 2, 3, -1, -1, -2, -2, 0}), "", 1},
+        {12, 4, frames({0, 1, 2, 4, -1, -1, -2, -2, 0}),
+         "/params/answer/3 is 4, not a colour index or -2..3", 0},
+        {16, 5, frames({0, 1, -2, 1, 0}), "", 1},
+        {13, 4, frames({2, 0, 1}), "", 1},
+        {13, 4, frames({2, 0, -1}), "", 1},  // a slot left unjudged
+        {13, 4, frames({2, 0, 3}), "/params/answer/2 is 3, not a piece index or -1..2", 0},
+        // One piece cannot fill two slots: the child could never be right.
+        {13, 4, frames({2, 0, 2}), "/params/answer/2 names piece 2 again", 0},
+        {13, 2, lists, "", 1},
+        {13,
+         2,
+         {{"lists", {{0, 1}, {0, 4}, {2, 3}, {2, 3}}}},
+         "/params/lists/1/1 is 4, not a piece index 0..3",
+         0},
+        {13,
+         2,
+         {{"lists", {{0, 1}, {0, 1}, {2, 3}}}},
+         "/params/lists must be an array of 4 lists of integers",
+         0},
+        {14, 3, json::object(), "", 1},  // drawing: no key
+        {14, 4, json::object(), "", 0},  // nothing to do at all
+        {15, 3, frames({1, 2, 1}), "lesson set 15 has no game3 variant", 0},
+    });
+}
+
+// Any listed piece may fill its slot; a piece on another group's slot fails.
+TEST_F(RowsTest, CheckTimeListsAcceptEitherPieceOfTheGroup) {
+    open(13, "game2", 2, {{"lists", {{0, 1}, {0, 1}, {2, 3}, {2, 3}}}});
+    auto drag = [&](const char* piece, const char* slot) {
+        ASSERT_TRUE(h().drag(piece, slot)) << h().lastError();
+    };
+    drag("btn1", "area0");
+    drag("btn0", "area1");
+    drag("btn3", "area2");
+    EXPECT_FALSE(checked());  // area3 still empty
+    drag("btn2", "area3");
+    EXPECT_TRUE(checked());
+    click("btnRestart");
+    EXPECT_FALSE(checked());
+    drag("btn2", "area0");
+    drag("btn0", "area1");
+    drag("btn1", "area2");
+    drag("btn3", "area3");
+    EXPECT_FALSE(checked());
+}
+
+// Set 16's game4 starts every picture on frame 2 and toggles it to frame 1;
+// its key is read in those frames.
+TEST_F(RowsTest, ToggleFromFrameTwoToOne) {
+    open(16, "game4", 4, {{"answer", {1, 2, 2, 2, 2, 2, 2, 1}}});
+    auto frame = [&](const char* n) {
+        return std::dynamic_pointer_cast<rt::Clip>(h().find(n))->currentFrame();
+    };
+    EXPECT_EQ(frame("btn0"), 2);
+    clickAll({"color0", "btn0"});
+    EXPECT_EQ(frame("btn0"), 1);
+    EXPECT_FALSE(checked());
+    click("btn7");
+    EXPECT_TRUE(checked());
+    click("btnRestart");
+    EXPECT_EQ(frame("btn7"), 2);
+}
+
+// "Any colour" takes every colour but none; "leave" fails once painted.
+TEST_F(RowsTest, TintKeyWithAnyAndLeave) {
+    open(16, "game2", 2, {{"answer", {1, -1, -2}}});
+    clickAll({"btnC1", "btnA0"});
+    EXPECT_FALSE(checked());  // btnA1 still unpainted
+    clickAll({"btnC2", "btnA1"});
+    EXPECT_TRUE(checked());
+    click("btnA2");
+    EXPECT_FALSE(checked());
+}
+
+// Free drawing judges nothing: the check button has no behaviour at all,
+// while restart says so in the trace and clears the board.
+TEST_F(RowsTest, FreeDrawingHasNoCheckAndRestartClears) {
+    open(14, "game3", 3, json::object());
+    // The drawn strokes: the one shape in the board's layer.
+    auto strokes = [&]() -> std::size_t {
+        for (const auto& c : screen()->children())
+            if (auto layer = std::dynamic_pointer_cast<rt::Container>(c))
+                for (const auto& d : layer->children())
+                    if (auto shape = std::dynamic_pointer_cast<rt::Shape>(d))
+                        return shape->strokes().size();
+        return 0;
+    };
+    const auto board = h().find("mcBoard")->stageBounds();
+    ASSERT_TRUE(h().drag("mcBoard", rt::Point{board.x + 36, board.y + 36})) << h().lastError();
+    EXPECT_EQ(strokes(), 1u);
+    auto mark = traceMark();
+    click("btnCheck");
+    h().waitFrames(8);
+    EXPECT_TRUE(traceSince(mark).empty());
+    mark = traceMark();
+    click("btnRestart");
+    const auto lines = traceSince(mark);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "restart"), lines.end());
+    EXPECT_EQ(strokes(), 0u);
 }
 
 }  // namespace

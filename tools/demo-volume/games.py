@@ -16,6 +16,15 @@ import games_set17
 import games_set18
 import games_set19
 import games_set20
+import game_board
+import game_cards
+import game_dashed_slots
+import game_tint
+import games_set12
+import games_set13
+import games_set14
+import games_set15
+import games_set16
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
 from frame import chain_buttons, screen_title, standard_buttons
@@ -147,6 +156,11 @@ GAMES = {
     18: games_set18.GAMES,
     19: games_set19.GAMES,
     20: games_set20.GAMES,
+    12: games_set12.GAMES,
+    13: games_set13.GAMES,
+    14: games_set14.GAMES,
+    15: games_set15.GAMES,
+    16: games_set16.GAMES,
 }
 
 
@@ -338,6 +352,8 @@ GAME_KINDS.update(game_fill.KINDS)
 GAME_KINDS.update(game_slots.KINDS)
 GAME_KINDS.update(game_link.KINDS)
 GAME_KINDS.update(game_borrow.KINDS)
+for _builders in (game_cards, game_tint, game_dashed_slots, game_board):
+    GAME_KINDS.update(_builders.KINDS)
 
 
 def game_movie(index, count, task):
@@ -347,7 +363,7 @@ def game_movie(index, count, task):
     # screen, not fall through to the lesson menu's entries and home button below.
     m.root.place(1, art=m.art("backdrop", A.backdrop(task["backdrop"])))
     m.params = GAME_KINDS[task["kind"]](m, task)
-    if "borrow" in task:  # a screen that plays another lesson set's row
+    if task.get("borrow"):  # a screen that plays another lesson set's row
         m.params["borrow"] = task["borrow"]
     screen_title(m, task["title"])
     standard_buttons(m, chain_buttons(index, count))

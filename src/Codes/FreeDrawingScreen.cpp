@@ -1,0 +1,12 @@
+#include "Codes/FreeDrawingScreen.h"
+
+#include "runtime/core/Runtime.h"
+
+namespace tadpole {
+
+void FreeDrawingScreen::Restart() {
+    rt::runtime().trace.write("restart");
+    GameScreen::Restart();
+}
+
+}  // namespace tadpole
