@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Codes/Registration.h"
+#include "Codes/VolumeMonkey.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
 
@@ -12,7 +13,8 @@ namespace {
 int usage(std::ostream& out, int code) {
     out << "usage: tadpole [--windowed] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
-           "[CONTENT_ROOT]\n";
+           "[CONTENT_ROOT]\n"
+           "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n";
     return code;
 }
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     player.registerClasses = tadpole::registerClasses;
     rt::WindowOptions window;
     bool headless = false;
-    std::string script, traceFile, soundsFile;
+    std::string script, traceFile, soundsFile, monkeyEvents;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
             headless = true;
         else if (a == "--script")
             script = value();
+        else if (a == "--monkey")
+            monkeyEvents = value();
         else if (a == "--trace")
             traceFile = value();
         else if (a == "--sounds")
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
         }
         return rt::runWindow(player, window);
     }
+    if (!monkeyEvents.empty()) return tadpole::runMonkey(player, monkeyEvents, std::cout);
     if (script.empty()) {
         std::cerr << "tadpole: --headless needs --script FILE\n";
         return 2;

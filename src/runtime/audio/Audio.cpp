@@ -193,6 +193,13 @@ void SoundSystem::stopChannel(SoundChannel& c, bool logIt) {
     if (device_) device_->stop(c.id_);
 }
 
+std::vector<std::string> SoundSystem::playingByPath() const {
+    std::vector<std::string> paths;
+    for (const auto& w : active_)
+        if (auto c = w.lock(); c && c->playing_ && c->movie_ == 0) paths.push_back(c->path_);
+    return paths;
+}
+
 void SoundSystem::stopAll() {
     write("stopall");
     std::vector<SoundChannelPtr> playing;
