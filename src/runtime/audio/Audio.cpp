@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 
@@ -134,6 +135,7 @@ void SoundChannel::stop() {
 Runtime& SoundSystem::owner() const { return owner_ ? *owner_ : runtime(); }
 
 void SoundSystem::write(std::string line) {
+    keepRecentLines(log_);
     log_.push_back(line);
     if (sink_) sink_(log_.back());
 }
