@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "runtime/audio/Audio.h"
+#include "runtime/core/Trace.h"
 #include "runtime/host/FaultLines.h"
 #include "runtime/input/Stage.h"
 
@@ -80,8 +81,9 @@ void Monkey::checkAfterEvent() {
     const auto& lines = rt.trace.lines();
     for (; traceSeen_ < lines.size(); ++traceSeen_)
         if (isFaultLine(lines[traceSeen_])) setFault("trace: " + lines[traceSeen_]);
-    // The trace of a long run would otherwise grow with every screen opened.
-    if (lines.size() > 4096) {
+    // Read lines go before the trace drops its oldest ones itself, which
+    // would move the lines not read yet.
+    if (lines.size() >= kLogLinesKept) {
         rt.trace.clear();
         traceSeen_ = 0;
     }
