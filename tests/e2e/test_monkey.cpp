@@ -3,11 +3,13 @@
 // stops it on that screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "../support/TempContent.h"
 #include "Codes/Registration.h"
@@ -40,11 +42,11 @@ std::function<void(rt::ClassRegistry&)> classesWith(Plant plant) {
     };
 }
 
-tadpole::VolumeMonkey::Report play(const Plant& plant, std::uint64_t events,
-                                   std::uint64_t seed = 5) {
+tadpole::VolumeMonkey::Report play(const Plant& plant, std::uint64_t events, std::uint64_t seed = 5,
+                                   double slowTurnMs = 0) {
     rt::Harness h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", seed, classesWith(plant)});
     EXPECT_TRUE(h.started());
-    auto report = tadpole::VolumeMonkey(h, {seed, 0}, "index.movie").run(events);
+    auto report = tadpole::VolumeMonkey(h, {seed, slowTurnMs}, "index.movie").run(events);
     tadpole::Common::destroyInstance();
     return report;
 }
@@ -91,6 +93,16 @@ TEST(Monkey, StopsOnThePlantedFaultAndNamesTheScreen) {
         EXPECT_EQ(r.screen, kPlanted);
         EXPECT_LT(r.events, 3000u);
     }
+}
+
+// Turns are timed only in the optimised long run; here the limit is set low
+// and the planted turn is far over it.
+TEST(Monkey, StopsOnALoopTurnOverItsLimit) {
+    const auto r = play(
+        [](rt::Clip&, rt::Event&) { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); },
+        3000, 5, 1000);
+    EXPECT_EQ(r.fault.find("a loop turn took"), 0u) << r.fault;
+    EXPECT_EQ(r.screen, kPlanted);
 }
 
 TEST(Monkey, ACleanRunReportsNoFaultAndTheSameRunForTheSameSeed) {
