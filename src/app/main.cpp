@@ -7,6 +7,7 @@
 #include "Codes/Registration.h"
 #include "Codes/ScreenWatcher.h"
 #include "Codes/SystemPointer.h"
+#include "Codes/VolumeMonkey.h"
 #include "app/DefaultContentRoot.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
@@ -19,7 +20,8 @@ int usage(std::ostream& out, int code) {
            "[CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
-           "       tadpole --windowed --watch [CONTENT_ROOT]\n";
+           "       tadpole --windowed --watch [CONTENT_ROOT]\n"
+           "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n";
     return code;
 }
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
-    std::string script, traceFile, soundsFile;
+    std::string script, traceFile, soundsFile, monkeyEvents;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--script")
             script = value();
+        else if (a == "--monkey")
+            monkeyEvents = value();
         else if (a == "--trace")
             traceFile = value();
         else if (a == "--sounds")
@@ -134,6 +138,7 @@ int main(int argc, char** argv) {
         }
         return rt::runWindow(player, window);
     }
+    if (!monkeyEvents.empty()) return tadpole::runMonkey(player, monkeyEvents, std::cout);
     if (script.empty()) {
         std::cerr << "tadpole: --headless needs --script FILE\n";
         return 2;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/audio/Audio.h"
 #include "runtime/core/BoundedCache.h"
 #include "runtime/core/Runtime.h"
 
@@ -71,6 +72,29 @@ TEST(ArtLibraryBounds, AnArtStillShownIsNeverDecodedTwice) {
     EXPECT_LE(library.decodedBytes(), rt::ArtLibrary::kDecodedBytes);
     // ...but a picture still holds it, so the library hands out the same art.
     EXPECT_EQ(library.fromSvgText(square("red"), "kept").get(), first.get());
+}
+
+}  // namespace
+
+namespace {
+
+// A day of play writes trace and sound log lines without end: both keep only
+// the recent ones in memory, and the sink still hears every line.
+TEST(Logs, KeepTheRecentLinesAndHandEveryLineToTheSink) {
+    rt::Trace trace;
+    std::size_t heard = 0;
+    trace.setSink([&](const std::string&) { ++heard; });
+    const std::size_t written = 5 * rt::kLogLinesKept + 3;
+    for (std::size_t i = 0; i < written; ++i) trace.write("line " + std::to_string(i));
+    EXPECT_EQ(heard, written);
+    EXPECT_GE(trace.lines().size(), rt::kLogLinesKept);
+    EXPECT_LT(trace.lines().size(), 2 * rt::kLogLinesKept);
+    EXPECT_EQ(trace.lines().back(), "line " + std::to_string(written - 1));
+
+    rt::Runtime rt;
+    const rt::CurrentRuntimeScope scope(rt);
+    for (std::size_t i = 0; i < written; ++i) rt.sound.stopAll();
+    EXPECT_LT(rt.sound.log().size(), 2 * rt::kLogLinesKept);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 
@@ -134,6 +135,7 @@ void SoundChannel::stop() {
 Runtime& SoundSystem::owner() const { return owner_ ? *owner_ : runtime(); }
 
 void SoundSystem::write(std::string line) {
+    keepRecentLines(log_);
     log_.push_back(line);
     if (sink_) sink_(log_.back());
 }
@@ -191,6 +193,13 @@ void SoundSystem::stopChannel(SoundChannel& c, bool logIt) {
     const std::string path = c.path_;
     if (logIt) write("stop " + path);
     if (device_) device_->stop(c.id_);
+}
+
+std::vector<std::string> SoundSystem::playingByPath() const {
+    std::vector<std::string> paths;
+    for (const auto& w : active_)
+        if (auto c = w.lock(); c && c->playing_ && c->movie_ == 0) paths.push_back(c->path_);
+    return paths;
 }
 
 void SoundSystem::stopAll() {

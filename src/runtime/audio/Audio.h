@@ -71,6 +71,8 @@ class SoundSystem {
                          std::uint64_t movie = 0);
     void stopAll();
     void stopMovie(std::uint64_t movie);
+    // The sounds playing now that no movie carries (those code started by path).
+    std::vector<std::string> playingByPath() const;
     const std::vector<std::string>& log() const { return log_; }
     void setLogSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
 

@@ -4,6 +4,11 @@
 
 namespace rt {
 
+void keepRecentLines(std::vector<std::string>& lines) {
+    if (lines.size() < 2 * kLogLinesKept) return;
+    lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kLogLinesKept));
+}
+
 void Trace::write(const std::string& line) {
     // One diagnostic is one line: a control character (a newline in a content
     // trace action or an instance name) would split it or garble the file.
@@ -12,6 +17,7 @@ void Trace::write(const std::string& line) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) c = '?';
     }
+    keepRecentLines(lines_);
     lines_.push_back(one);
     if (sink_) sink_(lines_.back());
 }

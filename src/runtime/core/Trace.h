@@ -5,6 +5,13 @@
 
 namespace rt {
 
+// How many of the most recent lines a log keeps in memory; its sink still
+// sees every line. A day of play writes lines without end.
+inline constexpr std::size_t kLogLinesKept = 1000;
+// Drops the oldest lines once a log holds twice the kept number, so that
+// each write costs little on the average.
+void keepRecentLines(std::vector<std::string>& lines);
+
 // The debug trace: one sink for every diagnostic line.
 class Trace {
   public:

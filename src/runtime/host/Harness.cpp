@@ -126,7 +126,7 @@ DisplayObjectPtr Harness::find(const std::string& path) const {
     return at;
 }
 
-std::optional<Point> Harness::hitPoint(const DisplayObject& object) const {
+std::optional<Point> Harness::hitPoint(const DisplayObject& object, int finestGrid) const {
     if (!rt_.stage || object.stage() != rt_.stage.get()) return std::nullopt;
     const Rect b = object.stageBounds();
     if (b.empty()) return std::nullopt;
@@ -148,6 +148,7 @@ std::optional<Point> Harness::hitPoint(const DisplayObject& object) const {
     // that the point found is as central as the covering allows.
     const Point centre{b.x + b.width / 2, b.y + b.height / 2};
     for (int n : {1, 3, 5, 9, 17, 33, 65}) {
+        if (n > finestGrid) break;
         std::vector<Point> grid;
         grid.reserve(static_cast<std::size_t>(n * n));
         for (int i = 0; i < n; ++i) {

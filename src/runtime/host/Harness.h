@@ -37,7 +37,9 @@ class Harness {
     // children of the name, the match is the bottom-most, as childByName.
     DisplayObjectPtr find(const std::string& path) const;
     // A stage point where the object is really hit: its drawn shape, not covered.
-    std::optional<Point> hitPoint(const DisplayObject& object) const;
+    // Tried on ever finer grids over its bounds, up to `finestGrid` points a
+    // side (fewer answer sooner that a covered object cannot be hit).
+    std::optional<Point> hitPoint(const DisplayObject& object, int finestGrid = 65) const;
 
     // Each returns false (and says why in lastError()) when the path is not found
     // or the element cannot be hit.
