@@ -76,6 +76,25 @@ def _pairs(m, cast, prefix, count, target="b", into=None):
         _jumpers(m, target, 1, drawings, centres)
 
 
+def _sunrise(m):
+    """A sun that climbs over the sky and, at its 80th frame, turns the sky
+    clip holding it to its second frame: a rainbow comes out."""
+    sun = S.picture(m, "rising_sun", lambda: S.pic.sun("#f9d71c"), 90, centred=True)
+    climb = Timeline(80)
+    climb.place(1, art=sun, to=80, x=-60, y=200, keys=[key(80, x=180, y=40, rotation=90)])
+    climb.act(80, {"parentGotoAndStop": 2})
+    climb.act(80, "stop")
+    rainbow = m.art("rainbow", doc(300, 150, "".join(
+        "<path d='M%d 150 A%d %d 0 0 1 %d 150' fill='none' stroke='%s' stroke-width='14'/>"
+        % (10 + 14 * k, 140 - 14 * k, 140 - 14 * k, 290 - 14 * k, c)
+        for k, c in enumerate(["#e74c3c", "#f39c12", "#f1c40f", "#2ecc71", "#3498db"]))))
+    sky = Timeline(2)
+    sky.stop_on_first()
+    sky.place(1, symbol=m.symbol("Climb", climb), name="sun", to=2)
+    sky.place(2, art=rainbow, frm=2, to=2, y=40)
+    m.root.place(5, symbol=m.symbol("Sky", sky), name="sky", x=60, y=80, mouse=False)
+
+
 def _shows(m, cast, count):
     centres = _cards(m, "a", 1, cast[:count], y=380)
     for j, (cx, cy) in enumerate(centres):
@@ -104,6 +123,7 @@ def _layout(m, set_, cast):
         return None, 0, True
     if set_ == 1:
         _pairs(m, cast, "a", 3, into="mc")
+        _sunrise(m)
         return None, 0, True
     if set_ in (4, 8):
         _shows(m, cast, 5 if set_ == 4 else 2)
