@@ -1,7 +1,5 @@
 #pragma once
-#include "Codes/StoryScreen.h"
-#include "framework/Base.h"
-#include "framework/Games/Listeners.h"
+#include "Codes/TitledScreen.h"
 
 namespace tadpole {
 
@@ -9,20 +7,12 @@ namespace tadpole {
 // `btnReturn` goes back, `btnRestart` runs the variant's Restart after the
 // click sound, `btnNext` leads on to the sticker scene and `btnIntro` is
 // wired as the variant says.
-class ExplorationScreen : public Base {
+class ExplorationScreen : public TitledScreen {
   public:
-    explicit ExplorationScreen(IntroWiring intro, std::string problem = "");
+    using TitledScreen::TitledScreen;
 
   protected:
     void init() override;
-    virtual void InitGame() {}
-    virtual void Restart() {}
-
-    Listeners listeners;
-
-  private:
-    IntroWiring intro_;
-    std::string problem_;
 };
 
 }  // namespace tadpole

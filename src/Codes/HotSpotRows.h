@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Codes/StoryScreen.h"
+#include "Codes/TitledScreen.h"
 
 namespace tadpole {
 

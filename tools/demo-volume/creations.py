@@ -8,7 +8,7 @@ import pictures as pic
 import scenery as S
 from colours import BLUE, GREEN, RED, YELLOW
 from frame import standard_buttons
-from movie import Movie, Timeline, text
+from movie import Timeline, text
 from svg import INK, doc, path, polygon, rect, star
 
 SOURCES = {1: 6, 2: 20, 3: 10, 4: 15, 5: 10, 6: 8, 7: 9, 8: 11, 9: 5, 11: 5, 12: 12, 13: 7, 14: 2, 16: 5,
@@ -56,11 +56,7 @@ def _panel(m, drawings):
 def creation_movie(lesson):
     number, set_ = lesson["number"], lesson["set"]
     played = BORROW.get(set_, set_)
-    look = S.look(number)
-    m = Movie(cls="tanmi2")
-    if played != set_:
-        m.params = {"borrow": {"set": played, "kind": "tanmi2"}}
-    S.backdrop(m, look)
+    m, _ = S.screen_movie(lesson, "tanmi2", played)
     S.title(m, "Make your own picture!")
     m.root.place(20, symbol=m.empty_clip("Scene"), name="host")
     _panel(m, _stickers(number, SOURCES[played]))

@@ -6,7 +6,7 @@ plays set 12's row. Lesson 18's pen-colouring exploration is not written yet.
 
 import scenery as S
 from frame import standard_buttons
-from movie import Movie, Timeline, key
+from movie import Timeline, key
 from svg import doc, rect
 
 SOND = "Sounds/TanMi1_Sond.mp3"
@@ -172,13 +172,9 @@ INTROS = {
 
 
 def exploration_movie(lesson):
-    number, set_ = lesson["number"], lesson["set"]
+    set_ = lesson["set"]
     played = BORROW.get(set_, set_)
-    look = S.look(number)
-    m = Movie(cls="tanmi1")
-    if played != set_:
-        m.params = {"borrow": {"set": played, "kind": "tanmi1"}}
-    S.backdrop(m, look)
+    m, look = S.screen_movie(lesson, "tanmi1", played)
     S.title(m, "Tap and see!" if played != 19 else "Find the shadows")
     params, narrations, sond = _layout(m, played, look["cast"])
     if params:

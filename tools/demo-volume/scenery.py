@@ -5,7 +5,7 @@ from (still pictures, pictures that jump and spin when played)."""
 import art as A
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
-from movie import Timeline, key, text
+from movie import Movie, Timeline, key, text
 from svg import INK, circle, doc, rect, star
 
 W, H = A.W, A.H
@@ -53,6 +53,17 @@ def look(number):
     """The lesson's backdrop, tint and cast (five drawings)."""
     i = number - 1
     return {"backdrop": BACKDROPS[i % len(BACKDROPS)], "tint": TINTS[i % len(TINTS)], "cast": CASTS[i]}
+
+
+def screen_movie(lesson, cls, played):
+    """A screen movie of class `cls` on the lesson's backdrop, naming the
+    lesson set whose row it plays when that is not its own; with its look."""
+    look_ = look(lesson["number"])
+    m = Movie(cls=cls)
+    if played != lesson["set"]:
+        m.params = {"borrow": {"set": played, "kind": cls}}
+    backdrop(m, look_)
+    return m, look_
 
 
 def backdrop(m, lesson_look):

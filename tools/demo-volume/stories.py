@@ -4,7 +4,7 @@ the family that suits their content (BORROW)."""
 
 import scenery as S
 from frame import standard_buttons
-from movie import Movie, Timeline, key
+from movie import Timeline, key
 
 # The lesson sets with a story class of their own, by family.
 OWN = {1: "plain", 2: "plain", 4: "pieces", 6: "reveal", 8: "plain", 13: "plain", 19: "animation"}
@@ -39,16 +39,12 @@ def _teller(m):
 
 
 def story_movie(lesson):
-    number, set_ = lesson["number"], lesson["set"]
+    set_ = lesson["set"]
     played = set_ if set_ in OWN else BORROW[set_]
     family = OWN[played]
-    look = S.look(number)
+    m, look = S.screen_movie(lesson, "qingjing", played)
     cast = look["cast"]
-    m = Movie(cls="qingjing")
-    if set_ not in OWN:
-        m.params = {"borrow": {"set": played, "kind": "qingjing"}}
     m.sounds = {"story": "Sounds/Qingjing_Story.mp3"}
-    S.backdrop(m, look)
     S.title(m, lesson["title"])
     m.root.place(5, symbol=_teller(m), name="teller", mouse=False)
     buttons = ["btnReturn", "btnIntro"]
