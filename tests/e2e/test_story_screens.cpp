@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "../support/TempContent.h"
@@ -301,38 +302,75 @@ TEST_F(StoryScreens, EveryStickerSceneDecoratesAndRestarts) {
     }
 }
 
-// A target the content lacks is named once, with its movie; the other hot
-// spots of the screen still answer.
-TEST(StoryScreensContent, MissingTargetIsNamedOnceAndTheRestWorks) {
-    testsupport::TempContent root;
-    std::filesystem::copy(TADPOLE_DEMO_ROOT, root.root(), std::filesystem::copy_options::recursive);
-    const auto file = root.root() / "Volume2/lession12/tanmi1.movie";
-    auto movie = nlohmann::json::parse(std::ifstream(file));
-    for (auto& p : movie["timeline"]["placements"])
-        if (p.value("name", "") == "b2") p["name"] = "b2gone";
-    std::ofstream(file) << movie.dump();
-    {
-        rt::Harness h(
-            rt::PlayerOptions{root.root().string(), "index.movie", 7, tadpole::registerClasses});
-        ASSERT_TRUE(h.started());
-        h.waitMs(1100);
-        for (const char* step : {"btnPage1", "btn1"}) ASSERT_TRUE(h.click(step)) << h.lastError();
-        h.waitMs(200);
-        ASSERT_TRUE(h.click("a2")) << h.lastError();
-        h.waitMs(200);
-        ASSERT_TRUE(h.click("a2")) << h.lastError();  // its target is the missing one
-        ASSERT_TRUE(h.click("a3")) << h.lastError();
-        h.waitFrames(2);
-        EXPECT_GT(std::dynamic_pointer_cast<rt::Clip>(h.find("b3"))->currentFrame(), 2);
-        int lines = 0;
-        for (const auto& line : h.runtime().trace.lines())
-            if (line.find("missing element") != std::string::npos) {
-                ++lines;
-                EXPECT_EQ(line, "Volume2/lession12/tanmi1.movie: missing elements b2");
+// Bad content of an exploration: what is missing is named once, with its
+// movie; the other hot spots of the screen still answer.
+struct BrokenExploration {
+    const char* what;
+    int lesson;
+    std::function<void(nlohmann::json&)> damage;
+    const char* line;
+    const char* broken;  // clicked: its target stays on frame 1
+    const char* working;
+    const char* moves;  // the working trigger's target
+};
+
+TEST(StoryScreensContent, MissingPartsAreNamedOnceAndTheRestWorks) {
+    const BrokenExploration cases[] = {
+        {"target", 12,
+         [](nlohmann::json& m) {
+             for (auto& p : m["timeline"]["placements"])
+                 if (p.value("name", "") == "b2") p["name"] = "b2gone";
+         },
+         "Volume2/lession12/tanmi1.movie: missing elements b2", "a2", "a3", "b3"},
+        {"frame label", 14,
+         [](nlohmann::json& m) { m["symbols"]["Labelled_zhi"]["timeline"]["labels"].erase("f2"); },
+         "Volume2/lession14/tanmi1.movie: missing frame labels zhi f2; those clips stay put", "a2",
+         "a1", "zhi"},
+        {"embedded sound", 16, [](nlohmann::json& m) { m.erase("sounds"); },
+         "Volume2/lession16/tanmi1.movie: missing sound sond", nullptr, "a2", "b2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempContent root;
+        std::filesystem::copy(TADPOLE_DEMO_ROOT, root.root(),
+                              std::filesystem::copy_options::recursive);
+        const auto file =
+            root.root() / ("Volume2/lession" + std::to_string(c.lesson) + "/tanmi1.movie");
+        auto movie = nlohmann::json::parse(std::ifstream(file));
+        c.damage(movie);
+        std::ofstream(file) << movie.dump();
+        {
+            rt::Harness h(rt::PlayerOptions{root.root().string(), "index.movie", 7,
+                                            tadpole::registerClasses});
+            ASSERT_TRUE(h.started());
+            h.waitMs(1100);
+            for (const std::string& step :
+                 {std::string("btnPage1"), "btn" + std::to_string(c.lesson - 11)})
+                ASSERT_TRUE(h.click(step)) << h.lastError();
+            h.waitMs(200);
+            ASSERT_TRUE(h.click("a2")) << h.lastError();
+            h.waitMs(200);
+            auto target = std::dynamic_pointer_cast<rt::Clip>(h.find(c.moves));
+            ASSERT_TRUE(target);
+            if (c.broken) {
+                ASSERT_TRUE(h.click(c.broken)) << h.lastError();
+                h.waitFrames(2);
+                EXPECT_EQ(target->currentFrame(), 1);
             }
-        EXPECT_EQ(lines, 1);
+            ASSERT_TRUE(h.click(c.working)) << h.lastError();
+            h.waitFrames(2);
+            EXPECT_GT(target->currentFrame(), 2);
+            int lines = 0;
+            for (const auto& line : h.runtime().trace.lines())
+                if (line.rfind("Volume2/lession" + std::to_string(c.lesson) + "/tanmi1.movie: ",
+                               0) == 0) {
+                    ++lines;
+                    EXPECT_EQ(line, c.line);
+                }
+            EXPECT_EQ(lines, 1);
+        }
+        tadpole::Common::destroyInstance();
     }
-    tadpole::Common::destroyInstance();
 }
 
 }  // namespace
