@@ -1,5 +1,6 @@
 #include "Codes/DraggablePiecesStory.h"
 
+#include "framework/ElementNeeds.h"
 #include "framework/Elements.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
@@ -12,8 +13,9 @@ DraggablePiecesStory::~DraggablePiecesStory() { LetGo(); }
 
 void DraggablePiecesStory::InitGame() {
     wireRestart();
-    for (int n = 1; n <= kPieces; ++n) {
-        auto piece = findElement(*this, "a" + std::to_string(n));
+    const ElementRun run{.prefix = "a", .first = 1, .count = kPieces};
+    for (int i = 0; i < run.count; ++i) {
+        auto piece = findElement(*this, run.name(i));
         pieces.push_back(piece);
         starts.push_back(piece ? rt::Point{piece->x(), piece->y()} : rt::Point{});
         if (!piece) continue;

@@ -1,6 +1,7 @@
 #include "Codes/RevealOnClickStory.h"
 
 #include "framework/Common.h"
+#include "framework/ElementNeeds.h"
 #include "framework/Elements.h"
 #include "runtime/events/Event.h"
 
@@ -8,10 +9,12 @@ namespace tadpole {
 
 void RevealOnClickStory::InitGame() {
     wireRestart();
-    for (int n = 1; n <= kTriggers; ++n) {
-        pictures.push_back(findElement(*this, "b" + std::to_string(n)));
-        listeners.add(findElement(*this, "a" + std::to_string(n)), rt::events::Click,
-                      [this, n](rt::Event&) { Reveal(n); });
+    const ElementRun triggers{.prefix = "a", .first = 1, .count = kTriggers};
+    const ElementRun shown{.prefix = "b", .first = 1, .count = kTriggers};
+    for (int i = 0; i < kTriggers; ++i) {
+        pictures.push_back(findElement(*this, shown.name(i)));
+        listeners.add(findElement(*this, triggers.name(i)), rt::events::Click,
+                      [this, i](rt::Event&) { Reveal(i + 1); });
     }
     HidePictures();
 }

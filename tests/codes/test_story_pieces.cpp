@@ -21,7 +21,10 @@ std::string loopingStory() {
         e["to"] = 10;
         p.push_back(e);
     };
-    for (int n = 1; n <= 5; ++n) span("a" + std::to_string(n), 100.0 * n, 200);
+    for (int n = 1; n <= 5; ++n) {
+        std::string piece = "a";
+        span(piece += std::to_string(n), 100.0 * n, 200);
+    }
     span("btnIntro", 100, 600);
     span("btnReturn", 200, 600);
     span("btnRestart", 300, 600);
