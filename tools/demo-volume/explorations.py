@@ -146,15 +146,15 @@ def _layout(m, set_, cast):
     if set_ in (5, 10, 15):
         count = {5: 2, 10: 2, 15: 4}[set_]
         prefix, first = ("a", 1) if set_ == 10 else ("btnT", 0)
-        _cards(m, prefix, first, cast[1:1 + count], y=520, size=120, spacing=170)
+        _cards(m, prefix, first, cast[1:1 + count], y=420, size=120, spacing=170)
         _states(m, "mc", [cast[0]] + cast[1:1 + count], x=490, y=100, size=300)
         return None, count if set_ == 15 else 0, set_ == 10
     if set_ == 7:
-        _cards(m, "btnT", 0, cast, y=470, size=130, spacing=190)
+        _cards(m, "btnT", 0, cast, y=440, size=130, spacing=190)
         _labelled(m, "mc", ["lb_%d" % i for i in range(5)], cast)
         return None, 1, False
     if set_ == 14:
-        _cards(m, "a", 1, cast[:2], y=470)
+        _cards(m, "a", 1, cast[:2], y=430)
         _labelled(m, "zhi", ["f1", "f2"], cast[:2])
         return None, 0, True
     if set_ == 6:
