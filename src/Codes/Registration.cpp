@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "Codes/ExplorationRows.h"
 #include "Codes/GameScreen.h"
 #include "Codes/Index.h"
 #include "Codes/LessonSets.h"
+#include "Codes/StickerScene.h"
+#include "Codes/StoryRows.h"
 #include "framework/wrong.h"
 #include "runtime/loader/Movie.h"
 
@@ -43,6 +46,21 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.define("game5", gameFactory<game5>(sets, 5));
     registry.define("game6", gameFactory<game6>(sets, 6));
     registry.define("game7", gameFactory<game7>(sets, 7));
+
+    // Story, exploration and creation screens: each movie gets the row of its
+    // lesson set, or the one its params borrow.
+    registry.define("qingjing", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        return StoryRows::make(sets->setOf(ctx.movie.folder()), ctx.movie.data().params);
+    });
+    registry.define("tanmi1", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        return ExplorationRows::make(sets->setOf(ctx.movie.folder()), ctx.movie.data().params);
+    });
+    registry.define("tanmi2", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        std::string problem;
+        const int set = sets->setOf(ctx.movie.folder());
+        const StickerConfig* config = StickerScene::find(set, ctx.movie.data().params, problem);
+        return std::make_shared<StickerScene>(config ? *config : StickerConfig{}, problem);
+    });
 }
 
 }  // namespace tadpole

@@ -142,6 +142,10 @@ TEST(Parser, MalformedMoviesGiveOneExactLine) {
         {"sound that the movie does not carry",
          R"({"format": 1, "timeline": {"actions": {"1": ["play", {"sound": "pop"}]}}})",
          "bad.movie: /timeline/actions/1/1/sound: no sound \"pop\""},
+        {"holder's frame by label",
+         R"({"format": 1, "timeline": {"actions": {"1": [{"parentGotoAndStop": "end"}]}}})",
+         "bad.movie: /timeline/actions/1/0/parentGotoAndStop: expected a frame number, "
+         "found a string"},
         {"unknown action", R"({"format": 1, "timeline": {"actions": {"1": ["halt"]}}})",
          "bad.movie: /timeline/actions/1/0: unknown action \"halt\""},
         {"bad colour",

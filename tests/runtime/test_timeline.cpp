@@ -405,3 +405,30 @@ TEST_F(Timeline, SymbolPlacingItselfStopsAtADepthLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animation that ends by sending the clip holding it to another state; as
+// the root of a movie it has no holder and says so.
+TEST_F(Timeline, ParentGotoAndStopSendsTheHolderAndStopsIt) {
+    rt::MovieData d;
+    d.symbols["Kid"] = {"Kid", "", {}};
+    d.symbols["Kid"].timeline.totalFrames = 3;
+    d.symbols["Kid"].timeline.actions[3] = {{rt::Action::Kind::ParentGotoAndStop, 2, ""}};
+    d.root.totalFrames = 4;
+    d.root.placements = {symbolAt(1, "Kid", "kid", 1, 4)};
+    auto root = world.start(makeMovie(d));
+    world.stage->tick();
+    world.stage->tick();  // the kid enters its frame 3
+    EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_FALSE(root->isPlaying());
+    EXPECT_TRUE(world.trace().empty());
+
+    rt::MovieData alone;
+    alone.root.actions[1] = {{rt::Action::Kind::ParentGotoAndStop, 2, ""}};
+    world.start(makeMovie(alone));
+    EXPECT_EQ(world.trace(),
+              Strings{"test/x.movie: parentGotoAndStop on a clip that no clip holds"});
+}
+
+}  // namespace

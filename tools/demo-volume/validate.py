@@ -159,6 +159,9 @@ class _Checker:
                     self.fail(where + "/" + k, "frame out of range")
             elif not (isinstance(v, str) and v in labels):
                 self.fail(where + "/" + k, "unknown label")
+        elif k == "parentGotoAndStop":
+            if not (_int(v) and v >= 1):
+                self.fail(where + "/" + k, "expected a frame number")
         elif k == "sound":
             if v not in self.sounds:
                 self.fail(where + "/sound", "unknown sound " + str(v))

@@ -50,7 +50,18 @@ struct Placement {
 };
 
 struct Action {
-    enum class Kind { Stop, Play, GotoAndStop, GotoAndPlay, PlaySound, StopAllSounds, Trace };
+    enum class Kind {
+        Stop,
+        Play,
+        GotoAndStop,
+        GotoAndPlay,
+        PlaySound,
+        StopAllSounds,
+        Trace,
+        // Sends the clip holding this one to a frame and stops it there: an
+        // animation that ends by putting its scene back into another state.
+        ParentGotoAndStop
+    };
     Kind kind = Kind::Stop;
     int frame = 0;     // goto by number (0 when by label)
     std::string text;  // label for goto by label, sound name, trace text

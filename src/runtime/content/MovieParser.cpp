@@ -386,6 +386,11 @@ class TimelineReader {
                 expectType(arg, p, arg.is_number(), "a frame number or a label");
                 a.frame = frame(arg, p, 1, tl_.totalFrames);
             }
+        } else if (key == "parentGotoAndStop") {
+            // The holder's frames are not known here (a symbol may be placed in
+            // several clips): the number is clamped when the action runs.
+            a.kind = Action::Kind::ParentGotoAndStop;
+            a.frame = frame(arg, p, 1, kMaxFrames);
         } else if (key == "sound") {
             a.kind = Action::Kind::PlaySound;
             a.text = string(arg, p);

@@ -248,6 +248,13 @@ void Clip::runAction(const Action& a) {
         case Action::Kind::Trace:
             runtime().trace.write(a.text);
             break;
+        case Action::Kind::ParentGotoAndStop:
+            if (auto* holder = dynamic_cast<Clip*>(parent()))
+                holder->gotoAndStop(a.frame);
+            else
+                runtime().trace.write((origin() ? origin()->path() + ": " : std::string()) +
+                                      "parentGotoAndStop on a clip that no clip holds");
+            break;
     }
 }
 

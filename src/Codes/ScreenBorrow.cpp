@@ -1,0 +1,22 @@
+#include "Codes/ScreenBorrow.h"
+
+#include "Codes/GameBinding.h"
+#include "Codes/KeyReader.h"
+
+namespace tadpole {
+
+int playedSet(int ownSet, const nlohmann::json& params, const std::string& kind,
+              std::string& problem) {
+    if (!params.is_object() || !params.contains(kBorrowField)) return ownSet;
+    const auto& borrow = params[kBorrowField];
+    if (borrow.is_object() && borrow.contains("set") && borrow["set"].is_number_integer() &&
+        borrow.contains("kind") && borrow["kind"] == kind) {
+        const long long set = borrow["set"].get<long long>();
+        if (set >= 1 && set <= 20) return static_cast<int>(set);
+    }
+    problem =
+        KeyReader::pointer(kBorrowField) + " must be {\"set\": 1..20, \"kind\": \"" + kind + "\"}";
+    return 0;
+}
+
+}  // namespace tadpole

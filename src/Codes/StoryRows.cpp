@@ -1,0 +1,53 @@
+#include "Codes/StoryRows.h"
+
+#include "Codes/DraggablePiecesStory.h"
+#include "Codes/RevealOnClickStory.h"
+#include "Codes/ScreenBorrow.h"
+#include "Codes/StartAnimationStory.h"
+
+namespace tadpole {
+
+const std::vector<StoryRow>& StoryRows::rows() {
+    using enum StoryFamily;
+    static const std::vector<StoryRow> table = {
+        {.set = 1, .family = Plain, .intro = IntroWiring::Silence},
+        {.set = 2, .family = Plain, .intro = IntroWiring::Narration},
+        {.set = 4, .family = DraggablePieces, .intro = IntroWiring::Silence},
+        {.set = 6, .family = RevealOnClick, .intro = IntroWiring::Narration},
+        {.set = 8, .family = Plain, .intro = IntroWiring::Silence},
+        {.set = 13, .family = Plain, .intro = IntroWiring::Silence},
+        {.set = 19, .family = StartAnimation, .intro = IntroWiring::Narration},
+    };
+    return table;
+}
+
+const StoryRow* StoryRows::find(int set) {
+    for (const auto& r : rows())
+        if (r.set == set) return &r;
+    return nullptr;
+}
+
+std::shared_ptr<Base> StoryRows::make(int set, const nlohmann::json& params) {
+    std::string problem;
+    const int played = set == 0 ? 0 : playedSet(set, params, "qingjing", problem);
+    const StoryRow* row = find(played);
+    if (!row && problem.empty() && set != 0)
+        problem = "lesson set " + std::to_string(played) + " has no qingjing variant";
+    if (!row) {
+        if (!problem.empty()) problem += "; it plays as a plain story";
+        return std::make_shared<StoryScreen>(IntroWiring::Silence, problem);
+    }
+    switch (row->family) {
+        case StoryFamily::DraggablePieces:
+            return std::make_shared<DraggablePiecesStory>(row->intro);
+        case StoryFamily::RevealOnClick:
+            return std::make_shared<RevealOnClickStory>(row->intro);
+        case StoryFamily::StartAnimation:
+            return std::make_shared<StartAnimationStory>(row->intro);
+        case StoryFamily::Plain:
+            break;
+    }
+    return std::make_shared<StoryScreen>(row->intro);
+}
+
+}  // namespace tadpole
