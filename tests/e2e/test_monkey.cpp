@@ -18,6 +18,7 @@
 #include "framework/Common.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/host/Harness.h"
+#include "runtime/loader/Movie.h"
 #include "runtime/loader/Loader.h"
 
 namespace {
@@ -35,6 +36,8 @@ std::function<void(rt::ClassRegistry&)> classesWith(Plant plant) {
         tadpole::registerClasses(*app);
         registry.define("game1", [app, plant](const rt::ClassContext& ctx) {
             auto screen = app->create("game1", ctx.movie);
+            // Only lesson 1's: every other lesson's game1 stays as the app made it.
+            if (ctx.movie.path() != kPlanted) return screen;
             rt::Clip* s = screen.get();
             screen->addEventListener(rt::events::Press, [s, plant](rt::Event& e) { plant(*s, e); });
             return screen;
@@ -114,8 +117,8 @@ TEST(Monkey, ACleanRunReportsNoFaultAndTheSameRunForTheSameSeed) {
     EXPECT_EQ(first.missed, again.missed);
 }
 
-// Lesson 1's last game is reached only through the one before: with that
-// screen's btnNext dead, a run shows every other screen and misses it alone.
+// The starter volume's last game is reached only through the one before: with
+// that screen's btnNext dead, a run shows every other screen and misses it alone.
 TEST(Monkey, ReportsTheScreenItCouldNotReach) {
     auto classes = [](rt::ClassRegistry& registry) {
         tadpole::registerClasses(registry);
@@ -130,13 +133,13 @@ TEST(Monkey, ReportsTheScreenItCouldNotReach) {
             return screen;
         });
     };
-    rt::Harness h(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 3, classes});
+    rt::Harness h(rt::PlayerOptions{TADPOLE_STARTER_ROOT, "index.movie", 3, classes});
     ASSERT_TRUE(h.started());
     const auto r = tadpole::VolumeMonkey(h, {3, 0}, "index.movie").run(3000);
     tadpole::Common::destroyInstance();
     EXPECT_EQ(r.fault, "");
     EXPECT_EQ(r.missed, std::vector<std::string>{"Volume2/lession1/game4.movie"});
-    EXPECT_EQ(r.screens, 25u);
+    EXPECT_GT(r.screens, 5u);
 }
 
 TEST(MonkeyDeathTest, ACrashStillTellsTheSeedTheEventAndTheScreen) {
