@@ -43,14 +43,22 @@ GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::strin
         b.problem = "lesson set " + std::to_string(set) + " has no game" + std::to_string(kind) +
                     " variant";
     if (!b.variant) return b;
+    b.makers = prepareMechanics(b.variant->mechanics, params, b.problem);
+    return b;
+}
+
+std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>& mechanics,
+                                                 const nlohmann::json& params,
+                                                 std::string& problem) {
+    std::vector<MechanicUse::Maker> makers;
     KeyReader keys(params);
-    for (const auto& m : b.variant->mechanics) {
-        b.makers.push_back(m.prepare(keys));
+    for (const auto& m : mechanics) {
+        makers.push_back(m.prepare(keys));
         if (!keys.ok()) break;
     }
-    b.problem = keys.problem();
-    if (!keys.ok()) b.makers.clear();
-    return b;
+    problem = keys.problem();
+    if (!keys.ok()) makers.clear();
+    return makers;
 }
 
 std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {

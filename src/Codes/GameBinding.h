@@ -27,6 +27,12 @@ inline constexpr const char* kBorrowField = "borrow";
 // Binds game<kind> of lesson set `set` (0: unknown, then nothing is bound).
 GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::string movieFile);
 
+// Reads and checks each mechanic's key from params, in order; at the first
+// problem (left in `problem`) no maker is kept.
+std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>& mechanics,
+                                                 const nlohmann::json& params,
+                                                 std::string& problem);
+
 // For a content checker: every element the bound screen finds by name, with
 // the frames it needs; the standard buttons of its place in the chain first.
 std::vector<ElementNeed> elementsNeeded(const GameBinding& binding);

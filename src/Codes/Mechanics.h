@@ -98,3 +98,78 @@ MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
 
 }  // namespace tadpole
+
+// --- Practice screens -------------------------------------------------------
+
+namespace tadpole {
+
+// Pieces dropped onto slots snap there; key entry i is the piece that must sit
+// on slot i. Pieces beyond the slots are decoys (`pieces` -1: one per slot).
+struct DragFill {
+    std::string prefix = "btn";
+    std::string slots = "area";
+    int slotCount = 0;
+    int pieces = -1;
+    std::string key = "answer";
+};
+
+// As DragFill, judged by a list of accepted pieces per slot (an empty list
+// sets no demand); `slotCount` slots, `pieces` pieces.
+struct DragFillAnyOf {
+    std::string prefix = "btn";
+    std::string slots = "area";
+    int slotCount = 0;
+    int pieces = 0;
+    std::string key = "answer";
+};
+
+// Number cards written with `labels` (a params field of `cards` texts); key
+// entry i is the label that must lie in box i.
+struct DragFillNum {
+    std::string prefix = "btn";
+    std::string boxes = "area";
+    int cards = 0;
+    int boxCount = 0;
+    std::string labels = "labels";
+    std::string key = "answer";
+};
+
+// Free dragging; key entry i is how many pictures must lie in region i.
+struct DragFreeCount {
+    std::string prefix = "btn";
+    std::string regions = "area";
+    int pictures = 0;
+    int regionCount = 0;
+    std::string key = "answer";
+};
+
+// Sorting into drawn regions; key entry i is the region picture i belongs in.
+struct DragClassify {
+    std::string prefix = "btn";
+    std::string regions = "area";
+    int pictures = 0;
+    int regionCount = 0;
+    std::string key = "answer";
+};
+
+// Free drawing on `mcBoard`; nothing to judge.
+struct FreeDrawing {};
+
+// Colour fill from colour buttons `btnC0` …; key entry i is the palette index
+// element i must get.
+struct PrintColor2 {
+    std::string prefix = "btnA";
+    int count = 0;
+    std::vector<std::uint32_t> palette = {};
+    std::string key = "answer";
+};
+
+MechanicUse use(const DragFill& o);
+MechanicUse use(const DragFillAnyOf& o);
+MechanicUse use(const DragFillNum& o);
+MechanicUse use(const DragFreeCount& o);
+MechanicUse use(const DragClassify& o);
+MechanicUse use(const FreeDrawing& o);
+MechanicUse use(const PrintColor2& o);
+
+}  // namespace tadpole

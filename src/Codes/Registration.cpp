@@ -5,6 +5,7 @@
 #include "Codes/GameScreen.h"
 #include "Codes/Index.h"
 #include "Codes/LessonSets.h"
+#include "Codes/PracticeScreen.h"
 #include "framework/wrong.h"
 #include "runtime/loader/Movie.h"
 
@@ -43,6 +44,13 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.define("game5", gameFactory<game5>(sets, 5));
     registry.define("game6", gameFactory<game6>(sets, 6));
     registry.define("game7", gameFactory<game7>(sets, 7));
+    // Practice screens: each lesson set's row, or a screen with logic of its own.
+    registry.define("baobao", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        PracticeBinding b = bindPractice(sets->setOf(ctx.movie.folder()), ctx.movie.data().params,
+                                         ctx.movie.path());
+        if (b.row && b.row->screen) return b.row->screen(std::move(b));
+        return std::make_shared<baobao>(std::move(b));
+    });
 }
 
 }  // namespace tadpole

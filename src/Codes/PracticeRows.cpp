@@ -1,0 +1,91 @@
+#include "Codes/PracticeRows.h"
+
+#include "Codes/GameBinding.h"
+
+namespace tadpole {
+
+namespace {
+
+constexpr IntroButton narration = IntroButton::Narration;
+constexpr IntroButton silence = IntroButton::Silence;
+
+std::vector<PracticeRow> makeRows() {
+    return {
+        {.set = 2, .intro = narration, .mechanics = {use(LinkSingle{.count = 10})}},
+        {.set = 3,
+         .intro = narration,
+         .mechanics = {use(DragFreeCount{.pictures = 15, .regionCount = 4})}},
+        // Four pieces for three slots: one is a decoy that may lie anywhere.
+        {.set = 5, .intro = narration, .mechanics = {use(DragFill{.slotCount = 3, .pieces = 4})}},
+        {.set = 7, .intro = narration, .mechanics = {use(DragFillNum{.cards = 4, .boxCount = 1})}},
+        {.set = 8, .intro = narration, .mechanics = {use(DragFillNum{.cards = 5, .boxCount = 2})}},
+        // The pictures start on frame 2; a click flips one to frame 1 and back.
+        {.set = 9,
+         .intro = narration,
+         .mechanics = {use(ClickSwitchV2{.count = 6, .defaultFrame = 2, .jumpFrame = 1})}},
+        // Six slots, three of which each accept any of the three pieces.
+        {.set = 10,
+         .intro = narration,
+         .mechanics = {use(DragFillAnyOf{.slotCount = 6, .pieces = 3})}},
+        {.set = 12,
+         .intro = silence,
+         .mechanics = {use(DragClassify{.pictures = 6, .regionCount = 3})}},
+        {.set = 13, .intro = narration, .judged = false, .mechanics = {use(FreeDrawing{})}},
+        {.set = 19, .intro = silence, .mechanics = {use(DragFill{.slotCount = 4})}},
+        {.set = 20,
+         .intro = narration,
+         .mechanics = {use(PrintColor2{.count = 6, .palette = {0xFF0000, 0xFFFF00, 0x00FFFF}})}},
+    };
+}
+
+}  // namespace
+
+ElementNeeds PracticeRow::elements() const {
+    ElementNeeds all;
+    for (const auto& m : mechanics) all.add(m.elements);
+    return all;
+}
+
+std::string PracticeRow::mechanicNames() const {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
+    return names;
+}
+
+const std::vector<PracticeRow>& PracticeTable::rows() {
+    static const std::vector<PracticeRow> table = makeRows();
+    return table;
+}
+
+const PracticeRow* PracticeTable::find(int set) {
+    for (const auto& r : rows())
+        if (r.set == set) return &r;
+    return nullptr;
+}
+
+PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string movieFile) {
+    PracticeBinding b;
+    b.set = set;
+    b.params = params;
+    b.movieFile = std::move(movieFile);
+    if (set == 0) return b;  // already reported once for the lesson folder
+    b.row = PracticeTable::find(set);
+    if (!b.row) {
+        b.problem = "lesson set " + std::to_string(set) + " has no practice screen";
+        return b;
+    }
+    b.makers = prepareMechanics(b.row->mechanics, params, b.problem);
+    return b;
+}
+
+std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& b) {
+    ElementNeeds needs;
+    needs.add("btnIntro", 2);  // frame 2 while the instruction plays (or while silenced)
+    needs.add("btnReturn");
+    needs.add("btnRestart");
+    if (!b.row || b.row->judged) needs.add("btnCheck");
+    if (b.row) needs.add(b.row->elements());
+    return needs.list();
+}
+
+}  // namespace tadpole
