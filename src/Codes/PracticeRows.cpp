@@ -1,6 +1,7 @@
 #include "Codes/PracticeRows.h"
 
 #include "Codes/GameBinding.h"
+#include "Codes/PenColouringScreen.h"
 
 namespace tadpole {
 
@@ -8,6 +9,14 @@ namespace {
 
 constexpr IntroButton narration = IntroButton::Narration;
 constexpr IntroButton silence = IntroButton::Silence;
+
+// The `screen` of a row whose screen has logic of its own, with its options.
+template <class Screen, class Options>
+std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> own(Options options) {
+    return [options](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
+        return std::make_shared<Screen>(std::move(b), options);
+    };
+}
 
 std::vector<PracticeRow> makeRows() {
     return {
@@ -27,10 +36,18 @@ std::vector<PracticeRow> makeRows() {
         {.set = 10,
          .intro = narration,
          .mechanics = {use(DragFillAnyOf{.slotCount = 6, .pieces = 3})}},
+        {.set = 11,
+         .intro = narration,
+         .screen = own<PenColouringScreen>(PenColouring::Options{
+             .pots = 3, .regions = 3, .marker = true, .restartSilences = false})},
         {.set = 12,
          .intro = silence,
          .mechanics = {use(DragClassify{.pictures = 6, .regionCount = 3})}},
         {.set = 13, .intro = narration, .judged = false, .mechanics = {use(FreeDrawing{})}},
+        {.set = 15,
+         .intro = silence,
+         .judged = false,
+         .screen = own<PenColouringScreen>(PenColouring::Options{.pots = 6, .regions = 4})},
         {.set = 19, .intro = silence, .mechanics = {use(DragFill{.slotCount = 4})}},
         {.set = 20,
          .intro = narration,

@@ -90,12 +90,18 @@ std::vector<rt::ClipPtr> PracticeScreen::elements(const std::string& prefix, int
 }
 
 bool PracticeScreen::allFound(const std::string& task) {
-    if (missing_.empty()) return true;
-    std::string names;
-    for (const auto& n : missing_) names += (names.empty() ? "" : ", ") + n;
-    problem("missing elements " + names + "; the " + task + " works without them");
+    const bool all = missing_.empty();
+    reportMissing(missing_, task);
     missing_.clear();
-    return false;
+    return all;
+}
+
+void PracticeScreen::reportMissing(const std::vector<std::string>& names,
+                                   const std::string& task) const {
+    if (names.empty()) return;
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    problem("missing elements " + list + "; the " + task + " works without them");
 }
 
 }  // namespace tadpole

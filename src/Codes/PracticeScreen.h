@@ -37,11 +37,13 @@ class PracticeScreen : public Base {
 
     void problem(const std::string& what) const;
     const PracticeBinding& binding() const { return binding_; }
-    // The named child as a clip; a missing one is noted for missingProblem().
+    // The named child as a clip; a missing one is noted for allFound().
     rt::ClipPtr element(const std::string& name);
     std::vector<rt::ClipPtr> elements(const std::string& prefix, int first, int count);
     // One trace line naming every element element() did not find; true when none.
     bool allFound(const std::string& task);
+    // One trace line naming the missing elements, if any; the task works without them.
+    void reportMissing(const std::vector<std::string>& names, const std::string& task) const;
 
     std::vector<std::unique_ptr<GameTask>> games;  // in row order
 

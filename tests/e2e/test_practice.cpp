@@ -124,6 +124,18 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
                 }
                 break;
             }
+            case 11:
+            case 15: {  // the pen dipped for each region's "dui" frame; wrong: the first left white
+                click("pen");
+                for (std::size_t n = 1; h.find(name("b", n)); ++n) {
+                    auto region = std::dynamic_pointer_cast<rt::Clip>(h.find(name("b", n)));
+                    const int right = set() == 11 ? region->frameOfLabel("dui") : 2;
+                    if (!(wrong && n == 1)) click(name("a", static_cast<std::size_t>(right)));
+                    click(name("b", n));
+                }
+                click("kuang");
+                break;
+            }
             case 12: {  // each picture into its area; wrong: the first into the next area
                 const auto k = ints("answer");
                 for (std::size_t i = 0; i < k.size(); ++i) {
@@ -174,7 +186,8 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
         EXPECT_EQ(line.find("baobao.movie: "), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, Practice, ::testing::Values(2, 3, 5, 7, 8, 9, 10, 12, 13, 19, 20),
+INSTANTIATE_TEST_SUITE_P(Sets, Practice,
+                         ::testing::Values(2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20),
                          [](const auto& param) { return "set" + std::to_string(param.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@ each places its elements and returns the movie's params.
 """
 
 import art as A
+import practice_pen as P
 import practice_shared as S
 from frame import screen_title, standard_buttons
 
@@ -26,10 +27,15 @@ PRACTICE = {
         "Tap the magic wand, then tap every fish. Press the tick when you are done."),
     10: ("Clouds in the sky", "sky", S.clouds_in_sky,
          "Clouds live in the sky! Drag the three clouds onto the places in the sky, then press the tick."),
+    11: ("Colour me like the picture", "garden", P.dress_the_child,
+         "Pick up the pen and dip it in a pot. Colour the hat, the shirt and the trousers like the little "
+         "picture in the ring, then press the tick."),
     12: ("Sort by colour", "meadow", S.sort_colours,
          "Put each picture in the circle of its colour, then press the tick."),
     13: ("Draw a picture", "sky", S.drawing_board,
          "Pick a colour and a pen, and draw anything you like on the board."),
+    15: ("Colour the band", "sky", P.colour_the_band,
+         "Pick up the pen, dip it in a colour and paint the drum, the sticks and the trumpet."),
     19: ("Bugs on their shadows", "garden", S.bugs_home,
          "Drag each little animal onto its own shadow, then press the tick."),
     20: ("Colour the balloons", "sky", S.colour_balloons,
