@@ -1,5 +1,6 @@
 #include "Codes/PracticeRows.h"
 
+#include "Codes/BinSortScreen.h"
 #include "Codes/GameBinding.h"
 #include "Codes/PenColouringScreen.h"
 
@@ -19,13 +20,24 @@ std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> own(Options options)
 }
 
 std::vector<PracticeRow> makeRows() {
+    using Bins = BinSortScreen::Options;
+    using Rule = BinSortScreen::Rule;
     return {
+        {.set = 1,
+         .intro = silence,
+         .screen = own<BinSortScreen>(Bins{.items = 6, .bins = 3, .rule = Rule::Sorted})},
         {.set = 2, .intro = narration, .mechanics = {use(LinkSingle{.count = 10})}},
         {.set = 3,
          .intro = narration,
          .mechanics = {use(DragFreeCount{.pictures = 15, .regionCount = 4})}},
         // Four pieces for three slots: one is a decoy that may lie anywhere.
+        {.set = 4,
+         .intro = silence,
+         .screen = own<BinSortScreen>(Bins{.items = 10, .bins = 3, .rule = Rule::Shrunk})},
         {.set = 5, .intro = narration, .mechanics = {use(DragFill{.slotCount = 3, .pieces = 4})}},
+        {.set = 6,
+         .intro = silence,
+         .screen = own<BinSortScreen>(Bins{.items = 3, .bins = 1, .rule = Rule::Counted})},
         {.set = 7, .intro = narration, .mechanics = {use(DragFillNum{.cards = 4, .boxCount = 1})}},
         {.set = 8, .intro = narration, .mechanics = {use(DragFillNum{.cards = 5, .boxCount = 2})}},
         // The pictures start on frame 2; a click flips one to frame 1 and back.

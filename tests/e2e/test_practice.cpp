@@ -61,6 +61,23 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
     // Plays the task by its key; `wrong` spoils it in one place.
     void play(bool wrong) {
         switch (set()) {
+            case 1: {  // each bin's items; wrong: the last one left outside
+                const auto k = params().at("answer").get<std::vector<std::vector<int>>>();
+                for (std::size_t b = 0; b < k.size(); ++b)
+                    for (std::size_t j = 0; j < k[b].size(); ++j)
+                        if (!(wrong && b + 1 == k.size() && j + 1 == k[b].size()))
+                            drag(name("a", static_cast<std::size_t>(k[b][j])), name("b", b + 1));
+                break;
+            }
+            case 4:
+            case 6: {  // as many items on each bin as its count; wrong: one short
+                const auto k = ints("answer");
+                std::size_t next = 1;
+                for (std::size_t b = 0; b < k.size(); ++b)
+                    for (int n = 0; n < k[b] - (wrong && b == 0 ? 1 : 0); ++n)
+                        drag(name("a", next++), name("b", b + 1));
+                break;
+            }
             case 2: {  // pairs linked by clicks; wrong: the first two pairs crossed
                 const auto k = ints("answer");
                 std::vector<std::pair<std::size_t, std::size_t>> pairs;
@@ -187,7 +204,7 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, Practice,
-                         ::testing::Values(2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20),
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20),
                          [](const auto& param) { return "set" + std::to_string(param.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@ each places its elements and returns the movie's params.
 """
 
 import art as A
+import practice_bins as B
 import practice_pen as P
 import practice_shared as S
 from frame import screen_title, standard_buttons
@@ -13,12 +14,18 @@ from frame import screen_title, standard_buttons
 UNJUDGED = {13, 15}
 
 PRACTICE = {
+    1: ("Sort by colour", "meadow", B.sort_by_colour,
+        "Put each thing into the basket of its colour, then press the tick."),
     2: ("Find the same animal", "meadow", S.join_babies,
         "Join each animal to the same animal on the other side, then press the tick."),
     3: ("Fill the baskets", "garden", S.fill_baskets,
         "Count the dots on each basket. Put that many apples in it, then press the tick."),
+    4: ("Fish in the ponds", "beach", B.fish_in_ponds,
+        "Count the dots on each pond. Put that many fish in it, then press the tick."),
     5: ("Shapes in their holes", "sky", S.fill_shapes,
         "Drag each shape into the hole of the same shape. One shape has no hole! Then press the tick."),
+    6: ("Two carrots, please", "garden", B.flowers_in_pot,
+        "The basket shows two dots. Put two carrots in the basket, then press the tick."),
     7: ("How many chicks?", "meadow", S.count_ducks,
         "How many chicks can you see? Drag that number into the box, then press the tick."),
     8: ("Count them", "garden", S.count_two,
