@@ -3,6 +3,7 @@
 #include "Codes/BinSortScreen.h"
 #include "Codes/GameBinding.h"
 #include "Codes/PenColouringScreen.h"
+#include "Codes/ShapeMatchScreen.h"
 
 namespace tadpole {
 
@@ -22,6 +23,7 @@ std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> own(Options options)
 std::vector<PracticeRow> makeRows() {
     using Bins = BinSortScreen::Options;
     using Rule = BinSortScreen::Rule;
+    using Shapes = ShapeMatchScreen::Options;
     return {
         {.set = 1,
          .intro = silence,
@@ -60,6 +62,12 @@ std::vector<PracticeRow> makeRows() {
          .intro = silence,
          .judged = false,
          .screen = own<PenColouringScreen>(PenColouring::Options{.pots = 6, .regions = 4})},
+        {.set = 16, .intro = silence, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
+        {.set = 17, .intro = silence, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
+        {.set = 18,
+         .intro = silence,
+         .screen = own<ShapeMatchScreen>(
+             Shapes{.count = 9, .touch = ShapeMatchScreen::Touch::HoldsPoint})},
         {.set = 19, .intro = silence, .mechanics = {use(DragFill{.slotCount = 4})}},
         {.set = 20,
          .intro = narration,

@@ -78,6 +78,20 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
                         drag(name("a", next++), name("b", b + 1));
                 break;
             }
+            case 16:
+            case 17:
+            case 18: {  // each item onto a free target of its kind; wrong: the last one left out
+                std::vector<bool> used(20, false);
+                for (std::size_t n = 1; h.find(name("a", n)); ++n) {
+                    if (wrong && !h.find(name("a", n + 1))) break;
+                    const std::string kind = h.find(name("a", n))->className();
+                    std::size_t t = 1;
+                    while (used[t] || h.find(name("b", t))->className() != kind) ++t;
+                    used[t] = true;
+                    drag(name("a", n), name("b", t));
+                }
+                break;
+            }
             case 2: {  // pairs linked by clicks; wrong: the first two pairs crossed
                 const auto k = ints("answer");
                 std::vector<std::pair<std::size_t, std::size_t>> pairs;
@@ -204,7 +218,8 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, Practice,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20),
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17,
+                                           18, 19, 20),
                          [](const auto& param) { return "set" + std::to_string(param.param); });
 
 }  // namespace

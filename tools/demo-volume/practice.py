@@ -7,6 +7,7 @@ each places its elements and returns the movie's params.
 import art as A
 import practice_bins as B
 import practice_pen as P
+import practice_shapes as H
 import practice_shared as S
 from frame import screen_title, standard_buttons
 
@@ -43,6 +44,12 @@ PRACTICE = {
          "Pick a colour and a pen, and draw anything you like on the board."),
     15: ("Colour the band", "sky", P.colour_the_band,
          "Pick up the pen, dip it in a colour and paint the drum, the sticks and the trumpet."),
+    16: ("Find the shadows", "meadow", H.season_things,
+         "Drag each picture onto its own grey shadow, then press the tick."),
+    17: ("Find the shadows", "sky", H.rainbow_things,
+         "Drag each animal onto its own grey shadow, then press the tick."),
+    18: ("Tidy the shelf", "garden", H.kitchen_shelf,
+         "Put the cups on the cup shadows and the plates on the plate shadows, then press the tick."),
     19: ("Bugs on their shadows", "garden", S.bugs_home,
          "Drag each little animal onto its own shadow, then press the tick."),
     20: ("Colour the balloons", "sky", S.colour_balloons,
