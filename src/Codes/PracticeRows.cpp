@@ -4,6 +4,7 @@
 #include "Codes/GameBinding.h"
 #include "Codes/PenColouringScreen.h"
 #include "Codes/ShapeMatchScreen.h"
+#include "Codes/SteppingStoneScreen.h"
 
 namespace tadpole {
 
@@ -58,6 +59,11 @@ std::vector<PracticeRow> makeRows() {
          .intro = silence,
          .mechanics = {use(DragClassify{.pictures = 6, .regionCount = 3})}},
         {.set = 13, .intro = narration, .judged = false, .mechanics = {use(FreeDrawing{})}},
+        {.set = 14,
+         .intro = silence,
+         .screen = [](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
+             return std::make_shared<SteppingStoneScreen>(std::move(b));
+         }},
         {.set = 15,
          .intro = silence,
          .judged = false,

@@ -92,6 +92,11 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
                 }
                 break;
             }
+            case 14: {  // the right stones in order; wrong: the last one not reached
+                for (std::size_t k = 1; k <= (wrong ? 8u : 9u); ++k) click(name("a", k));
+                h.waitMs(600);
+                break;
+            }
             case 2: {  // pairs linked by clicks; wrong: the first two pairs crossed
                 const auto k = ints("answer");
                 std::vector<std::pair<std::size_t, std::size_t>> pairs;
@@ -218,8 +223,8 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, Practice,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17,
-                                           18, 19, 20),
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                                           17, 18, 19, 20),
                          [](const auto& param) { return "set" + std::to_string(param.param); });
 
 }  // namespace

@@ -6,6 +6,7 @@ each places its elements and returns the movie's params.
 
 import art as A
 import practice_bins as B
+import practice_path as W
 import practice_pen as P
 import practice_shapes as H
 import practice_shared as S
@@ -42,6 +43,9 @@ PRACTICE = {
          "Put each picture in the circle of its colour, then press the tick."),
     13: ("Draw a picture", "sky", S.drawing_board,
          "Pick a colour and a pen, and draw anything you like on the board."),
+    14: ("Help the frog home", "river", W.frog_path,
+         "Help the frog get home! Tap the lily pad with the yellow flower, one step after another, then "
+         "press the tick."),
     15: ("Colour the band", "sky", P.colour_the_band,
          "Pick up the pen, dip it in a colour and paint the drum, the sticks and the trumpet."),
     16: ("Find the shadows", "meadow", H.season_things,
