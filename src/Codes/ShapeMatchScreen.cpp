@@ -1,5 +1,7 @@
 #include "Codes/ShapeMatchScreen.h"
 
+#include <string>
+
 #include "framework/Elements.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
@@ -16,9 +18,13 @@ void ShapeMatchScreen::InitGame() {
             target->setAlpha(0);
             target->setMouseEnabled(false);
         }
-    for (const auto& element : drag_.Items())
-        if (element && KindOf(*element) < 0)
-            contentProblem(*element, element->name() + " is no instance of a symbol mc1, mc2, ...");
+    std::string kindless;
+    for (const auto& list : {drag_.Items(), targets_})
+        for (const auto& element : list)
+            if (element && KindOf(*element) < 0)
+                kindless += (kindless.empty() ? "" : ", ") + element->name();
+    if (!kindless.empty())
+        problem(kindless + ": not instances of a symbol mc1, mc2, ...; they match nothing");
     ownTask(true);
 }
 
