@@ -11,6 +11,8 @@
 
 #include "Codes/PracticeScreen.h"
 #include "DemoFixture.h"
+#include "framework/CustomEvent.h"
+#include "runtime/input/Stage.h"
 
 namespace {
 
@@ -18,12 +20,10 @@ using Json = nlohmann::json;
 
 std::string name(const std::string& prefix, std::size_t i) { return prefix + std::to_string(i); }
 
-class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
+// Lesson N of the demo volume plays lesson set N.
+class PracticeDemo : public DemoTest {
   protected:
-    int set() const { return GetParam(); }
-
-    void open() {
-        const int lesson = set();
+    void open(int lesson) {
         if (lesson > 10) click("btnPage1");
         click(name("btn", static_cast<std::size_t>((lesson - 1) % 10)));
         ASSERT_TRUE(menuShown());
@@ -35,6 +35,27 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
     }
     const Json& params() { return screen()->movie()->data().params; }
     std::vector<int> ints(const char* field) { return params().at(field).get<std::vector<int>>(); }
+    rt::ClipPtr clip(const std::string& path) {
+        return std::dynamic_pointer_cast<rt::Clip>(h.find(path));
+    }
+    // Looked up on the screen itself: the menu beneath may use the same names.
+    rt::DisplayObjectPtr el(const std::string& n) { return screen()->childByName(n); }
+    int frame(const std::string& n) {
+        return std::dynamic_pointer_cast<rt::Clip>(el(n))->currentFrame();
+    }
+    rt::Point at(const std::string& n) { return {el(n)->x(), el(n)->y()}; }
+    bool glows(const std::string& n) { return el(n)->glow().has_value(); }
+    // Back to the menu: the screen's movie is unloaded at once.
+    void leave() {
+        auto shown = screen();
+        click("btnReturn");
+        ASSERT_TRUE(shown->movie()->unloaded());
+    }
+    std::size_t soundMark() { return h.runtime().sound.log().size(); }
+    std::vector<std::string> soundsSince(std::size_t from) {
+        const auto& l = h.runtime().sound.log();
+        return {l.begin() + static_cast<long>(from), l.end()};
+    }
 
     // What a restart must put back: every named element's place, look and frame.
     using Look = std::tuple<double, double, double, bool, int, bool>;
@@ -49,14 +70,18 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
                               c->scaleX(),
                               c->visible(),
                               clip ? clip->currentFrame() : 0,
-                              c->tint().has_value()};
+                              c->tint().has_value() || c->glow().has_value()};
         }
         return all;
     }
-
     void drag(const std::string& what, const std::string& to) {
         ASSERT_TRUE(h.drag(what, to)) << h.lastError();
     }
+};
+
+class Practice : public PracticeDemo, public ::testing::WithParamInterface<int> {
+  protected:
+    int set() const { return GetParam(); }
 
     // Plays the task by its key; `wrong` spoils it in one place.
     void play(bool wrong) {
@@ -199,7 +224,7 @@ class Practice : public DemoTest, public ::testing::WithParamInterface<int> {
 };
 
 TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
-    open();
+    open(set());
     ASSERT_TRUE(practice()->playable());
     const auto start = looks();
     const bool judged = h.find("btnCheck") != nullptr;
@@ -226,5 +251,217 @@ INSTANTIATE_TEST_SUITE_P(Sets, Practice,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                            17, 18, 19, 20),
                          [](const auto& param) { return "set" + std::to_string(param.param); });
+
+}  // namespace
+
+namespace {
+
+using PracticeRules = PracticeDemo;
+
+// An item dropped where two bins meet goes into the first bin only, so the
+// task can still be won.
+TEST_F(PracticeRules, BinsTakeAnItemIntoTheFirstBinItTouches) {
+    open(1);
+    auto b1 = el("b1"), b2 = el("b2");
+    const rt::Rect first = b1->stageBounds();
+    b2->setPosition(first.x + first.width - 20, b2->y());
+    const auto k = params().at("answer").get<std::vector<std::vector<int>>>();
+    const rt::Point seam{first.x + first.width - 10, first.y + first.height / 2};
+    for (std::size_t b = 0; b < k.size(); ++b)
+        for (std::size_t j = 0; j < k[b].size(); ++j) {
+            const std::string item = name("a", static_cast<std::size_t>(k[b][j]));
+            if (b == 0 && j == 0)
+                ASSERT_TRUE(h.drag(item, seam)) << h.lastError();
+            else
+                drag(item, name("b", b + 1));
+            EXPECT_FALSE(h.find(item)->visible()) << item;
+        }
+    EXPECT_TRUE(checkAndWatch());
+}
+
+TEST_F(PracticeRules, ShrunkItemsAndTheirScaleComeBackOnRestart) {
+    open(4);
+    const rt::Point before = at("a1");
+    click("a1");  // a press and release without moving
+    EXPECT_DOUBLE_EQ(el("a1")->scaleX(), 0.4);
+    EXPECT_EQ(at("a1").x, before.x);
+    click("btnRestart");
+    EXPECT_DOUBLE_EQ(el("a1")->scaleX(), 1);
+}
+
+TEST_F(PracticeRules, OnlyHowManyItemsLieInTheBinCounts) {
+    open(6);
+    drag("a1", "b1");
+    drag("a2", "b1");
+    EXPECT_TRUE(checkAndWatch());
+    ASSERT_TRUE(h.drag("a2", rt::Point{200, 250})) << h.lastError();
+    drag("a3", "b1");
+    EXPECT_TRUE(checkAndWatch());
+    drag("a2", "b1");
+    EXPECT_FALSE(checkAndWatch());
+}
+
+// Targets moved close together in the picture: what each arrangement earns.
+TEST_F(PracticeRules, ShapesOnTargetsOfAnotherKindOrCountedTwiceFail) {
+    open(18);
+    // b3 (a cup's place) right beside b1 (another cup's): a cup dropped on b1
+    // snaps on to b3 and lies across both.
+    el("b3")->setPosition(el("b1")->x() + 30, el("b1")->y());
+    std::vector<bool> used(10, false);
+    used[1] = used[3] = true;
+    drag("a2", "b1");  // a cup
+    EXPECT_EQ(at("a2").x, el("b3")->x()) << "snapped on to the later target";
+    bool cupLeft = false;
+    for (std::size_t n = 1; n <= 9; ++n) {
+        if (n == 2) continue;
+        const std::string kind = h.find(name("a", n))->className();
+        if (kind == "mc1" && !cupLeft) {  // one cup never moved
+            cupLeft = true;
+            continue;
+        }
+        std::size_t t = 1;
+        while (t <= 9 && (used[t] || h.find(name("b", t))->className() != kind)) ++t;
+        ASSERT_LE(t, 9u);
+        used[t] = true;
+        drag(name("a", n), name("b", t));
+    }
+    EXPECT_FALSE(checkAndWatch())
+        << "one cup across two places does not make up for the missing one";
+}
+
+TEST_F(PracticeRules, ShapeReachingIntoAnotherKindsTargetFails) {
+    open(16);
+    // Two places of different kinds close enough for a picture to reach into both.
+    el("b2")->setPosition(el("b1")->x() + 100, el("b1")->y());
+    for (std::size_t n = 1; n <= 5; ++n) {
+        std::size_t t = 1;
+        while (h.find(name("b", t))->className() != h.find(name("a", n))->className()) ++t;
+        drag(name("a", n), name("b", t));
+    }
+    EXPECT_FALSE(checkAndWatch());
+    EXPECT_EQ(el("b1")->alpha(), 0) << "the targets are never seen";
+}
+
+TEST_F(PracticeRules, SteppingStonesOpenStepByStepAndGlowOnce) {
+    open(14);
+    const rt::Point home = at("mc");
+    click("b2");  // step 2 is not open yet
+    EXPECT_FALSE(glows("b2"));
+    click("b1");
+    EXPECT_TRUE(glows("b1"));
+    click("b1");  // a second click does nothing, the glow stays
+    EXPECT_TRUE(glows("b1"));
+    click("a1");
+    EXPECT_EQ(at("mc"), at("a1"));
+    EXPECT_TRUE(glows("a1"));
+    EXPECT_FALSE(glows("b1"));
+    click("c1");  // earlier stones never clicked still answer, once
+    EXPECT_TRUE(glows("c1"));
+    click("a1");
+    EXPECT_TRUE(glows("c1")) << "a right stone answers once";
+    for (std::size_t k = 2; k <= 9; ++k) click(name("a", k));
+    EXPECT_FALSE(checkAndWatch()) << "judged before the half second is over";
+    EXPECT_EQ(frame("huaban"), 2);
+    EXPECT_FALSE(el("mc")->visible());
+    EXPECT_TRUE(checkAndWatch());
+    // A restart in the half second cancels the finish.
+    click("btnRestart");
+    for (std::size_t k = 1; k <= 9; ++k) click(name("a", k));
+    click("btnRestart");
+    h.waitMs(700);
+    EXPECT_EQ(frame("huaban"), 1);
+    EXPECT_TRUE(el("mc")->visible());
+    EXPECT_EQ(at("mc"), home);
+    for (const char* stone : {"a1", "a9", "b1"}) EXPECT_FALSE(glows(stone)) << stone;
+    click("a2");
+    EXPECT_FALSE(glows("a2")) << "only step 1 answers after a restart";
+}
+
+// Leaving the screen in the half second: nothing of it runs afterwards.
+TEST_F(PracticeRules, SteppingStoneFinishDiesWithTheScreen) {
+    open(14);
+    std::weak_ptr<rt::Clip> endPicture = clip("huaban");
+    for (std::size_t k = 1; k <= 9; ++k) click(name("a", k));
+    leave();
+    h.waitMs(700);
+    EXPECT_TRUE(endPicture.expired() || endPicture.lock()->currentFrame() == 1);
+}
+
+TEST_F(PracticeRules, PenPaintsOnlyWhenHeldAndLoaded) {
+    open(11);
+    bool pointerShown = true;
+    h.runtime().stage->addEventListener(tadpole::CustomEvent::HideMouse,
+                                        [&](rt::Event&) { pointerShown = false; });
+    h.runtime().stage->addEventListener(tadpole::CustomEvent::ShowMouse,
+                                        [&](rt::Event&) { pointerShown = true; });
+    const rt::Point home = at("pen");
+    click("a2");
+    click("b1");  // the pen lies at home: nothing happens
+    EXPECT_EQ(frame("b1"), 1);
+    EXPECT_EQ(frame("pen"), 1);
+    click("pen");
+    EXPECT_FALSE(pointerShown) << "the pen stands in for the pointer";
+    EXPECT_FALSE(el("pen")->mouseEnabled()) << "clicks reach what lies beneath the pen";
+    click("b1");  // no pot chosen yet
+    EXPECT_EQ(frame("b1"), 1);
+    click("a2");
+    EXPECT_EQ(frame("pen"), 2);
+    click("kuang");
+    EXPECT_EQ(at("pen"), home);
+    EXPECT_TRUE(pointerShown);
+    click("pen");  // picked up again, it keeps its colour
+    click("b1");
+    EXPECT_EQ(frame("b1"), 2);
+    click("btnRestart");
+    EXPECT_EQ(frame("b1"), 1);
+    EXPECT_EQ(frame("pen"), 1);
+    EXPECT_EQ(at("pen"), home);
+    EXPECT_TRUE(pointerShown);
+    click("pen");  // a pen that looks empty does not paint
+    click("b2");
+    EXPECT_EQ(frame("b2"), 1);
+}
+
+TEST_F(PracticeRules, IntroButtonSpeaksOrOnlySilences) {
+    struct Case {
+        int lesson;
+        bool speaks;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.lesson);
+        if (c.lesson == 1) {
+            leave();
+            click("btnBack");
+            h.waitMs(300);
+        }
+        open(c.lesson);
+        const std::string intro =
+            "play Volume2/lession" + std::to_string(c.lesson) + "/Sounds/Baobao_Intro.mp3";
+        const auto mark = soundMark();
+        click("btnIntro");
+        const auto sounds = soundsSince(mark);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), intro), c.speaks ? 1 : 0);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stopall"), c.speaks ? 0 : 1);
+        EXPECT_EQ(frame("btnIntro"), 2);
+        click("btnIntro");
+        EXPECT_EQ(frame("btnIntro"), 1);
+    }
+}
+
+// The pictures start on frame 2; once the gate was opened they flip to 1, and
+// after a restart they still do without a new click on the gate.
+TEST_F(PracticeRules, ReversedTogglesKeepTheGateOpenAfterRestart) {
+    open(9);
+    EXPECT_EQ(frame("btn0"), 2);
+    click("btn0");
+    EXPECT_EQ(frame("btn0"), 2);
+    click("color0");
+    click("btn0");
+    EXPECT_EQ(frame("btn0"), 1);
+    click("btnRestart");
+    EXPECT_EQ(frame("btn0"), 2);
+    click("btn0");
+    EXPECT_EQ(frame("btn0"), 1);
+}
 
 }  // namespace
