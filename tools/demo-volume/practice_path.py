@@ -28,7 +28,7 @@ def frog_path(m):
                 name, sym = "a%d" % k, flower
             else:
                 name, sym = "%s%d" % (rows.pop(0), k), plain
-            m.root.place(10 + k * 3 + r, symbol=sym, name=name, x=x, y=150 + r * 150)
+            m.root.place(10 + k * 3 + r, symbol=sym, name=name, x=x, y=262 + r * 105)
     bud = m.art("bud", doc(130, 180, path("M65 180 V80", "none", "#27ae60", 8)
                            + ellipse(65, 70, 26, 40, "#ff8fab", INK, 4)))
     bloom = m.art("bloom", doc(130, 180, path("M65 180 V80", "none", "#27ae60", 8)
@@ -38,7 +38,7 @@ def frog_path(m):
     tl.place(1, art=bud, frm=1, to=1)
     tl.place(1, art=bloom, frm=2, to=2)
     tl.stop_on_first()
-    m.root.place(60, symbol=m.symbol("EndPicture", tl), name="huaban", x=1130, y=250, mouse=False)
+    m.root.place(60, symbol=m.symbol("EndPicture", tl), name="huaban", x=1130, y=280, mouse=False)
     frog = m.art("frog", doc(100, 100, pic.scaled(pic.frog("#58d68d"), 80, 10, 0)), y=-30)
-    m.root.place(70, symbol=m.states("Figure", [frog]), name="mc", x=10, y=300, mouse=False)
+    m.root.place(70, symbol=m.states("Figure", [frog]), name="mc", x=10, y=367, mouse=False)
     return {}

@@ -60,18 +60,18 @@ def dress_the_child(m):
              + rect(32, 62, 56, 50, "#3498db", 8, INK, 3) + rect(36, 112, 48, 40, "#e74c3c", 6, INK, 3))
     m.root.place(20, symbol=m.states("Model", [m.art("model", doc(120, 160, model))]), name="mc1",
                  x=920, y=140, mouse=False)
-    m.root.place(21, symbol=m.states("Smile", [m.art("smile", doc(80, 80, pic.sun("#f1c40f")))]),
+    m.root.place(21, symbol=m.states("Smile", [m.art("smile", doc(80, 80, pic.scaled(pic.sun("#f1c40f"), 80)))]),
                  name="mc2", x=940, y=360, mouse=False)
     m.root.place(22, symbol=m.states("Ring", [m.art("ring", doc(180, 220, pic.ring(90, 110, 84)))]),
                  name="quan", x=890, y=110, mouse=False)
-    m.root.place(10, art=m.art("face", doc(200, 200, circle(100, 100, 70, "#f5cba7", INK, 5)
-                                       + circle(75, 90, 8, INK) + circle(125, 90, 8, INK)
-                                       + path("M70 125 Q100 150 130 125", "none", INK, 5, cap="round"))),
-                 x=440, y=60, mouse=False)
-    part(m, "b1", 11, colours, right["b1"], lambda c: polygon([(10, 90), (190, 90), (100, 0)], c, INK, 5),
-         200, 100, 440, 0)
-    part(m, "b2", 12, colours, right["b2"], lambda c: rect(5, 5, 250, 170, c, 26, INK, 5), 260, 180, 410, 240)
-    part(m, "b3", 13, colours, right["b3"], lambda c: rect(5, 5, 200, 160, c, 18, INK, 5), 200, 170, 440, 420)
+    m.root.place(10, art=m.art("face", doc(150, 150, circle(75, 75, 62, "#f5cba7", INK, 5)
+                                       + circle(55, 68, 7, INK) + circle(95, 68, 7, INK)
+                                       + path("M52 98 Q75 118 98 98", "none", INK, 5, cap="round"))),
+                 x=465, y=135, mouse=False)
+    part(m, "b1", 11, colours, right["b1"], lambda c: polygon([(8, 66), (172, 66), (90, 4)], c, INK, 5),
+         180, 72, 450, 80)
+    part(m, "b2", 12, colours, right["b2"], lambda c: rect(5, 5, 230, 140, c, 26, INK, 5), 240, 150, 420, 280)
+    part(m, "b3", 13, colours, right["b3"], lambda c: rect(5, 5, 170, 130, c, 18, INK, 5), 180, 140, 450, 432)
     return {}
 
 
