@@ -1,5 +1,7 @@
 #include "Codes/GameBinding.h"
 
+#include "runtime/timeline/Clip.h"
+
 namespace tadpole {
 
 namespace {
@@ -59,6 +61,34 @@ std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>&
     problem = keys.problem();
     if (!keys.ok()) makers.clear();
     return makers;
+}
+
+ElementNeeds elementsOf(const std::vector<MechanicUse>& mechanics) {
+    ElementNeeds all;
+    for (const auto& m : mechanics) all.add(m.elements);
+    return all;
+}
+
+std::string namesOf(const std::vector<MechanicUse>& mechanics) {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
+    return names;
+}
+
+std::vector<std::unique_ptr<GameTask>> startMechanics(
+    rt::Clip& screen, const std::vector<MechanicUse>& mechanics,
+    const std::vector<MechanicUse::Maker>& makers, const std::string& keyProblem,
+    const std::function<void(const std::string&)>& report) {
+    std::vector<std::unique_ptr<GameTask>> tasks;
+    std::string what = keyProblem;
+    const std::string missing = elementsOf(mechanics).missingFrom(screen);
+    if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
+    if (!what.empty()) {
+        report(what + "; the " + namesOf(mechanics) + " task is inert");
+        return tasks;
+    }
+    for (const auto& make : makers) tasks.push_back(make(screen));
+    return tasks;
 }
 
 std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {

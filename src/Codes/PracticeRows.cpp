@@ -83,17 +83,9 @@ std::vector<PracticeRow> makeRows() {
 
 }  // namespace
 
-ElementNeeds PracticeRow::elements() const {
-    ElementNeeds all;
-    for (const auto& m : mechanics) all.add(m.elements);
-    return all;
-}
+ElementNeeds PracticeRow::elements() const { return elementsOf(mechanics); }
 
-std::string PracticeRow::mechanicNames() const {
-    std::string names;
-    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
-    return names;
-}
+std::string PracticeRow::mechanicNames() const { return namesOf(mechanics); }
 
 const std::vector<PracticeRow>& PracticeTable::rows() {
     static const std::vector<PracticeRow> table = makeRows();

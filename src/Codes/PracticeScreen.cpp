@@ -1,5 +1,6 @@
 #include "Codes/PracticeScreen.h"
 
+#include "Codes/GameBinding.h"
 #include "framework/Common.h"
 #include "framework/Elements.h"
 #include "runtime/audio/Audio.h"
@@ -46,14 +47,8 @@ void PracticeScreen::InitGame() {
             problem(binding_.problem + "; only the standard buttons work");
         return;
     }
-    std::string what = binding_.problem;
-    const std::string missing = row->elements().missingFrom(*this);
-    if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
-    if (!what.empty()) {
-        problem(what + "; the " + row->mechanicNames() + " task is inert");
-        return;
-    }
-    for (const auto& make : binding_.makers) games.push_back(make(*this));
+    games = startMechanics(*this, row->mechanics, binding_.makers, binding_.problem,
+                           [this](const std::string& what) { problem(what); });
 }
 
 void PracticeScreen::Restart() {
