@@ -1,6 +1,7 @@
 #include "Codes/PenColouring.h"
 
 #include "framework/CustomEvent.h"
+#include "framework/ElementNeeds.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
@@ -35,8 +36,10 @@ std::vector<std::string> PenColouring::Init(rt::Clip& on, const Options& o) {
     std::vector<std::string> missing;
     pen = find("pen", missing);
     kuang = find("kuang", missing);
-    for (int k = 1; k <= o.pots; ++k) pots.push_back(find("a" + std::to_string(k), missing));
-    for (int n = 1; n <= o.regions; ++n) regions.push_back(find("b" + std::to_string(n), missing));
+    const ElementRun potRun{.prefix = "a", .first = 1, .count = o.pots};
+    const ElementRun regionRun{.prefix = "b", .first = 1, .count = o.regions};
+    for (int k = 0; k < potRun.count; ++k) pots.push_back(find(potRun.name(k), missing));
+    for (int n = 0; n < regionRun.count; ++n) regions.push_back(find(regionRun.name(n), missing));
     if (o.marker) {
         quan = find("quan", missing);
         mc1 = find("mc1", missing);

@@ -7,7 +7,7 @@
 namespace tadpole {
 
 void SteppingStoneScreen::InitGame() {
-    const char* prefixes[] = {"a", "b", "c"};
+    const std::string prefixes[] = {"a", "b", "c"};
     for (int row = Right; row <= OtherC; ++row)
         for (int step = 1; step <= steps; ++step) {
             auto& stone = Stone(static_cast<Row>(row), step);

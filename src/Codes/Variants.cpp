@@ -1,6 +1,5 @@
 #include "Codes/Variants.h"
 
-#include "Codes/GameBinding.h"
 #include "Codes/PressedPickerScreen.h"
 
 namespace tadpole {
@@ -49,9 +48,17 @@ std::vector<GameVariant> makeRows() {
 
 }  // namespace
 
-ElementNeeds GameVariant::elements() const { return elementsOf(mechanics); }
+ElementNeeds GameVariant::elements() const {
+    ElementNeeds all;
+    for (const auto& m : mechanics) all.add(m.elements);
+    return all;
+}
 
-std::string GameVariant::mechanicNames() const { return namesOf(mechanics); }
+std::string GameVariant::mechanicNames() const {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
+    return names;
+}
 
 const std::vector<GameVariant>& VariantTable::rows() {
     static const std::vector<GameVariant> table = makeRows();

@@ -48,7 +48,11 @@ std::string practiceMovie(const BadPractice& c) {
 
 std::vector<std::string> run(const char* prefix, int first, int count) {
     std::vector<std::string> names;
-    for (int i = first; i < first + count; ++i) names.push_back(prefix + std::to_string(i));
+    for (int i = first; i < first + count; ++i) {
+        std::string n = prefix;
+        n += std::to_string(i);
+        names.push_back(n);
+    }
     return names;
 }
 
