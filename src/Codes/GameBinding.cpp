@@ -1,5 +1,7 @@
 #include "Codes/GameBinding.h"
 
+#include "runtime/timeline/Clip.h"
+
 namespace tadpole {
 
 namespace {
@@ -43,14 +45,50 @@ GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::strin
         b.problem = "lesson set " + std::to_string(set) + " has no game" + std::to_string(kind) +
                     " variant";
     if (!b.variant) return b;
+    b.makers = prepareMechanics(b.variant->mechanics, params, b.problem);
+    return b;
+}
+
+std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>& mechanics,
+                                                 const nlohmann::json& params,
+                                                 std::string& problem) {
+    std::vector<MechanicUse::Maker> makers;
     KeyReader keys(params);
-    for (const auto& m : b.variant->mechanics) {
-        b.makers.push_back(m.prepare(keys));
+    for (const auto& m : mechanics) {
+        makers.push_back(m.prepare(keys));
         if (!keys.ok()) break;
     }
-    b.problem = keys.problem();
-    if (!keys.ok()) b.makers.clear();
-    return b;
+    problem = keys.problem();
+    if (!keys.ok()) makers.clear();
+    return makers;
+}
+
+ElementNeeds elementsOf(const std::vector<MechanicUse>& mechanics) {
+    ElementNeeds all;
+    for (const auto& m : mechanics) all.add(m.elements);
+    return all;
+}
+
+std::string namesOf(const std::vector<MechanicUse>& mechanics) {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
+    return names;
+}
+
+std::vector<std::unique_ptr<GameTask>> startMechanics(
+    rt::Clip& screen, const std::vector<MechanicUse>& mechanics,
+    const std::vector<MechanicUse::Maker>& makers, const std::string& keyProblem,
+    const std::function<void(const std::string&)>& report) {
+    std::vector<std::unique_ptr<GameTask>> tasks;
+    std::string what = keyProblem;
+    const std::string missing = elementsOf(mechanics).missingFrom(screen);
+    if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
+    if (!what.empty()) {
+        report(what + "; the " + namesOf(mechanics) + " task is inert");
+        return tasks;
+    }
+    for (const auto& make : makers) tasks.push_back(make(screen));
+    return tasks;
 }
 
 std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {

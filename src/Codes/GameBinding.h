@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,6 +28,25 @@ inline constexpr const char* kBorrowField = "borrow";
 
 // Binds game<kind> of lesson set `set` (0: unknown, then nothing is bound).
 GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::string movieFile);
+
+// Reads and checks each mechanic's key from params, in order; at the first
+// problem (left in `problem`) no maker is kept.
+std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>& mechanics,
+                                                 const nlohmann::json& params,
+                                                 std::string& problem);
+
+// Every element the mechanics need, each named once, and their names for trace
+// lines ("Click_ShowPicV2 + Click_ShowPicV2").
+ElementNeeds elementsOf(const std::vector<MechanicUse>& mechanics);
+std::string namesOf(const std::vector<MechanicUse>& mechanics);
+
+// The mechanics created on `screen` with the keys read at binding. When a key
+// was bad (`keyProblem`) or an element is missing, `report` hears one line
+// saying what makes the task inert, and none is created.
+std::vector<std::unique_ptr<GameTask>> startMechanics(
+    rt::Clip& screen, const std::vector<MechanicUse>& mechanics,
+    const std::vector<MechanicUse::Maker>& makers, const std::string& keyProblem,
+    const std::function<void(const std::string&)>& report);
 
 // For a content checker: every element the bound screen finds by name, with
 // the frames it needs; the standard buttons of its place in the chain first.

@@ -49,14 +49,8 @@ void GameScreen::InitGame() {
             problem(binding_.problem + "; only the standard buttons work");
         return;
     }
-    std::string what = binding_.problem;
-    const std::string missing = v->elements().missingFrom(*this);
-    if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
-    if (!what.empty()) {
-        problem(what + "; the " + v->mechanicNames() + " task is inert");
-        return;
-    }
-    for (const auto& make : binding_.makers) games.push_back(make(*this));
+    games = startMechanics(*this, v->mechanics, binding_.makers, binding_.problem,
+                           [this](const std::string& what) { problem(what); });
 }
 
 void GameScreen::Restart() {

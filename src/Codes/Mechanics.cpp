@@ -19,6 +19,14 @@
 #include "framework/Games/Print_Color2.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
+// Practice screens
+#include "framework/Games/Drag_ClassifyV3.h"
+#include "framework/Games/Drag_Fill.h"
+#include "framework/Games/Drag_Fill2.h"
+#include "framework/Games/Drag_FillNum.h"
+#include "framework/Games/Drag_Free_NoCopy_CountArea.h"
+#include "framework/Games/DrawingBoard.h"
+#include "framework/Games/Print_Color2.h"
 
 namespace tadpole {
 
@@ -455,6 +463,30 @@ MechanicUse use(const FreeDrawing&) {
             task->game.InitDrawWithTools(&screen);
             return task;
         };
+    };
+    return m;
+}
+
+}  // namespace tadpole
+
+// --- Practice screens -------------------------------------------------------
+
+namespace tadpole {
+
+MechanicUse use(const DragFillNum& o) {
+    MechanicUse m;
+    m.name = "Drag_FillNum";
+    m.elements.add(run(o.prefix, o.cards));
+    m.elements.add(run(o.boxes, o.boxCount));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto labels = keys.texts(o.labels, size(o.cards));
+        auto key = keys.texts(o.key, size(o.boxCount));
+        if (!labels || !key) return {};
+        return make<Drag_FillNum>(
+            [o, labels = *labels, key = *key](Drag_FillNum& g, rt::Clip& screen) {
+                g.Init(o.prefix, o.boxes, {labels.begin(), labels.end()}, {key.begin(), key.end()},
+                       &screen);
+            });
     };
     return m;
 }

@@ -205,3 +205,22 @@ struct FreeDrawing {};
 MechanicUse use(const FreeDrawing& o);
 
 }  // namespace tadpole
+
+// --- Practice screens -------------------------------------------------------
+
+namespace tadpole {
+
+// Number cards written with `labels` (a params field of `cards` texts); key
+// entry i is the label that must lie in box i.
+struct DragFillNum {
+    std::string prefix = "btn";
+    std::string boxes = "area";
+    int cards = 0;
+    int boxCount = 0;
+    std::string labels = "labels";
+    std::string key = "answer";
+};
+
+MechanicUse use(const DragFillNum& o);
+
+}  // namespace tadpole

@@ -6,6 +6,7 @@
 #include "Codes/GameScreen.h"
 #include "Codes/Index.h"
 #include "Codes/LessonSets.h"
+#include "Codes/PracticeScreen.h"
 #include "Codes/StickerScene.h"
 #include "Codes/StoryRows.h"
 #include "framework/wrong.h"
@@ -60,6 +61,14 @@ void registerClasses(rt::ClassRegistry& registry) {
         const int set = sets->setOf(ctx.movie.folder());
         const StickerConfig* config = StickerScene::find(set, ctx.movie.data().params, problem);
         return std::make_shared<StickerScene>(config ? *config : StickerConfig{}, problem);
+    });
+
+    // Practice screens: each lesson set's row, or a screen with logic of its own.
+    registry.define("baobao", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        PracticeBinding b = bindPractice(sets->setOf(ctx.movie.folder()), ctx.movie.data().params,
+                                         ctx.movie.path());
+        if (b.row && b.row->screen) return b.row->screen(std::move(b));
+        return std::make_shared<baobao>(std::move(b));
     });
 }
 

@@ -6,6 +6,7 @@ empty screen. Errors read like the player's: `FILE: /json/pointer: what`.
 import json
 import os
 import re
+import sys
 
 TOP = {"format", "stage", "class", "params", "sounds", "art", "symbols", "timeline"}
 STAGE = {"width", "height", "fps", "background"}
@@ -116,6 +117,18 @@ class _Checker:
         self.timeline(d["timeline"], "/timeline")
         self.no_cycles()
 
+    def warn_inherited_right_label(self, labels, frames, where):
+        """A region judged by the label "dui" is judged on an unlabelled frame by
+        the label before it: say so, as that is rarely what the author meant."""
+        if "dui" not in labels:
+            return
+        labelled = set(labels.values())
+        unlabelled = [f for f in range(1, frames + 1) if f not in labelled]
+        inherits = [f for f in unlabelled if max((g for g in labelled if g < f), default=0) == labels["dui"]]
+        if inherits:
+            sys.stderr.write("%s: %s/labels: frame %d has no label and is judged by \"dui\" before it\n"
+                             % (self.file, where, inherits[0]))
+
     def timeline(self, t, where):
         self.keys(t, TIMELINE, where)
         frames = t.get("frames", 1)
@@ -126,6 +139,7 @@ class _Checker:
         for lb, f in labels.items():
             if not (_int(f) and 1 <= f <= frames):
                 self.fail(where + "/labels/" + lb, "frame out of range")
+        self.warn_inherited_right_label(labels, frames, where)
         actions = t.get("actions", {})
         self.keys(actions, set(actions), where + "/actions")
         for fr, lst in actions.items():

@@ -1,0 +1,24 @@
+#pragma once
+#include "Codes/PenColouring.h"
+#include "Codes/PracticeScreen.h"
+
+namespace tadpole {
+
+// A practice screen whose task is colouring with a pen; judged (when the row
+// has a check) by every region showing a frame under the label "dui".
+class PenColouringScreen : public PracticeScreen {
+  public:
+    PenColouringScreen(PracticeBinding binding, PenColouring::Options options)
+        : PracticeScreen(std::move(binding)), options_(options) {}
+
+  protected:
+    void InitGame() override;
+    void Restart() override { colouring_.Restart(); }
+    std::optional<bool> Judge() override { return colouring_.Check(); }
+
+  private:
+    PenColouring::Options options_;
+    PenColouring colouring_;
+};
+
+}  // namespace tadpole

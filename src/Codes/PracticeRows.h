@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Codes/Mechanics.h"
+
+namespace tadpole {
+
+struct PracticeBinding;
+
+// How a practice screen's btnIntro behaves: it plays and stops the spoken
+// instruction, or it only silences whatever plays (and never speaks).
+enum class IntroButton { Narration, Silence };
+
+// One lesson set's practice screen `baobao`: its intro wiring, whether it has a
+// check at all, and either the shared mechanics it runs (created, reset and
+// judged in order) or a screen with logic of its own.
+struct PracticeRow {
+    int set = 0;
+    IntroButton intro = IntroButton::Narration;
+    bool judged = true;  // false: no btnCheck, nothing is ever judged
+    std::vector<MechanicUse> mechanics = {};
+    std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> screen = {};
+
+    ElementNeeds elements() const;
+    std::string mechanicNames() const;
+};
+
+// What the player found out about a practice movie before its screen exists.
+struct PracticeBinding {
+    int set = 0;                       // 0: the lesson set is unknown
+    const PracticeRow* row = nullptr;  // null: no row to play
+    std::vector<MechanicUse::Maker> makers;
+    nlohmann::json params;  // screens with logic of their own read their keys here
+    std::string problem;    // what is wrong with the row or the keys, "" when sound
+    std::string movieFile;  // for trace lines
+};
+
+class PracticeTable {
+  public:
+    static const PracticeRow* find(int set);
+    static const std::vector<PracticeRow>& rows();
+};
+
+PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string movieFile);
+
+// For a content checker: the standard buttons, then what the row's mechanics need.
+std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& binding);
+
+}  // namespace tadpole

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "Codes/ItemDrag.h"
+#include "Codes/PracticeScreen.h"
+
+namespace tadpole {
+
+// A practice screen where items `a1` … `a<N>` are dragged onto invisible
+// targets `b1` … `b<N>` and snap onto the targets they touch. Item and target
+// kinds are their symbols' classes (`mc1`, `mc2`, …). Right when every item
+// sits on a target of its own kind and touches none of another kind.
+class ShapeMatchScreen : public PracticeScreen {
+  public:
+    enum class Touch {
+        Boxes,      // the bounding boxes of item and target meet
+        HoldsPoint  // the item's bounding box holds the target's position
+    };
+    struct Options {
+        int count = 0;
+        Touch touch = Touch::Boxes;
+    };
+
+    ShapeMatchScreen(PracticeBinding binding, Options options)
+        : PracticeScreen(std::move(binding)), options_(options) {}
+
+  protected:
+    void InitGame() override;
+    void Restart() override;
+    std::optional<bool> Judge() override;
+
+  private:
+    void Dropped(std::size_t item);
+    bool Touches(const rt::ClipPtr& item, const rt::ClipPtr& target) const;
+    static int KindOf(const rt::Clip& element);
+
+    Options options_;
+    ItemDrag drag_;
+    std::vector<rt::ClipPtr> targets_;
+};
+
+}  // namespace tadpole
