@@ -2,6 +2,7 @@
 
 #include "Codes/HotSpotExploration.h"
 #include "Codes/KeyReader.h"
+#include "Codes/PenExploration.h"
 #include "Codes/ScreenBorrow.h"
 #include "Codes/SlotExploration.h"
 
@@ -10,6 +11,7 @@ namespace tadpole {
 namespace {
 
 constexpr int kSlotSet = 19;
+constexpr int kPenSet = 18;
 
 std::shared_ptr<Base> slots(const nlohmann::json& params) {
     KeyReader keys(params);
@@ -27,6 +29,7 @@ std::shared_ptr<Base> ExplorationRows::make(int set, const nlohmann::json& param
     std::string problem;
     const int played = set == 0 ? 0 : playedSet(set, params, "tanmi1", problem);
     if (played == kSlotSet) return slots(params);
+    if (played == kPenSet) return std::make_shared<PenExploration>();
     if (const HotSpotRow* row = HotSpotRows::find(played))
         return std::make_shared<HotSpotExploration>(*row);
     if (problem.empty() && set != 0)

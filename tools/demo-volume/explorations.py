@@ -4,14 +4,16 @@ elements of each lesson set follow its row (docs/variants.md); lesson 17
 plays set 12's row. Lesson 18's pen-colouring exploration is not written yet.
 """
 
+import practice_pen as P
 import scenery as S
 from frame import standard_buttons
 from movie import Timeline, key
-from svg import doc, rect
+from svg import INK, circle, doc, path, rect
 
 SOND = "Sounds/TanMi1_Sond.mp3"
 BORROW = {17: 12}
-NOT_YET = {18}
+NOT_YET = set()
+PEN = 18  # the pen-colouring exploration
 NO_INTRO = {1, 10, 11, 12}
 SILENCE = {4, 8, 13, 14, 16, 19}  # btnIntro quietens everything
 
@@ -167,13 +169,43 @@ def _layout(m, set_, cast):
 
 
 INTROS = {
+    18: "Pick up the pen, dip it in a pot and colour the flowers and the butterflies any way you like.",
     19: "Drag each friend onto its shadow, then press the tick.",
 }
+
+
+def _flower(colour):
+    petals = "".join(circle(45 + 22 * dx, 45 + 22 * dy, 18, colour, INK, 3)
+                     for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)))
+    return petals + circle(45, 45, 14, "#f4d03f", INK, 3)
+
+
+def _butterfly(colour):
+    wings = (path("M45 45 C10 0 0 40 20 60 C30 70 40 60 45 45 Z", colour, INK, 3)
+             + path("M45 45 C80 0 90 40 70 60 C60 70 50 60 45 45 Z", colour, INK, 3))
+    return wings + rect(41, 30, 8, 40, INK, 4)
+
+
+def pen_garden(m):
+    """Set 18: a garden of eighteen flowers and butterflies, coloured with the pen."""
+    colours = [P.WHITE, "#e74c3c", "#f1c40f", "#9b59b6"]
+    P.pen_and_tray(m, colours, x=30, y=140)
+    P.pots(m, colours, 1150, 110, 110)
+    for i in range(18):
+        row, col = divmod(i, 6)
+        shape = _flower if (row + col) % 2 == 0 else _butterfly
+        P.part(m, "b%d" % (i + 1), 10 + i, colours, 0, shape, 90, 90, 230 + col * 150, 110 + row * 150)
 
 
 def exploration_movie(lesson):
     set_ = lesson["set"]
     played = BORROW.get(set_, set_)
+    if played == PEN:
+        m, _ = S.screen_movie(lesson, "tanmi1", played)
+        S.title(m, "Colour the garden")
+        pen_garden(m)
+        standard_buttons(m, ["btnReturn", "btnIntro", "btnRestart", "btnNext"])
+        return m, 0, False
     m, look = S.screen_movie(lesson, "tanmi1", played)
     S.title(m, "Tap and see!" if played != 19 else "Find the shadows")
     params, narrations, sond = _layout(m, played, look["cast"])
