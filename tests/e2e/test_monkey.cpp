@@ -18,8 +18,8 @@
 #include "framework/Common.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/host/Harness.h"
-#include "runtime/loader/Movie.h"
 #include "runtime/loader/Loader.h"
+#include "runtime/loader/Movie.h"
 
 namespace {
 
@@ -39,7 +39,12 @@ std::function<void(rt::ClassRegistry&)> classesWith(Plant plant) {
             // Only lesson 1's: every other lesson's game1 stays as the app made it.
             if (ctx.movie.path() != kPlanted) return screen;
             rt::Clip* s = screen.get();
-            screen->addEventListener(rt::events::Press, [s, plant](rt::Event& e) { plant(*s, e); });
+            // Not on a button that leaves the screen: the fault must be seen on it.
+            screen->addEventListener(rt::events::Press, [s, plant](rt::Event& e) {
+                const std::string name = e.target() ? e.target()->name() : "";
+                if (name == "btnNext" || name == "btnReturn") return;
+                plant(*s, e);
+            });
             return screen;
         });
     };
