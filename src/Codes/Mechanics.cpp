@@ -8,6 +8,8 @@
 #include "framework/Games/Click_SwitchV2.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
+#include "framework/Games/Print_Color.h"
+#include "framework/Games/Print_Color2.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
 
@@ -161,6 +163,43 @@ MechanicUse use(const ClickShowPicV2& o) {
         g.Init(o.dots.prefix, o.segments.prefix, o.dots.count, o.segments.count, o.dots.first,
                o.segments.first, &screen, findElement(screen, o.picker));
     });
+    return m;
+}
+
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2.
+
+namespace {
+
+ElementRun colourPalette(const std::vector<std::uint32_t>& colours) {
+    return run("btnC", static_cast<int>(colours.size()));
+}
+
+}  // namespace
+
+MechanicUse use(const PrintColor& o) {
+    MechanicUse m;
+    m.name = "Print_Color";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(colourPalette(o.colours), 2);
+    m.prepare = keyless<Print_Color>([o](Print_Color& g, rt::Clip& screen) {
+        g.Init(o.prefix, o.count, o.colours, std::nullopt, &screen, o.tint);
+    });
+    return m;
+}
+
+MechanicUse use(const PrintColor2& o) {
+    MechanicUse m;
+    m.name = "Print_Color2";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(colourPalette(o.colours), 2);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.count));
+        const int last = static_cast<int>(o.colours.size()) - 1;
+        if (!key || !entriesWithin(keys, o.key, *key, -2, last, "a colour entry")) return {};
+        return make<Print_Color2>([o, key = *key](Print_Color2& g, rt::Clip& screen) {
+            g.Init(o.prefix, o.count, o.colours, key, &screen, o.tint);
+        });
+    };
     return m;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Codes/GameTask.h"
 #include "Codes/KeyReader.h"
@@ -96,5 +98,29 @@ MechanicUse use(const PrintJumpV3& o);
 MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
+
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2.
+
+// Colour fill with palette btnC0 ... (one per colour) and no key: the screen
+// judges what was painted (column counts).
+struct PrintColor {
+    std::string prefix = "btn";
+    int count = 0;
+    std::vector<std::uint32_t> colours = {};
+    std::uint32_t tint = 0xFFFFFF;  // how an unpainted region looks
+};
+
+// Colour fill judged by its key: colour index per region, -1 any colour,
+// -2 left unpainted.
+struct PrintColor2 {
+    std::string prefix = "btnA";
+    int count = 0;
+    std::vector<std::uint32_t> colours = {};
+    std::uint32_t tint = 0xFFFFFF;
+    std::string key = "answer";
+};
+
+MechanicUse use(const PrintColor& o);
+MechanicUse use(const PrintColor2& o);
 
 }  // namespace tadpole

@@ -1,5 +1,6 @@
 #include "Codes/Variants.h"
 
+#include "Codes/ColumnCountScreen.h"
 #include "Codes/PressedPickerScreen.h"
 
 namespace tadpole {
@@ -39,10 +40,40 @@ std::vector<GameVariant> makeRows() {
                        use(ClickShowPicV2{.dots = {.prefix = "Btn", .count = 5},
                                           .segments = {.prefix = "Line", .count = 4}})}},
 
-        // Lesson set 3 (game3 judges columns by a rule of its own and is not a row yet).
+        // Lesson set 3: linking, toggling, a tower of painted cells per column, linking.
         {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
         {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
+        {.set = 3,
+         .kind = 3,
+         .mechanics = {use(
+             PrintColor{.count = 20, .colours = {0xE60027, 0xFFFF00, 0x8B00FF, 0x00FF00}})},
+         .screen = columnCounts({.columns = 4, .rows = 5})},
         {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+
+        // Lesson set 4 (game1 borrows a row): linking, colour by key, column counts.
+        {.set = 4, .kind = 2, .mechanics = {use(LinkSingle{.count = 6})}},
+        {.set = 4,
+         .kind = 3,
+         .mechanics = {use(
+             PrintColor2{.count = 5, .colours = {0xE60027, 0xFFFF00, 0xFF82FF, 0x00FF00}})}},
+        {.set = 4,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor{.count = 15, .colours = {0xE60027, 0xFFFF00, 0xFF99CC, 0x00FF00}})},
+         .screen = columnCounts({.columns = 3, .rows = 5})},
+
+        // Lesson set 5: column counts (game2 with an erasing colour).
+        {.set = 5,
+         .kind = 2,
+         .mechanics = {use(PrintColor{.count = 16,
+                                      .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x66FF00, 0xFEFEFB},
+                                      .tint = 0xFEFEFB})},
+         .screen = columnCounts({.columns = 4, .rows = 4, .erasing = 4})},
+        {.set = 5,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor{.count = 12, .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x00FF00}})},
+         .screen = columnCounts({.columns = 4, .rows = 3})},
     };
 }
 

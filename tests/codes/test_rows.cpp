@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Codes/ColumnCountScreen.h"
 #include "Codes/GameBinding.h"
 #include "Codes/GameScreen.h"
 #include "CodesFixture.h"
@@ -79,7 +80,9 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
          "/params/answer/0 is -3, not an element index 0..9 or -2..-1", 0},
         {2, 4, json::object(), "", 2},  // two reveal sequences, judged together
         {3, 2, frames({2, 1, 2}), "", 1},
-        {3, 3, frames({2, 1, 2}), "lesson set 3 has no game3 variant", 0},
+        {3, 5, frames({2, 1, 2}), "lesson set 3 has no game5 variant", 0},
+        {4, 3, frames({0, 1, -1, -2, 3}), "", 1},
+        {4, 3, frames({0, 1, -1, -3, 3}), "/params/answer/3 is -3, not a colour entry -2..3", 0},
         {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
     };
     for (const Case& c : cases) {
@@ -102,8 +105,8 @@ TEST(GameRows, BorrowPlaysAnotherSetsRow) {
          R"(/params/borrow must be {"set": 1..20, "kind": "game1".."game7"})"},
         {{{"set", "1"}, {"kind", "game2"}}, "/params/borrow must be"},
         {3, "/params/borrow must be"},
-        {{{"set", 3}, {"kind", "game3"}},
-         "/params/borrow names lesson set 3 game3, which has no variant"},
+        {{{"set", 3}, {"kind", "game5"}},
+         "/params/borrow names lesson set 3 game5, which has no variant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.borrow.dump());
@@ -169,7 +172,7 @@ class RowsTest : public PlayerTest {
   protected:
     // The games entry of lesson 2 opens game1.movie; here it carries the
     // screen class under test, bound to lesson set `set`.
-    void open(int set, const std::string& cls, int kind, const json& params) {
+    void open(int set, const std::string& cls, int kind, const json& params, bool playable = true) {
         content.write("Volume2/lession2/lesson.json",
                       R"({"format": 1, "set": )" + std::to_string(set) + "}");
         content.write("Volume2/lession2/game1.movie", movieFor(cls, set, kind, params));
@@ -179,7 +182,8 @@ class RowsTest : public PlayerTest {
         click("a3");
         ASSERT_TRUE(screenArrived(cls));
         auto s = dynamic_cast<tadpole::GameScreen*>(screen().get());
-        ASSERT_TRUE(s && s->playable()) << h().runtime().trace.lines().back();
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->playable(), playable) << h().runtime().trace.lines().back();
     }
     // The feedback that a check shows: true for a cheer, false for a fail.
     bool checked() {
@@ -248,6 +252,49 @@ TEST_F(RowsTest, BorrowedRowPlaysWithTheMoviesOwnKey) {
     EXPECT_FALSE(checked());
     click("btn9");
     EXPECT_TRUE(checked());
+}
+
+TEST(ColumnCounts, CountPaintedCellsColumnByColumn) {
+    struct Case {
+        tadpole::ColumnGrid grid;
+        std::vector<int> cellAns;
+        std::vector<int> counts;
+    };
+    const Case cases[] = {
+        {{.columns = 2, .rows = 2}, {-1, -1, -1, -1}, {0, 0}},
+        // Cells are numbered down each column first; any colour counts.
+        {{.columns = 2, .rows = 2}, {0, 3, -1, 2}, {2, 1}},
+        {{.columns = 3, .rows = 1}, {1, -1, 0}, {1, 0, 1}},
+        // The colour that looks unpainted counts as unpainted.
+        {{.columns = 2, .rows = 2, .erasing = 4}, {4, 0, 4, 4}, {1, 0}},
+        // Cells the content lacks count as unpainted.
+        {{.columns = 2, .rows = 2}, {0, 0}, {2, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tadpole::paintedPerColumn(c.grid, c.cellAns), c.counts);
+}
+
+// Set 5's game2: how many cells per column, not which colour; more fails as
+// fewer does; the erasing colour unpaints; restart clears every count.
+TEST_F(RowsTest, ColumnCountsJudgeHowManyCellsArePainted) {
+    open(5, "game2", 2, frames({1, 0, 0, 0}));
+    clickAll({"btnC0", "btn0", "btnC1", "btn0"});  // painted twice, counted once
+    EXPECT_TRUE(checked());
+    click("btn1");
+    EXPECT_FALSE(checked());
+    clickAll({"btnC4", "btn1"});
+    EXPECT_TRUE(checked());
+    click("btnRestart");
+    EXPECT_FALSE(checked());
+}
+
+TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
+    open(3, "game3", 3, frames({1, 0, 6, 0}), false);
+    const auto lines = traceSince(0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Volume2/lession2/game1.movie: /params/answer/2 is 6, not a count 0..5; "
+                         "the Print_Color task is inert"),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 }  // namespace

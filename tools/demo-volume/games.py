@@ -116,10 +116,18 @@ LESSON2_GAMES = [
          "Tap the pencil. Join the dots from one to five to draw a house and the mountains."),
 ]
 
+import game_borrow  # noqa: E402
+import game_colour  # noqa: E402
+import game_pairs  # noqa: E402
+import games_set03  # noqa: E402
+import games_set04  # noqa: E402
+
 # Lesson number -> its game chain (game1, game2, ... in order).
 GAMES = {
     1: LESSON1_GAMES,
     2: LESSON2_GAMES,
+    3: games_set03.GAMES,
+    4: games_set04.GAMES,
 }
 
 
@@ -303,6 +311,9 @@ def dots_screen(m, task):
 
 GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "toggle": toggle_screen,
               "crossing": crossing_screen, "match": match_screen, "dots": dots_screen}
+GAME_KINDS.update(game_borrow.KINDS)
+GAME_KINDS.update(game_colour.KINDS)
+GAME_KINDS.update(game_pairs.KINDS)
 
 
 def game_movie(index, count, task):

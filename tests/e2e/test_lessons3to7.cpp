@@ -1,0 +1,152 @@
+// Lessons 3 to 7 of the demo volume, played through the harness: every game of
+// each chain played wrong earns a fail, and after a restart played right a
+// cheer. What is clicked follows each movie's own key; the table names the
+// form of each screen, which says how a key is played.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoFixture.h"
+
+namespace {
+
+enum class Form { Pairs, Toggle, Columns, ColourKey };
+
+struct LessonGames {
+    int lesson;
+    std::vector<Form> games;  // game1 first
+};
+
+class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterface<LessonGames> {
+  protected:
+    static std::string name(const std::string& prefix, int i) { return prefix + std::to_string(i); }
+    std::string lastTrace() {
+        const auto& lines = h.runtime().trace.lines();
+        return lines.empty() ? "" : lines.back();
+    }
+    bool has(const std::string& n) { return h.find(n) != nullptr; }
+    void openPicker() {
+        if (has("color0")) click("color0");
+    }
+    int count(const std::string& prefix) {
+        int n = 0;
+        while (has(name(prefix, n))) ++n;
+        return n;
+    }
+
+    // Every pair of the key; `wrong` swaps the partners of the first two pairs.
+    void pairs(bool wrong) {
+        const auto k = key();
+        std::vector<std::pair<int, int>> p;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i)
+            if (k[static_cast<std::size_t>(i)] > i)
+                p.push_back({i, k[static_cast<std::size_t>(i)]});
+        ASSERT_GE(p.size(), 2u);
+        if (wrong) std::swap(p[0].second, p[1].second);
+        openPicker();
+        for (auto [a, b] : p) {
+            click(name("btn", a));
+            click(name("btn", b));
+        }
+    }
+    // The pictures the key marks; `wrong` also marks the first unmarked one.
+    void toggles(bool wrong) {
+        const auto k = key();
+        openPicker();
+        bool extra = wrong;
+        for (std::size_t i = 0; i < k.size(); ++i)
+            if (k[i] == 2 || (extra && k[i] == 1)) {
+                if (k[i] == 1) extra = false;
+                click(name("btn", static_cast<int>(i)));
+            }
+    }
+    // Paints as many cells of each column as the key asks, each column in
+    // another colour (any colour counts); `wrong` paints one cell too many or
+    // too few in the first column.
+    void columns(bool wrong) {
+        auto k = key();
+        const int cols = static_cast<int>(k.size());
+        const int rows = count("btn") / cols;
+        const int colours = count("btnC");
+        ASSERT_GT(rows, 0);
+        if (wrong) k[0] += k[0] < rows ? 1 : -1;
+        for (int j = 0; j < cols; ++j) {
+            click(name("btnC", j % colours));
+            for (int i = 0; i < k[static_cast<std::size_t>(j)]; ++i)
+                click(name("btn", j * rows + i));
+        }
+    }
+    // Paints each picture its colour (any colour: the last one), leaving the
+    // white ones; `wrong` paints the first picture that must stay white, or
+    // else gives the first picture another colour.
+    void colourKey(bool wrong) {
+        const auto k = key();
+        const int colours = count("btnC");
+        bool spoilt = !wrong;
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            int c = k[i] == -1 ? colours - 1 : k[i];
+            if (!spoilt && k[i] == -2) {
+                c = 0;
+                spoilt = true;
+            }
+            if (c < 0) continue;
+            click(name("btnC", c));
+            click(name("btnA", static_cast<int>(i)));
+        }
+        if (!spoilt) {
+            click(name("btnC", (k[0] + 1) % colours));
+            click("btnA0");
+        }
+    }
+    void play(Form f, bool wrong) {
+        switch (f) {
+            case Form::Pairs:
+                return pairs(wrong);
+            case Form::Toggle:
+                return toggles(wrong);
+            case Form::Columns:
+                return columns(wrong);
+            case Form::ColourKey:
+                return colourKey(wrong);
+        }
+    }
+};
+
+TEST_P(LessonsThreeToSeven, EveryGameRightAndWrongAlongTheChain) {
+    const auto& lesson = GetParam();
+    click(name("btn", lesson.lesson - 1));
+    ASSERT_TRUE(menuShown());
+    click("a3");
+    ASSERT_TRUE(arrived(1));
+    const int last = static_cast<int>(lesson.games.size());
+    for (int kind = 1; kind <= last; ++kind) {
+        SCOPED_TRACE("game" + std::to_string(kind));
+        ASSERT_TRUE(game()->playable()) << lastTrace();
+        EXPECT_EQ(h.find("btnPrev") != nullptr, kind > 1);
+        play(lesson.games[static_cast<std::size_t>(kind - 1)], true);
+        EXPECT_FALSE(checkAndWatch());
+        click("btnRestart");
+        play(lesson.games[static_cast<std::size_t>(kind - 1)], false);
+        EXPECT_TRUE(checkAndWatch());
+        if (kind < last) {
+            click("btnNext");
+            ASSERT_TRUE(arrived(kind + 1));
+        }
+    }
+    EXPECT_EQ(h.find("btnNext"), nullptr);
+    // No content problem ("FILE: what") is reported for the lesson.
+    const std::string folder = "Volume2/lession" + std::to_string(lesson.lesson) + "/";
+    for (const auto& line : h.runtime().trace.lines())
+        EXPECT_FALSE(line.rfind(folder, 0) == 0 && line.find(": ") != std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, LessonsThreeToSeven,
+    ::testing::Values(LessonGames{3, {Form::Pairs, Form::Toggle, Form::Columns, Form::Pairs}},
+                      LessonGames{4, {Form::Toggle, Form::Pairs, Form::ColourKey, Form::Columns}}),
+    [](const ::testing::TestParamInfo<LessonGames>& p) {
+        return "Lesson" + std::to_string(p.param.lesson);
+    });
+
+}  // namespace
