@@ -6,6 +6,7 @@
 #include "framework/Games/Click_GuoHe.h"
 #include "framework/Games/Click_ShowPicV2.h"
 #include "framework/Games/Click_SwitchV2.h"
+#include "framework/Games/Drag_FillV3.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
 #include "framework/Games/Print_Color.h"
@@ -166,7 +167,7 @@ MechanicUse use(const ClickShowPicV2& o) {
     return m;
 }
 
-// Lesson sets 3-7 (g1): Print_Color, Print_Color2.
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3.
 
 namespace {
 
@@ -199,6 +200,92 @@ MechanicUse use(const PrintColor2& o) {
         return make<Print_Color2>([o, key = *key](Print_Color2& g, rt::Clip& screen) {
             g.Init(o.prefix, o.count, o.colours, key, &screen, o.tint);
         });
+    };
+    return m;
+}
+
+namespace {
+
+using Arrangement = std::vector<std::vector<int>>;
+
+// One or more arrangements of `areas` lists each, every entry a piece index.
+std::optional<std::vector<Arrangement>> arrangements(KeyReader& keys, const DragFillV3& o,
+                                                     const nlohmann::json& params) {
+    const std::string form = "an array of arrangements, each " + std::to_string(o.areas) +
+                             " lists of pieces 0.." + std::to_string(o.count - 1);
+    if (!params.is_object() || !params.contains(o.key)) {
+        keys.fail("missing " + KeyReader::pointer(o.key) + " (" + form + ")");
+        return std::nullopt;
+    }
+    const auto& all = params[o.key];
+    if (!all.is_array() || all.empty()) {
+        keys.fail(KeyReader::pointer(o.key) + " must be " + form);
+        return std::nullopt;
+    }
+    std::vector<Arrangement> out;
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        const auto& lists = all[a];
+        if (!lists.is_array() || lists.size() != size(o.areas)) {
+            keys.fail(KeyReader::pointer(o.key, a) + " must be " + std::to_string(o.areas) +
+                      " lists of pieces");
+            return std::nullopt;
+        }
+        Arrangement arrangement;
+        for (std::size_t s = 0; s < lists.size(); ++s) {
+            const std::string where = KeyReader::pointer(o.key, a, s);
+            if (!lists[s].is_array()) {
+                keys.fail(where + " must be a list of pieces");
+                return std::nullopt;
+            }
+            std::vector<int> pieces;
+            for (std::size_t p = 0; p < lists[s].size(); ++p) {
+                const auto& v = lists[s][p];
+                if (!v.is_number_integer() || v.get<long long>() < 0 ||
+                    v.get<long long>() >= o.count) {
+                    keys.fail(where + "/" + std::to_string(p) + " is " + v.dump() +
+                              ", not a piece 0.." + std::to_string(o.count - 1));
+                    return std::nullopt;
+                }
+                pieces.push_back(v.get<int>());
+            }
+            arrangement.push_back(std::move(pieces));
+        }
+        out.push_back(std::move(arrangement));
+    }
+    return out;
+}
+
+class ArrangementsTask final : public GameTask {
+  public:
+    explicit ArrangementsTask(std::vector<Arrangement> a) : alternatives(std::move(a)) {}
+    void Restart() override { game.Restart(); }
+    bool Check() override {
+        return std::any_of(alternatives.begin(), alternatives.end(),
+                           [this](const Arrangement& a) { return game.Check3(a); });
+    }
+    Drag_FillV3 game;
+
+  private:
+    std::vector<Arrangement> alternatives;
+};
+
+}  // namespace
+
+MechanicUse use(const DragFillV3& o) {
+    MechanicUse m;
+    m.name = "Drag_FillV3";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run(o.areaPrefix, o.areas));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto alternatives = arrangements(keys, o, keys.params());
+        if (!alternatives) return {};
+        return [o, alternatives = *alternatives](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<ArrangementsTask>(alternatives);
+            // The slots' own key judges nothing here: the arrangements do.
+            task->game.Init(o.prefix, o.areaPrefix, std::vector<int>(size(o.areas), -1), &screen,
+                            o.count);
+            return task;
+        };
     };
     return m;
 }

@@ -99,7 +99,7 @@ MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
 
-// Lesson sets 3-7 (g1): Print_Color, Print_Color2.
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3.
 
 // Colour fill with palette btnC0 ... (one per colour) and no key: the screen
 // judges what was painted (column counts).
@@ -120,7 +120,19 @@ struct PrintColor2 {
     std::string key = "answer";
 };
 
+// Slots judged against arrangements: the key holds one or more alternatives,
+// each a list of piece indices per slot (one listed piece must sit on the slot;
+// an empty list: the slot stays empty). Any one alternative holding is right.
+struct DragFillV3 {
+    std::string prefix = "btn";
+    std::string areaPrefix = "area";
+    int count = 0;  // pieces
+    int areas = 0;
+    std::string key = "answer";
+};
+
 MechanicUse use(const PrintColor& o);
 MechanicUse use(const PrintColor2& o);
+MechanicUse use(const DragFillV3& o);
 
 }  // namespace tadpole

@@ -2,6 +2,7 @@
 
 #include "Codes/ColumnCountScreen.h"
 #include "Codes/PressedPickerScreen.h"
+#include "Codes/RevealDemoScreen.h"
 
 namespace tadpole {
 
@@ -62,13 +63,16 @@ std::vector<GameVariant> makeRows() {
              PrintColor{.count = 15, .colours = {0xE60027, 0xFFFF00, 0xFF99CC, 0x00FF00}})},
          .screen = columnCounts({.columns = 3, .rows = 5})},
 
-        // Lesson set 5: column counts (game2 with an erasing colour).
+        // Lesson set 5: a demonstration, column counts (game2 with an erasing
+        // colour), slots with eight right arrangements, column counts.
+        {.set = 5, .kind = 1, .screen = ownScreen<RevealDemoScreen>()},
         {.set = 5,
          .kind = 2,
          .mechanics = {use(PrintColor{.count = 16,
                                       .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x66FF00, 0xFEFEFB},
                                       .tint = 0xFEFEFB})},
          .screen = columnCounts({.columns = 4, .rows = 4, .erasing = 4})},
+        {.set = 5, .kind = 3, .mechanics = {use(DragFillV3{.count = 6, .areas = 9})}},
         {.set = 5,
          .kind = 4,
          .mechanics = {use(

@@ -57,6 +57,13 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
 
 json frames(std::initializer_list<int> f) { return {{"answer", f}}; }
 
+// Nine slot lists, the last five empty.
+json arrangement(json a, json b, json c, json d) {
+    json lists = {a, b, c, d};
+    for (int i = 0; i < 5; ++i) lists.push_back(json::array());
+    return lists;
+}
+
 // Every row's keys are read and checked at binding; a bad key gives the
 // pointer of the first bad value, and a sound one a maker per mechanic.
 TEST(GameRows, KeysAreCheckedPerMechanic) {
@@ -83,6 +90,18 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
         {3, 5, frames({2, 1, 2}), "lesson set 3 has no game5 variant", 0},
         {4, 3, frames({0, 1, -1, -2, 3}), "", 1},
         {4, 3, frames({0, 1, -1, -3, 3}), "/params/answer/3 is -3, not a colour entry -2..3", 0},
+        {5, 3, {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 5})}}}, "", 1},
+        {5,
+         3,
+         {{"answer", json::array()}},
+         "/params/answer must be an array of arrangements, each 9 lists of pieces 0..5",
+         0},
+        {5, 3, {{"answer", {{{0}, {1}, {2}}}}}, "/params/answer/0 must be 9 lists of pieces", 0},
+        {5,
+         3,
+         {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 6})}}},
+         "/params/answer/0/3/2 is 6, not a piece 0..5",
+         0},
         {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
     };
     for (const Case& c : cases) {
@@ -285,6 +304,43 @@ TEST_F(RowsTest, ColumnCountsJudgeHowManyCellsArePainted) {
     EXPECT_TRUE(checked());
     click("btnRestart");
     EXPECT_FALSE(checked());
+}
+
+// Set 5's game3: three shapes each to its own slot, and three interchangeable
+// stars, one per pair of slots (3|4, 5|6, 7|8): any of the eight arrangements
+// is right, the stars in any order; a piece on a slot that must stay empty fails.
+TEST_F(RowsTest, AnyOfTheArrangementsIsRight) {
+    json arrangements = json::array();
+    for (int bits = 0; bits < 8; ++bits) {
+        json lists = {{0}, {1}, {2}};
+        for (int t = 0; t < 3; ++t) {
+            const bool top = bits >> t & 1;
+            lists.push_back(top ? json{3, 4, 5} : json::array());
+            lists.push_back(top ? json::array() : json{3, 4, 5});
+        }
+        arrangements.push_back(lists);
+    }
+    struct Case {
+        std::vector<std::pair<int, int>> moves;  // piece, slot
+        bool right;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}}, true},
+        {{{0, 0}, {1, 1}, {2, 2}, {5, 4}, {3, 6}, {4, 8}}, true},
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 6}, {3, 7}}, true},
+        {{{1, 0}, {0, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}}, false},  // shapes exchanged
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}}, false},  // two stars on one pair
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}}, false},          // a star missing
+    };
+    open(5, "game3", 3, {{"answer", arrangements}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.moves));
+        click("btnRestart");
+        for (auto [piece, slot] : c.moves)
+            ASSERT_TRUE(h().drag("btn" + std::to_string(piece), "area" + std::to_string(slot)));
+        EXPECT_EQ(checked(), c.right);
+        h().waitFrames(60);  // let the feedback end, so check answers again
+    }
 }
 
 TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {

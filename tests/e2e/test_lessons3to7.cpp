@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Form { Pairs, Toggle, Columns, ColourKey };
+enum class Form { Pairs, Toggle, Columns, ColourKey, Slots, Demo };
 
 struct LessonGames {
     int lesson;
@@ -99,6 +99,38 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
             click("btnA0");
         }
     }
+    // Drags the pieces as the movie's first arrangement places them; `wrong`
+    // exchanges the first two.
+    void slots(bool wrong) {
+        const auto arrangement = screen()->movie()->data().params.at("answer").at(0);
+        std::vector<std::pair<int, int>> moves;  // piece, slot
+        std::vector<bool> used(64, false);
+        for (std::size_t s = 0; s < arrangement.size(); ++s)
+            for (int piece : arrangement[s])
+                if (!used[static_cast<std::size_t>(piece)]) {
+                    used[static_cast<std::size_t>(piece)] = true;
+                    moves.push_back({piece, static_cast<int>(s)});
+                    break;
+                }
+        ASSERT_GE(moves.size(), 2u);
+        if (wrong) std::swap(moves[0].second, moves[1].second);
+        for (auto [piece, slot] : moves)
+            ASSERT_TRUE(h.drag(name("btn", piece), name("area", slot))) << h.lastError();
+    }
+    // Nothing to judge: the button shows its reveal, check shows nothing and
+    // restart hides the reveal again.
+    void demonstration() {
+        auto reveal = h.find("mc0");
+        ASSERT_TRUE(reveal);
+        EXPECT_FALSE(reveal->visible());
+        click("btn0");
+        EXPECT_TRUE(reveal->visible());
+        click("btnCheck");
+        h.waitFrames(4);
+        EXPECT_FALSE(feedback());
+        click("btnRestart");
+        EXPECT_FALSE(reveal->visible());
+    }
     void play(Form f, bool wrong) {
         switch (f) {
             case Form::Pairs:
@@ -109,6 +141,10 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
                 return columns(wrong);
             case Form::ColourKey:
                 return colourKey(wrong);
+            case Form::Slots:
+                return slots(wrong);
+            case Form::Demo:
+                return;
         }
     }
 };
@@ -122,13 +158,18 @@ TEST_P(LessonsThreeToSeven, EveryGameRightAndWrongAlongTheChain) {
     const int last = static_cast<int>(lesson.games.size());
     for (int kind = 1; kind <= last; ++kind) {
         SCOPED_TRACE("game" + std::to_string(kind));
-        ASSERT_TRUE(game()->playable()) << lastTrace();
+        const Form form = lesson.games[static_cast<std::size_t>(kind - 1)];
         EXPECT_EQ(h.find("btnPrev") != nullptr, kind > 1);
-        play(lesson.games[static_cast<std::size_t>(kind - 1)], true);
-        EXPECT_FALSE(checkAndWatch());
-        click("btnRestart");
-        play(lesson.games[static_cast<std::size_t>(kind - 1)], false);
-        EXPECT_TRUE(checkAndWatch());
+        if (form == Form::Demo) {
+            demonstration();
+        } else {
+            ASSERT_TRUE(game()->playable()) << lastTrace();
+            play(form, true);
+            EXPECT_FALSE(checkAndWatch());
+            click("btnRestart");
+            play(form, false);
+            EXPECT_TRUE(checkAndWatch());
+        }
         if (kind < last) {
             click("btnNext");
             ASSERT_TRUE(arrived(kind + 1));
@@ -144,7 +185,8 @@ TEST_P(LessonsThreeToSeven, EveryGameRightAndWrongAlongTheChain) {
 INSTANTIATE_TEST_SUITE_P(
     Demo, LessonsThreeToSeven,
     ::testing::Values(LessonGames{3, {Form::Pairs, Form::Toggle, Form::Columns, Form::Pairs}},
-                      LessonGames{4, {Form::Toggle, Form::Pairs, Form::ColourKey, Form::Columns}}),
+                      LessonGames{4, {Form::Toggle, Form::Pairs, Form::ColourKey, Form::Columns}},
+                      LessonGames{5, {Form::Demo, Form::Columns, Form::Slots, Form::Columns}}),
     [](const ::testing::TestParamInfo<LessonGames>& p) {
         return "Lesson" + std::to_string(p.param.lesson);
     });

@@ -47,8 +47,10 @@ def _palette_tiles(m, palette, x, y0, step, eraser=None):
                                     doc(120, 124, body, pic.scaled(_eraser_icon(), 96, 12, 12))))
             else:
                 frames.append(m.art("tile%d%s" % (k, "_on" if chosen else ""), A.pot(colour, chosen)))
+        # Tiles shrink a little where five must fit, so they never touch.
+        scale = 0.8 if step >= 118 else 0.72
         m.root.place(50 + k, symbol=m.states("Tile%d" % k, frames), name="btnC%d" % k,
-                     x=x, y=y0 + k * step, scaleX=0.8, scaleY=0.8)
+                     x=x + (0.8 - scale) * 60, y=y0 + k * step, scaleX=scale, scaleY=scale)
 
 
 def _count_card(drawing, n, w=150, h=120):
