@@ -7,12 +7,16 @@
 #include "framework/Games/Click_ShowPicV2.h"
 #include "framework/Games/Click_SwitchV2.h"
 #include "framework/Games/Drag_FillV3.h"
+#include "framework/Games/Drag_Free_NoCopy_CountAreaV2.h"
+#include "framework/Games/Link_MultiV3.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
+#include "framework/Games/Listeners.h"
 #include "framework/Games/Print_Color.h"
 #include "framework/Games/Print_Color2.h"
 #include "framework/Games/Print_Jump.h"
 #include "framework/Games/Print_JumpV3.h"
+#include "runtime/events/Event.h"
 
 namespace tadpole {
 
@@ -167,7 +171,8 @@ MechanicUse use(const ClickShowPicV2& o) {
     return m;
 }
 
-// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3.
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3, rival Click_SwitchV2,
+// Drag_Free_NoCopy_CountAreaV2, Link_MultiV3.
 
 namespace {
 
@@ -286,6 +291,84 @@ MechanicUse use(const DragFillV3& o) {
                             o.count);
             return task;
         };
+    };
+    return m;
+}
+
+namespace {
+
+// The toggle group and the listener by which the rival picker disarms it.
+class RivalTogglesTask final : public GameTask {
+  public:
+    void Restart() override { game.Restart(); }
+    bool Check() override { return game.Check(); }
+    Click_SwitchV2 game;
+    Listeners rival;
+};
+
+}  // namespace
+
+MechanicUse use(const RivalToggles& o) {
+    MechanicUse m = use(o.toggles);
+    m.elements.add(o.rival);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        const ClickSwitchV2& t = o.toggles;
+        auto key = keys.ints(t.key, size(t.count));
+        if (!key || !entriesOneOf(keys, t.key, *key, {t.defaultFrame, t.jumpFrame}, "frame"))
+            return {};
+        return [o, key = *key](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            const ClickSwitchV2& g = o.toggles;
+            auto task = std::make_unique<RivalTogglesTask>();
+            task->game.Init(g.defaultFrame, g.jumpFrame, key, g.count, &screen,
+                            findElement(screen, g.picker), g.prefix);
+            auto& game = task->game;
+            if (auto rival = findElement(screen, o.rival))
+                task->rival.add(rival, rt::events::Click,
+                                [&game](rt::Event&) { game.setSelectedColor(false); });
+            return task;
+        };
+    };
+    return m;
+}
+
+MechanicUse use(const DragFreeCountAreaV2& o) {
+    MechanicUse m;
+    m.name = "Drag_Free_NoCopy_CountAreaV2";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run(o.areaPrefix, o.areas));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto key = keys.ints(o.key, size(o.areas));
+        if (!key || !entriesWithin(keys, o.key, *key, 0, o.count, "a count")) return {};
+        return make<Drag_Free_NoCopy_CountAreaV2>(
+            [o, key = *key](Drag_Free_NoCopy_CountAreaV2& g, rt::Clip& screen) {
+                g.InitGame(o.prefix, o.areaPrefix, o.count, o.areas, key, &screen);
+            });
+    };
+    return m;
+}
+
+MechanicUse use(const LinkMultiV3& o) {
+    MechanicUse m;
+    m.name = "Link_MultiV3";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(o.picker);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto lists = keys.intLists(o.key, size(o.count));
+        if (!lists) return {};
+        for (std::size_t i = 0; i < lists->size(); ++i) {
+            const auto& list = (*lists)[i];
+            if (list.size() == 1 && list[0] == -2) continue;  // no line at all
+            for (std::size_t k = 0; k < list.size(); ++k)
+                if (list[k] < 0 || list[k] >= o.count || list[k] == static_cast<int>(i)) {
+                    keys.fail(KeyReader::pointer(o.key, i, k) + " is " + std::to_string(list[k]) +
+                              ", not another element 0.." + std::to_string(o.count - 1) +
+                              " (or the list [-2] alone)");
+                    return {};
+                }
+        }
+        return make<Link_MultiV3>([o, lists = *lists](Link_MultiV3& g, rt::Clip& screen) {
+            g.Init(o.prefix, lists, &screen, findElement(screen, o.picker));
+        });
     };
     return m;
 }

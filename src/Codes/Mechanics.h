@@ -99,7 +99,8 @@ MechanicUse use(const ClickSwitchV2& o);
 MechanicUse use(const ClickGuoHe& o);
 MechanicUse use(const ClickShowPicV2& o);
 
-// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3.
+// Lesson sets 3-7 (g1): Print_Color, Print_Color2, Drag_FillV3, rival Click_SwitchV2,
+// Drag_Free_NoCopy_CountAreaV2, Link_MultiV3.
 
 // Colour fill with palette btnC0 ... (one per colour) and no key: the screen
 // judges what was painted (column counts).
@@ -131,8 +132,36 @@ struct DragFillV3 {
     std::string key = "answer";
 };
 
+// A toggle group that a rival group's picker disarms: after a click on
+// `rival`, only the rival group answers until this group's picker is clicked.
+struct RivalToggles {
+    ClickSwitchV2 toggles;
+    std::string rival;
+};
+
+// Free drag counted per area: key of how many pieces lie in each area.
+struct DragFreeCountAreaV2 {
+    std::string prefix = "btn";
+    std::string areaPrefix = "area";
+    int count = 0;
+    int areas = 0;
+    std::string key = "answer";
+};
+
+// Lines from one element to several, behind the picker: key of one partner
+// list per element; [-2] = no line at all, [] = not judged.
+struct LinkMultiV3 {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string picker = "color0";
+    std::string key = "answer";
+};
+
 MechanicUse use(const PrintColor& o);
 MechanicUse use(const PrintColor2& o);
 MechanicUse use(const DragFillV3& o);
+MechanicUse use(const RivalToggles& o);
+MechanicUse use(const DragFreeCountAreaV2& o);
+MechanicUse use(const LinkMultiV3& o);
 
 }  // namespace tadpole

@@ -8,6 +8,18 @@ namespace tadpole {
 
 namespace {
 
+// Two toggle groups, `btn` opened by `color0` and `Btn` by `Color0`, each
+// picker disarming the other group, then a counting drag of `BTn` pieces over
+// as many areas; keys `ans`, `Ans`, `ANs`.
+std::vector<MechanicUse> rivalPickers(int first, int second, int pieces) {
+    return {
+        use(RivalToggles{.toggles = {.count = first, .key = "ans"}, .rival = "Color0"}),
+        use(RivalToggles{
+            .toggles = {.prefix = "Btn", .count = second, .picker = "Color0", .key = "Ans"},
+            .rival = "color0"}),
+        use(DragFreeCountAreaV2{.prefix = "BTn", .count = pieces, .areas = pieces, .key = "ANs"})};
+}
+
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -78,6 +90,21 @@ std::vector<GameVariant> makeRows() {
          .mechanics = {use(
              PrintColor{.count = 12, .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x00FF00}})},
          .screen = columnCounts({.columns = 4, .rows = 3})},
+
+        // Lesson set 6 (game1 borrows a row): colour by key, two rival toggle
+        // groups with a counting drag, linking.
+        {.set = 6,
+         .kind = 2,
+         .mechanics = {use(
+             PrintColor2{.count = 24, .colours = {0xE60027, 0x66FF00, 0xFF81FF, 0xFFFFFF}})}},
+        {.set = 6, .kind = 3, .mechanics = rivalPickers(2, 1, 3)},
+        {.set = 6, .kind = 4, .mechanics = {use(LinkSingle{.count = 6})}},
+
+        // Lesson set 7 (game4 borrows a row): rival toggle groups with a
+        // counting drag, lines to several partners, rival toggle groups again.
+        {.set = 7, .kind = 1, .mechanics = rivalPickers(1, 2, 2)},
+        {.set = 7, .kind = 2, .mechanics = {use(LinkMultiV3{.count = 6})}},
+        {.set = 7, .kind = 3, .mechanics = rivalPickers(1, 1, 2)},
     };
 }
 

@@ -165,7 +165,8 @@ TEST(GameRows, ElementsNeededNameEachElementOnceWithItsFrames) {
 
 // A movie with every element a row needs, laid out in a grid (steps in a row
 // of their own, so that no hidden step covers a button).
-std::string movieFor(const std::string& cls, int set, int kind, const json& params) {
+std::string movieFor(const std::string& cls, int set, int kind, const json& params,
+                     const std::vector<std::string>& extras = {}) {
     json m = baseMovie();
     m["class"] = cls;
     m["params"] = params;
@@ -183,6 +184,7 @@ std::string movieFor(const std::string& cls, int set, int kind, const json& para
         if (!step) ++col;
         p.push_back(place(d++, need.name == "color0" ? "Picker" : "Six", need.name, x, y));
     }
+    for (const auto& name : extras) p.push_back(place(d++, "Six", name, 20.0 + 60 * col++, 500));
     m["timeline"] = {{"frames", 1}, {"actions", {{"1", json::array({"stop"})}}}, {"placements", p}};
     return m.dump();
 }
@@ -191,10 +193,11 @@ class RowsTest : public PlayerTest {
   protected:
     // The games entry of lesson 2 opens game1.movie; here it carries the
     // screen class under test, bound to lesson set `set`.
-    void open(int set, const std::string& cls, int kind, const json& params, bool playable = true) {
+    void open(int set, const std::string& cls, int kind, const json& params, bool playable = true,
+              const std::vector<std::string>& extras = {}) {
         content.write("Volume2/lession2/lesson.json",
                       R"({"format": 1, "set": )" + std::to_string(set) + "}");
-        content.write("Volume2/lession2/game1.movie", movieFor(cls, set, kind, params));
+        content.write("Volume2/lession2/game1.movie", movieFor(cls, set, kind, params, extras));
         start();
         click("btn1");
         ASSERT_TRUE(menuArrived());
@@ -341,6 +344,51 @@ TEST_F(RowsTest, AnyOfTheArrangementsIsRight) {
         EXPECT_EQ(checked(), c.right);
         h().waitFrames(60);  // let the feedback end, so check answers again
     }
+}
+
+// Set 6's game3: each wand arms its own group and puts the other's away; the
+// movie's extra btn elements never answer; restart leaves the armed group
+// armed and puts the pieces back.
+TEST_F(RowsTest, RivalPickersArmOneGroupAtATime) {
+    open(6, "game3", 3, {{"ans", {2, 1}}, {"Ans", {2}}, {"ANs", {1, 0, 2}}}, true,
+         {"btn2", "btn3"});
+    auto frame = [&](const std::string& n) {
+        return std::dynamic_pointer_cast<rt::Clip>(h().find(n))->currentFrame();
+    };
+    clickAll({"btn0", "Btn0"});
+    EXPECT_EQ(frame("btn0") + frame("Btn0"), 2);  // no wand yet: nothing answers
+    clickAll({"color0", "btn0", "Btn0", "btn2", "btn3"});
+    EXPECT_EQ(frame("btn0"), 2);
+    EXPECT_EQ(frame("Btn0"), 1);
+    EXPECT_EQ(frame("btn2") + frame("btn3"), 2);
+    clickAll({"Color0", "btn1", "Btn0"});
+    EXPECT_EQ(frame("btn1"), 1);
+    EXPECT_EQ(frame("Btn0"), 2);
+    const double startX = h().find("BTn0")->x();
+    for (auto [piece, area] : {std::pair{"BTn0", "area0"}, {"BTn1", "area2"}, {"BTn2", "area2"}})
+        ASSERT_TRUE(h().drag(piece, area));
+    EXPECT_TRUE(checked());
+    h().waitFrames(60);
+    click("btnRestart");
+    EXPECT_EQ(h().find("BTn0")->x(), startX);
+    EXPECT_EQ(frame("Btn0"), 1);
+    click("Btn0");  // still armed after the restart
+    EXPECT_EQ(frame("Btn0"), 2);
+    click("btn0");
+    EXPECT_EQ(frame("btn0"), 1);
+}
+
+// Set 6's game2: its last colour is the unpainted white, so a region that must
+// stay unpainted may be painted white.
+TEST_F(RowsTest, PaintingInTheUnpaintedTintLeavesARegionUnpainted) {
+    std::vector<int> key(24, -2);
+    key[23] = 0;
+    open(6, "game2", 2, {{"answer", key}});
+    clickAll({"btnC3", "btnA1", "btnC0", "btnA23"});
+    EXPECT_TRUE(checked());
+    h().waitFrames(60);
+    clickAll({"btnC2", "btnA1"});
+    EXPECT_FALSE(checked());
 }
 
 TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {

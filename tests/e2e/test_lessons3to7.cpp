@@ -4,6 +4,7 @@
 // form of each screen, which says how a key is played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-enum class Form { Pairs, Toggle, Columns, ColourKey, Slots, Demo };
+enum class Form { Pairs, Multi, Toggle, Columns, ColourKey, Slots, Rivals, Demo };
 
 struct LessonGames {
     int lesson;
@@ -21,6 +22,7 @@ struct LessonGames {
 class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterface<LessonGames> {
   protected:
     static std::string name(const std::string& prefix, int i) { return prefix + std::to_string(i); }
+    const nlohmann::json& params() { return screen()->movie()->data().params; }
     std::string lastTrace() {
         const auto& lines = h.runtime().trace.lines();
         return lines.empty() ? "" : lines.back();
@@ -49,6 +51,46 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
             click(name("btn", a));
             click(name("btn", b));
         }
+    }
+    // Every line of the partner lists; `wrong` adds one from the first element
+    // to an element its list does not name.
+    void multi(bool wrong) {
+        const auto lists = params().at("answer").get<std::vector<std::vector<int>>>();
+        openPicker();
+        for (int i = 0; i < static_cast<int>(lists.size()); ++i)
+            for (int j : lists[static_cast<std::size_t>(i)])
+                if (j > i) {
+                    click(name("btn", i));
+                    click(name("btn", j));
+                }
+        if (!wrong) return;
+        const auto& first = lists[0];
+        for (int j = 1; j < static_cast<int>(lists.size()); ++j)
+            if (std::find(first.begin(), first.end(), j) == first.end()) {
+                click("btn0");
+                click(name("btn", j));
+                return;
+            }
+    }
+    // Both toggle groups marked with their own wand and the pieces dragged, as
+    // many into each basket as its count; `wrong` taps the second wand before
+    // marking the first group, whose wand it puts away, so those taps do nothing.
+    void rivals(bool wrong) {
+        const auto ans = params().at("ans").get<std::vector<int>>();
+        const auto Ans = params().at("Ans").get<std::vector<int>>();
+        const auto ANs = params().at("ANs").get<std::vector<int>>();
+        click("color0");
+        if (wrong) click("Color0");
+        for (std::size_t i = 0; i < ans.size(); ++i)
+            if (ans[i] == 2) click(name("btn", static_cast<int>(i)));
+        click("Color0");
+        for (std::size_t i = 0; i < Ans.size(); ++i)
+            if (Ans[i] == 2) click(name("Btn", static_cast<int>(i)));
+        int piece = 0;
+        for (std::size_t a = 0; a < ANs.size(); ++a)
+            for (int k = 0; k < ANs[a]; ++k)
+                ASSERT_TRUE(h.drag(name("BTn", piece++), name("area", static_cast<int>(a))))
+                    << h.lastError();
     }
     // The pictures the key marks; `wrong` also marks the first unmarked one.
     void toggles(bool wrong) {
@@ -102,7 +144,7 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
     // Drags the pieces as the movie's first arrangement places them; `wrong`
     // exchanges the first two.
     void slots(bool wrong) {
-        const auto arrangement = screen()->movie()->data().params.at("answer").at(0);
+        const auto arrangement = params().at("answer").at(0);
         std::vector<std::pair<int, int>> moves;  // piece, slot
         std::vector<bool> used(64, false);
         for (std::size_t s = 0; s < arrangement.size(); ++s)
@@ -135,6 +177,10 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
         switch (f) {
             case Form::Pairs:
                 return pairs(wrong);
+            case Form::Multi:
+                return multi(wrong);
+            case Form::Rivals:
+                return rivals(wrong);
             case Form::Toggle:
                 return toggles(wrong);
             case Form::Columns:
@@ -186,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, LessonsThreeToSeven,
     ::testing::Values(LessonGames{3, {Form::Pairs, Form::Toggle, Form::Columns, Form::Pairs}},
                       LessonGames{4, {Form::Toggle, Form::Pairs, Form::ColourKey, Form::Columns}},
-                      LessonGames{5, {Form::Demo, Form::Columns, Form::Slots, Form::Columns}}),
+                      LessonGames{5, {Form::Demo, Form::Columns, Form::Slots, Form::Columns}},
+                      LessonGames{6, {Form::Pairs, Form::ColourKey, Form::Rivals, Form::Pairs}},
+                      LessonGames{7, {Form::Rivals, Form::Multi, Form::Rivals, Form::ColourKey}}),
     [](const ::testing::TestParamInfo<LessonGames>& p) {
         return "Lesson" + std::to_string(p.param.lesson);
     });

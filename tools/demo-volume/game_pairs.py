@@ -52,4 +52,38 @@ def swatch(colour):
     return lambda: rect(14, 14, 72, 72, colour, 30) + pic.scaled(pic.paint_pot(colour), 60, 20, 20)
 
 
-KINDS = {"pairs": pairs_screen}
+def multi(title, backdrop, left, right, intro):
+    """left = [(drawing, [indices into right])], an empty list meaning the card
+    joins nothing; right = [drawing]. The pencil opens the task; a left card may
+    be joined to several right cards."""
+    return {"kind": "multi", "title": title, "backdrop": backdrop, "left": left, "right": right,
+            "intro": intro}
+
+
+def multi_screen(m, task):
+    import games as G  # the shared tool buttons; imported late, games imports this module
+
+    left, right = task["left"], task["right"]
+    nl = len(left)
+
+    def column(items, x, depth, first, tag):
+        n = len(items)
+        card = min(130, int(500 / n) - 24)
+        step = card + 24
+        top = 90 + (500 - n * step + 24) / 2
+        for i, drawing in enumerate(items):
+            face = pic.scaled(drawing(), card - 24, 12, 12)
+            sym = m.states("%s%d" % (tag, i), [m.art("%s%d" % (tag.lower(), i), A.card(face, card, card,
+                                                                                      border="#f0b27a"))])
+            m.root.place(depth + i, symbol=sym, name="btn%d" % (first + i), x=x, y=top + i * step)
+
+    column([d for d, _ in left], 330, 10, 0, "Multi_left")
+    column(right, 820, 20, nl, "Multi_right")
+    answer = [[nl + r for r in partners] or [-2] for _, partners in left]
+    for r in range(len(right)):
+        answer.append([i for i, (_, partners) in enumerate(left) if r in partners] or [-2])
+    G._tool_button(m, "pencil", G.PENCIL, 60, 240)
+    return {"answer": answer}
+
+
+KINDS = {"pairs": pairs_screen, "multi": multi_screen}

@@ -119,10 +119,13 @@ LESSON2_GAMES = [
 import game_borrow  # noqa: E402
 import game_colour  # noqa: E402
 import game_pairs  # noqa: E402
+import game_rivals  # noqa: E402
 import game_shapes  # noqa: E402
 import games_set03  # noqa: E402
 import games_set04  # noqa: E402
 import games_set05  # noqa: E402
+import games_set06  # noqa: E402
+import games_set07  # noqa: E402
 
 # Lesson number -> its game chain (game1, game2, ... in order).
 GAMES = {
@@ -131,6 +134,8 @@ GAMES = {
     3: games_set03.GAMES,
     4: games_set04.GAMES,
     5: games_set05.GAMES,
+    6: games_set06.GAMES,
+    7: games_set07.GAMES,
 }
 
 
@@ -317,6 +322,7 @@ GAME_KINDS = {"link": link_screen, "paint": paint_screen, "grid": grid_screen, "
 GAME_KINDS.update(game_borrow.KINDS)
 GAME_KINDS.update(game_colour.KINDS)
 GAME_KINDS.update(game_pairs.KINDS)
+GAME_KINDS.update(game_rivals.KINDS)
 GAME_KINDS.update(game_shapes.KINDS)
 
 
