@@ -125,9 +125,9 @@ def mosaic(title, backdrop, palette, letters, rows, intro):
 
 
 def mosaic_screen(m, task):
-    palette, letters, rows = task["palette"], task["letters"], task["rows"]
-    words = [w for w, _ in palette]
-    colours = dict(palette)
+    import games as G  # the shared grid; imported late, games imports this module
+
+    palette, rows = task["palette"], task["rows"]
     cell, step = 78, 86
     gx, gy = 1060 - len(rows[0]) * step - 60, 100
     tile = m.states("Tile", [m.art("tile", doc(cell, cell, rect(0, 0, cell, cell, "#ffffff", 10)))])
@@ -135,18 +135,7 @@ def mosaic_screen(m, task):
                                                   rect(0, 0, len(rows[0]) * step + 20, len(rows) * step + 20,
                                                        "#7f8c8d", 18, opacity=0.6))),
                  x=gx - 14, y=gy - 14, mouse=False)
-    answer, picture = [], []
-    for r, row in enumerate(rows):
-        picture.append([])
-        for c, letter in enumerate(row):
-            idx = r * len(row) + c
-            m.root.place(10 + idx, symbol=tile, name="btnA%d" % idx, x=gx + c * step, y=gy + r * step)
-            if letter == ".":
-                answer.append(-2)
-                picture[-1].append("#ffffff")
-            else:
-                answer.append(words.index(letters[letter]))
-                picture[-1].append(colours[letters[letter]])
+    answer, picture = G.copy_grid(m, tile, task, gx, gy, step, -2, lambda k: k)
     hint = A.hint_grid(picture, 30)
     m.root.place(3, art=m.art("mosaic_hint", hint), x=50, y=190, mouse=False)
     m.root.place(4, text=text("Copy me!", 28, INK, "center", 200, 40), x=50, y=140, mouse=False)
