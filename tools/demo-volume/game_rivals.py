@@ -56,7 +56,7 @@ def rivals_screen(m, task):
     n = len(baskets)
     for j, count in enumerate(baskets):
         dots = "".join(circle(100 - (count - 1) * 14 + 28 * d, 30, 10, INK) for d in range(count))
-        body = (rect(0, 0, 200, 200, "#fdebd0", 30, "#a0522d", 6) + rect(40, 8, 120, 44, "#ffffff", 22)
+        body = (rect(3, 3, 194, 194, "#fdebd0", 30, "#a0522d", 6) + rect(40, 8, 120, 44, "#ffffff", 22)
                 + (dots if count else path("M80 30 L120 30", "none", INK, 6, cap="round")))
         m.root.place(40 + j, symbol=m.states("Basket%d" % j, [m.art("basket%d" % j, doc(200, 200, body))]),
                      name="area%d" % j, x=430 + j * 250, y=300 if n < 3 else 290)

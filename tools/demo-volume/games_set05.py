@@ -32,7 +32,7 @@ GAMES = [
             eraser="rubber"),
     slots("Shapes and stars", "garden",
           "Drag each shape into its hole. Then put one star on every tree."),
-    columns("Count the bugs", "beach",
+    columns("Count the animals", "beach",
             [("red", "#e60027"), ("yellow", "#ffff00"), ("blue", "#0000ff"), ("green", "#00ff00")], 3,
             [(coloured(pic.ladybird, RED), 1), (coloured(pic.ladybird, RED), 3),
              (coloured(pic.chick, YELLOW), 2), (coloured(pic.frog, GREEN), 0)],
