@@ -20,6 +20,12 @@ std::vector<MechanicUse> rivalPickers(int first, int second, int pieces) {
         use(DragFreeCountAreaV2{.prefix = "BTn", .count = pieces, .areas = pieces, .key = "ANs"})};
 }
 
+// GCC 12 at -O3 takes the defaulted string members of the options in this long
+// list of designated initialisers for uninitialised (a false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<GameVariant> makeRows() {
     return {
         // Lesson set 1: pair linking, then three paint-by-frame screens.
@@ -107,6 +113,9 @@ std::vector<GameVariant> makeRows() {
         {.set = 7, .kind = 3, .mechanics = rivalPickers(1, 1, 2)},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

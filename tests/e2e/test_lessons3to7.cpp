@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class Form { Pairs, Multi, Toggle, Columns, ColourKey, Slots, Rivals, Demo 
 struct LessonGames {
     int lesson;
     std::vector<Form> games;  // game1 first
+    friend void PrintTo(const LessonGames& l, std::ostream* os) { *os << "lesson " << l.lesson; }
 };
 
 class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterface<LessonGames> {
