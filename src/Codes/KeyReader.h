@@ -34,6 +34,8 @@ class KeyReader {
     // Records a problem found by a mechanic's own check; the first one stays.
     void fail(const std::string& what);
     bool ok() const { return problem_.empty(); }
+    // For a key form of a mechanic's own, read with pointer() and fail().
+    const nlohmann::json& params() const { return params_; }
     const std::string& problem() const { return problem_; }
 
   private:

@@ -26,7 +26,11 @@
 #include "framework/Games/Drag_FillNum.h"
 #include "framework/Games/Drag_Free_NoCopy_CountArea.h"
 #include "framework/Games/DrawingBoard.h"
+#include "framework/Games/Link_MultiV3.h"
+#include "framework/Games/Listeners.h"
+#include "framework/Games/Print_Color.h"
 #include "framework/Games/Print_Color2.h"
+#include "runtime/events/Event.h"
 
 namespace tadpole {
 
@@ -463,6 +467,180 @@ MechanicUse use(const FreeDrawing&) {
             task->game.InitDrawWithTools(&screen);
             return task;
         };
+    };
+    return m;
+}
+
+}  // namespace tadpole
+
+namespace tadpole {
+
+// Colour fill without a key, slot arrangements as alternatives, rival toggles,
+// multiple linking.
+
+namespace {
+
+ElementRun colourPalette(const std::vector<std::uint32_t>& colours) {
+    return run("btnC", static_cast<int>(colours.size()));
+}
+
+}  // namespace
+
+MechanicUse use(const PrintColor& o) {
+    MechanicUse m;
+    m.name = "Print_Color";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(colourPalette(o.colours), 2);
+    m.prepare = keyless<Print_Color>([o](Print_Color& g, rt::Clip& screen) {
+        g.Init(o.prefix, o.count, o.colours, std::nullopt, &screen, o.tint);
+    });
+    return m;
+}
+
+namespace {
+
+using Arrangement = std::vector<std::vector<int>>;
+
+// One or more arrangements of `areas` lists each, every entry a piece index.
+std::optional<std::vector<Arrangement>> arrangements(KeyReader& keys, const DragFillAlternatives& o,
+                                                     const nlohmann::json& params) {
+    const std::string form = "an array of arrangements, each " + std::to_string(o.areas) +
+                             " lists of pieces 0.." + std::to_string(o.count - 1);
+    if (!params.is_object() || !params.contains(o.key)) {
+        keys.fail("missing " + KeyReader::pointer(o.key) + " (" + form + ")");
+        return std::nullopt;
+    }
+    const auto& all = params[o.key];
+    if (!all.is_array() || all.empty()) {
+        keys.fail(KeyReader::pointer(o.key) + " must be " + form);
+        return std::nullopt;
+    }
+    std::vector<Arrangement> out;
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        const auto& lists = all[a];
+        if (!lists.is_array() || lists.size() != size(o.areas)) {
+            keys.fail(KeyReader::pointer(o.key, a) + " must be " + std::to_string(o.areas) +
+                      " lists of pieces");
+            return std::nullopt;
+        }
+        Arrangement arrangement;
+        for (std::size_t s = 0; s < lists.size(); ++s) {
+            const std::string where = KeyReader::pointer(o.key, a, s);
+            if (!lists[s].is_array()) {
+                keys.fail(where + " must be a list of pieces");
+                return std::nullopt;
+            }
+            std::vector<int> pieces;
+            for (std::size_t p = 0; p < lists[s].size(); ++p) {
+                const auto& v = lists[s][p];
+                if (!v.is_number_integer() || v.get<long long>() < 0 ||
+                    v.get<long long>() >= o.count) {
+                    keys.fail(where + "/" + std::to_string(p) + " is " + v.dump() +
+                              ", not a piece 0.." + std::to_string(o.count - 1));
+                    return std::nullopt;
+                }
+                pieces.push_back(v.get<int>());
+            }
+            arrangement.push_back(std::move(pieces));
+        }
+        out.push_back(std::move(arrangement));
+    }
+    return out;
+}
+
+class ArrangementsTask final : public GameTask {
+  public:
+    explicit ArrangementsTask(std::vector<Arrangement> a) : alternatives(std::move(a)) {}
+    void Restart() override { game.Restart(); }
+    bool Check() override {
+        return std::any_of(alternatives.begin(), alternatives.end(),
+                           [this](const Arrangement& a) { return game.Check3(a); });
+    }
+    Drag_FillV3 game;
+
+  private:
+    std::vector<Arrangement> alternatives;
+};
+
+}  // namespace
+
+MechanicUse use(const DragFillAlternatives& o) {
+    MechanicUse m;
+    m.name = "Drag_FillV3";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(run(o.areaPrefix, o.areas));
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto alternatives = arrangements(keys, o, keys.params());
+        if (!alternatives) return {};
+        return [o, alternatives = *alternatives](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<ArrangementsTask>(alternatives);
+            // The slots' own key judges nothing here: the arrangements do.
+            task->game.Init(o.prefix, o.areaPrefix, std::vector<int>(size(o.areas), -1), &screen,
+                            o.count);
+            return task;
+        };
+    };
+    return m;
+}
+
+namespace {
+
+// The toggle group and the listener by which the rival picker disarms it.
+class RivalTogglesTask final : public GameTask {
+  public:
+    void Restart() override { game.Restart(); }
+    bool Check() override { return game.Check(); }
+    Click_SwitchV2 game;
+    Listeners rival;
+};
+
+}  // namespace
+
+MechanicUse use(const RivalToggles& o) {
+    MechanicUse m = use(o.toggles);
+    m.elements.add(o.rival);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        const ClickSwitchV2& t = o.toggles;
+        auto key = keys.ints(t.key, size(t.count));
+        if (!key || !entriesOneOf(keys, t.key, *key, {t.defaultFrame, t.jumpFrame}, "frame"))
+            return {};
+        return [o, key = *key](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+            const ClickSwitchV2& g = o.toggles;
+            auto task = std::make_unique<RivalTogglesTask>();
+            task->game.Init(g.defaultFrame, g.jumpFrame, key, g.count, &screen,
+                            findElement(screen, g.picker), g.prefix);
+            auto& game = task->game;
+            if (auto rival = findElement(screen, o.rival))
+                task->rival.add(rival, rt::events::Click,
+                                [&game](rt::Event&) { game.setSelectedColor(false); });
+            return task;
+        };
+    };
+    return m;
+}
+
+MechanicUse use(const LinkMultiV3& o) {
+    MechanicUse m;
+    m.name = "Link_MultiV3";
+    m.elements.add(run(o.prefix, o.count));
+    m.elements.add(o.picker);
+    m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
+        auto lists = keys.intLists(o.key, size(o.count));
+        if (!lists) return {};
+        for (std::size_t i = 0; i < lists->size(); ++i) {
+            const auto& list = (*lists)[i];
+            if (list.size() == 1 && list[0] == -2) continue;  // no line at all
+            for (std::size_t k = 0; k < list.size(); ++k)
+                if (list[k] < 0 || list[k] >= o.count || list[k] == static_cast<int>(i)) {
+                    keys.fail(KeyReader::pointer(o.key, i, k) + " is " + std::to_string(list[k]) +
+                              ", not another element 0.." + std::to_string(o.count - 1) +
+                              " (or the list [-2] alone)");
+                    return {};
+                }
+        }
+        return make<Link_MultiV3>([o, lists = *lists](Link_MultiV3& g, rt::Clip& screen) {
+            g.Init(o.prefix, lists, &screen, findElement(screen, o.picker));
+        });
     };
     return m;
 }

@@ -206,6 +206,53 @@ MechanicUse use(const FreeDrawing& o);
 
 }  // namespace tadpole
 
+namespace tadpole {
+
+// Colour fill without a key, slot arrangements as alternatives, rival toggles,
+// multiple linking.
+// Colour fill with palette btnC0 ... (one per colour) and no key: the screen
+// judges what was painted (column counts).
+struct PrintColor {
+    std::string prefix = "btn";
+    int count = 0;
+    std::vector<std::uint32_t> colours = {};
+    std::uint32_t tint = 0xFFFFFF;  // how an unpainted region looks
+};
+
+// Slots judged against arrangements: the key holds one or more alternatives,
+// each a list of piece indices per slot (one listed piece must sit on the slot;
+// an empty list: the slot stays empty). Any one alternative holding is right.
+struct DragFillAlternatives {
+    std::string prefix = "btn";
+    std::string areaPrefix = "area";
+    int count = 0;  // pieces
+    int areas = 0;
+    std::string key = "answer";
+};
+
+// A toggle group that a rival group's picker disarms: after a click on
+// `rival`, only the rival group answers until this group's picker is clicked.
+struct RivalToggles {
+    ClickSwitchV2 toggles;
+    std::string rival;
+};
+
+// Lines from one element to several, behind the picker: key of one partner
+// list per element; [-2] = no line at all, [] = not judged.
+struct LinkMultiV3 {
+    std::string prefix = "btn";
+    int count = 0;
+    std::string picker = "color0";
+    std::string key = "answer";
+};
+
+MechanicUse use(const PrintColor& o);
+MechanicUse use(const DragFillAlternatives& o);
+MechanicUse use(const RivalToggles& o);
+MechanicUse use(const LinkMultiV3& o);
+
+}  // namespace tadpole
+
 // --- Practice screens -------------------------------------------------------
 
 namespace tadpole {

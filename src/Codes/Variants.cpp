@@ -1,12 +1,26 @@
 #include "Codes/Variants.h"
 
+#include "Codes/ColumnCountScreen.h"
 #include "Codes/FreeDrawingScreen.h"
 #include "Codes/PressedPickerScreen.h"
+#include "Codes/RevealDemoScreen.h"
 #include "Codes/RivalPickersScreen.h"
 
 namespace tadpole {
 
 namespace {
+
+// Two toggle groups, `btn` opened by `color0` and `Btn` by `Color0`, each
+// picker disarming the other group, then a counting drag of `BTn` pieces over
+// as many areas; keys `ans`, `Ans`, `ANs`.
+std::vector<MechanicUse> rivalPickers(int first, int second, int pieces) {
+    return {use(RivalToggles{.toggles = {.count = first, .key = "ans"}, .rival = "Color0"}),
+            use(RivalToggles{
+                .toggles = {.prefix = "Btn", .count = second, .picker = "Color0", .key = "Ans"},
+                .rival = "color0"}),
+            use(DragFreeNoCopyCountAreaV2{
+                {.prefix = "BTn", .count = pieces, .areaCount = pieces, .key = "ANs"}})};
+}
 
 // The slots `area0` … of a drag row.
 ElementRun slots(int count) { return {.prefix = "area", .count = count}; }
@@ -50,10 +64,58 @@ std::vector<GameVariant> makeRows() {
                        use(ClickShowPicV2{.dots = {.prefix = "Btn", .count = 5},
                                           .segments = {.prefix = "Line", .count = 4}})}},
 
-        // Lesson set 3 (game3 judges columns by a rule of its own and is not a row yet).
+        // Lesson set 3: linking, toggling, a tower of painted cells per column, linking.
         {.set = 3, .kind = 1, .mechanics = {use(LinkSingle4{.count = 10})}},
         {.set = 3, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 3})}},
+        {.set = 3,
+         .kind = 3,
+         .mechanics = {use(
+             PrintColor{.count = 20, .colours = {0xE60027, 0xFFFF00, 0x8B00FF, 0x00FF00}})},
+         .screen = columnCounts({.columns = 4, .rows = 5})},
         {.set = 3, .kind = 4, .mechanics = {use(LinkSingle4{.count = 10})}},
+
+        // Lesson set 4 (game1 borrows a row): linking, colour by key, column counts.
+        {.set = 4, .kind = 2, .mechanics = {use(LinkSingle{.count = 6})}},
+        {.set = 4,
+         .kind = 3,
+         .mechanics = {use(
+             PrintColor2{.count = 5, .colours = {0xE60027, 0xFFFF00, 0xFF82FF, 0x00FF00}})}},
+        {.set = 4,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor{.count = 15, .colours = {0xE60027, 0xFFFF00, 0xFF99CC, 0x00FF00}})},
+         .screen = columnCounts({.columns = 3, .rows = 5})},
+
+        // Lesson set 5: a demonstration, column counts (game2 with an erasing
+        // colour), slots with eight right arrangements, column counts.
+        {.set = 5, .kind = 1, .screen = ownScreen<RevealDemoScreen>()},
+        {.set = 5,
+         .kind = 2,
+         .mechanics = {use(PrintColor{.count = 16,
+                                      .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x66FF00, 0xFEFEFB},
+                                      .tint = 0xFEFEFB})},
+         .screen = columnCounts({.columns = 4, .rows = 4, .erasing = 4})},
+        {.set = 5, .kind = 3, .mechanics = {use(DragFillAlternatives{.count = 6, .areas = 9})}},
+        {.set = 5,
+         .kind = 4,
+         .mechanics = {use(
+             PrintColor{.count = 12, .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x00FF00}})},
+         .screen = columnCounts({.columns = 4, .rows = 3})},
+
+        // Lesson set 6 (game1 borrows a row): colour by key, two rival toggle
+        // groups with a counting drag, linking.
+        {.set = 6,
+         .kind = 2,
+         .mechanics = {use(
+             PrintColor2{.count = 24, .colours = {0xE60027, 0x66FF00, 0xFF81FF, 0xFFFFFF}})}},
+        {.set = 6, .kind = 3, .mechanics = rivalPickers(2, 1, 3)},
+        {.set = 6, .kind = 4, .mechanics = {use(LinkSingle{.count = 6})}},
+
+        // Lesson set 7 (game4 borrows a row): rival toggle groups with a
+        // counting drag, lines to several partners, rival toggle groups again.
+        {.set = 7, .kind = 1, .mechanics = rivalPickers(1, 2, 2)},
+        {.set = 7, .kind = 2, .mechanics = {use(LinkMultiV3{.count = 6})}},
+        {.set = 7, .kind = 3, .mechanics = rivalPickers(1, 1, 2)},
 
         // Lesson set 8: two toggle groups with rival pickers and a counting drag,
         // toggling, (game3 borrows a row), pair linking.

@@ -218,14 +218,14 @@ TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
 }
 
 TEST_F(BindingTest, SetWithoutARowGivesStandardButtonsOnly) {
-    content.write("Volume2/lession2/lesson.json", R"({"format": 1, "set": 5})");
+    content.write("Volume2/lession2/lesson.json", R"({"format": 1, "set": 6})");
     content.write("Volume2/lession2/game1.movie", gameMovie(1, set1Key(1)));
     start();
     click("btn1");
     ASSERT_TRUE(menuArrived());
     click("a3");
     ASSERT_TRUE(screenArrived("game1"));
-    EXPECT_TRUE(traced("Volume2/lession2/game1.movie: lesson set 5 has no game1 variant"));
+    EXPECT_TRUE(traced("Volume2/lession2/game1.movie: lesson set 6 has no game1 variant"));
     EXPECT_FALSE(game(screen())->playable());
     click("btnReturn");
     EXPECT_FALSE(h().find("container")->visible());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Codes/ColumnCountScreen.h"
 #include "Codes/GameBinding.h"
 #include "Codes/GameScreen.h"
 #include "CodesFixture.h"
@@ -57,6 +58,13 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
 
 json frames(std::initializer_list<int> f) { return {{"answer", f}}; }
 
+// Nine slot lists, the last five empty.
+json arrangement(json a, json b, json c, json d) {
+    json lists = {a, b, c, d};
+    for (int i = 0; i < 5; ++i) lists.push_back(json::array());
+    return lists;
+}
+
 // Every row's keys are read and checked at binding; a bad key gives the
 // pointer of the first bad value, and a sound one a maker per mechanic.
 struct KeyCase {
@@ -91,7 +99,21 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
          "/params/answer/0 is -3, not an element index 0..9 or -2..-1", 0},
         {2, 4, json::object(), "", 2},  // two reveal sequences, judged together
         {3, 2, frames({2, 1, 2}), "", 1},
-        {3, 3, frames({2, 1, 2}), "lesson set 3 has no game3 variant", 0},
+        {3, 5, frames({2, 1, 2}), "lesson set 3 has no game5 variant", 0},
+        {4, 3, frames({0, 1, -1, -2, 3}), "", 1},
+        {4, 3, frames({0, 1, -1, -3, 3}), "/params/answer/3 is -3, not a colour index or -2..3", 0},
+        {5, 3, {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 5})}}}, "", 1},
+        {5,
+         3,
+         {{"answer", json::array()}},
+         "/params/answer must be an array of arrangements, each 9 lists of pieces 0..5",
+         0},
+        {5, 3, {{"answer", {{{0}, {1}, {2}}}}}, "/params/answer/0 must be 9 lists of pieces", 0},
+        {5,
+         3,
+         {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 6})}}},
+         "/params/answer/0/3/2 is 6, not a piece 0..5",
+         0},
         {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
     });
 }
@@ -107,8 +129,8 @@ TEST(GameRows, BorrowPlaysAnotherSetsRow) {
          R"(/params/borrow must be {"set": 1..20, "kind": "game1".."game7"})"},
         {{{"set", "1"}, {"kind", "game2"}}, "/params/borrow must be"},
         {3, "/params/borrow must be"},
-        {{{"set", 3}, {"kind", "game3"}},
-         "/params/borrow names lesson set 3 game3, which has no variant"},
+        {{{"set", 3}, {"kind", "game5"}},
+         "/params/borrow names lesson set 3 game5, which has no variant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.borrow.dump());
@@ -148,7 +170,8 @@ TEST(GameRows, ElementsNeededNameEachElementOnceWithItsFrames) {
 
 // A movie with every element a row needs, laid out in a grid (steps in a row
 // of their own, so that no hidden step covers a button).
-std::string movieFor(const std::string& cls, int set, int kind, const json& params) {
+std::string movieFor(const std::string& cls, int set, int kind, const json& params,
+                     const std::vector<std::string>& extras = {}) {
     json m = baseMovie();
     m["class"] = cls;
     m["params"] = params;
@@ -166,6 +189,7 @@ std::string movieFor(const std::string& cls, int set, int kind, const json& para
         if (!step) ++col;
         p.push_back(place(d++, need.name == "color0" ? "Picker" : "Six", need.name, x, y));
     }
+    for (const auto& name : extras) p.push_back(place(d++, "Six", name, 20.0 + 60 * col++, 500));
     m["timeline"] = {{"frames", 1}, {"actions", {{"1", json::array({"stop"})}}}, {"placements", p}};
     return m.dump();
 }
@@ -174,17 +198,19 @@ class RowsTest : public PlayerTest {
   protected:
     // The games entry of lesson 2 opens game1.movie; here it carries the
     // screen class under test, bound to lesson set `set`.
-    void open(int set, const std::string& cls, int kind, const json& params) {
+    void open(int set, const std::string& cls, int kind, const json& params, bool playable = true,
+              const std::vector<std::string>& extras = {}) {
         content.write("Volume2/lession2/lesson.json",
                       R"({"format": 1, "set": )" + std::to_string(set) + "}");
-        content.write("Volume2/lession2/game1.movie", movieFor(cls, set, kind, params));
+        content.write("Volume2/lession2/game1.movie", movieFor(cls, set, kind, params, extras));
         start();
         click("btn1");
         ASSERT_TRUE(menuArrived());
         click("a3");
         ASSERT_TRUE(screenArrived(cls));
         auto s = dynamic_cast<tadpole::GameScreen*>(screen().get());
-        ASSERT_TRUE(s && s->playable()) << h().runtime().trace.lines().back();
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->playable(), playable) << h().runtime().trace.lines().back();
     }
     // The feedback that a check shows: true for a cheer, false for a fail.
     bool checked() {
@@ -428,6 +454,131 @@ TEST_F(RowsTest, FreeDrawingHasNoCheckAndRestartClears) {
     const auto lines = traceSince(mark);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "restart"), lines.end());
     EXPECT_EQ(strokes(), 0u);
+}
+
+TEST(ColumnCounts, CountPaintedCellsColumnByColumn) {
+    struct Case {
+        tadpole::ColumnGrid grid;
+        std::vector<int> cellAns;
+        std::vector<int> counts;
+    };
+    const Case cases[] = {
+        {{.columns = 2, .rows = 2}, {-1, -1, -1, -1}, {0, 0}},
+        // Cells are numbered down each column first; any colour counts.
+        {{.columns = 2, .rows = 2}, {0, 3, -1, 2}, {2, 1}},
+        {{.columns = 3, .rows = 1}, {1, -1, 0}, {1, 0, 1}},
+        // The colour that looks unpainted counts as unpainted.
+        {{.columns = 2, .rows = 2, .erasing = 4}, {4, 0, 4, 4}, {1, 0}},
+        // Cells the content lacks count as unpainted.
+        {{.columns = 2, .rows = 2}, {0, 0}, {2, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tadpole::paintedPerColumn(c.grid, c.cellAns), c.counts);
+}
+
+// Set 5's game2: how many cells per column, not which colour; more fails as
+// fewer does; the erasing colour unpaints; restart clears every count.
+TEST_F(RowsTest, ColumnCountsJudgeHowManyCellsArePainted) {
+    open(5, "game2", 2, frames({1, 0, 0, 0}));
+    clickAll({"btnC0", "btn0", "btnC1", "btn0"});  // painted twice, counted once
+    EXPECT_TRUE(checked());
+    click("btn1");
+    EXPECT_FALSE(checked());
+    clickAll({"btnC4", "btn1"});
+    EXPECT_TRUE(checked());
+    click("btnRestart");
+    EXPECT_FALSE(checked());
+}
+
+// Set 5's game3: three shapes each to its own slot, and three interchangeable
+// stars, one per pair of slots (3|4, 5|6, 7|8): any of the eight arrangements
+// is right, the stars in any order; a piece on a slot that must stay empty fails.
+TEST_F(RowsTest, AnyOfTheArrangementsIsRight) {
+    json arrangements = json::array();
+    for (int bits = 0; bits < 8; ++bits) {
+        json lists = {{0}, {1}, {2}};
+        for (int t = 0; t < 3; ++t) {
+            const bool top = bits >> t & 1;
+            lists.push_back(top ? json{3, 4, 5} : json::array());
+            lists.push_back(top ? json::array() : json{3, 4, 5});
+        }
+        arrangements.push_back(lists);
+    }
+    struct Case {
+        std::vector<std::pair<int, int>> moves;  // piece, slot
+        bool right;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}}, true},
+        {{{0, 0}, {1, 1}, {2, 2}, {5, 4}, {3, 6}, {4, 8}}, true},
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 6}, {3, 7}}, true},
+        {{{1, 0}, {0, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}}, false},  // shapes exchanged
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}}, false},  // two stars on one pair
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}}, false},          // a star missing
+    };
+    open(5, "game3", 3, {{"answer", arrangements}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.moves));
+        click("btnRestart");
+        for (auto [piece, slot] : c.moves)
+            ASSERT_TRUE(h().drag("btn" + std::to_string(piece), "area" + std::to_string(slot)));
+        EXPECT_EQ(checked(), c.right);
+        h().waitFrames(60);  // let the feedback end, so check answers again
+    }
+}
+
+// Set 6's game3: each wand arms its own group and puts the other's away; the
+// movie's extra btn elements never answer; restart leaves the armed group
+// armed and puts the pieces back.
+TEST_F(RowsTest, RivalPickersArmOneGroupAtATime) {
+    open(6, "game3", 3, {{"ans", {2, 1}}, {"Ans", {2}}, {"ANs", {1, 0, 2}}}, true,
+         {"btn2", "btn3"});
+    auto frame = [&](const std::string& n) {
+        return std::dynamic_pointer_cast<rt::Clip>(h().find(n))->currentFrame();
+    };
+    clickAll({"btn0", "Btn0"});
+    EXPECT_EQ(frame("btn0") + frame("Btn0"), 2);  // no wand yet: nothing answers
+    clickAll({"color0", "btn0", "Btn0", "btn2", "btn3"});
+    EXPECT_EQ(frame("btn0"), 2);
+    EXPECT_EQ(frame("Btn0"), 1);
+    EXPECT_EQ(frame("btn2") + frame("btn3"), 2);
+    clickAll({"Color0", "btn1", "Btn0"});
+    EXPECT_EQ(frame("btn1"), 1);
+    EXPECT_EQ(frame("Btn0"), 2);
+    const double startX = h().find("BTn0")->x();
+    for (auto [piece, area] : {std::pair{"BTn0", "area0"}, {"BTn1", "area2"}, {"BTn2", "area2"}})
+        ASSERT_TRUE(h().drag(piece, area));
+    EXPECT_TRUE(checked());
+    h().waitFrames(60);
+    click("btnRestart");
+    EXPECT_EQ(h().find("BTn0")->x(), startX);
+    EXPECT_EQ(frame("Btn0"), 1);
+    click("Btn0");  // still armed after the restart
+    EXPECT_EQ(frame("Btn0"), 2);
+    click("btn0");
+    EXPECT_EQ(frame("btn0"), 1);
+}
+
+// Set 6's game2: its last colour is the unpainted white, so a region that must
+// stay unpainted may be painted white.
+TEST_F(RowsTest, PaintingInTheUnpaintedTintLeavesARegionUnpainted) {
+    std::vector<int> key(24, -2);
+    key[23] = 0;
+    open(6, "game2", 2, {{"answer", key}});
+    clickAll({"btnC3", "btnA1", "btnC0", "btnA23"});
+    EXPECT_TRUE(checked());
+    h().waitFrames(60);
+    clickAll({"btnC2", "btnA1"});
+    EXPECT_FALSE(checked());
+}
+
+TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
+    open(3, "game3", 3, frames({1, 0, 6, 0}), false);
+    const auto lines = traceSince(0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Volume2/lession2/game1.movie: /params/answer/2 is 6, not a count 0..5; "
+                         "the Print_Color task is inert"),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 }  // namespace

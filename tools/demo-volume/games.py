@@ -144,10 +144,25 @@ LESSON2_GAMES = [
          "Tap the pencil. Join the dots from one to five to draw a house and the mountains."),
 ]
 
+import game_colour  # noqa: E402
+import game_pairs_rows  # noqa: E402
+import game_rivals  # noqa: E402
+import game_shapes  # noqa: E402
+import games_set03  # noqa: E402
+import games_set04  # noqa: E402
+import games_set05  # noqa: E402
+import games_set06  # noqa: E402
+import games_set07  # noqa: E402
+
 # Lesson number -> its game chain (game1, game2, ... in order).
 GAMES = {
     1: LESSON1_GAMES,
     2: LESSON2_GAMES,
+    3: games_set03.GAMES,
+    4: games_set04.GAMES,
+    5: games_set05.GAMES,
+    6: games_set06.GAMES,
+    7: games_set07.GAMES,
     8: games_set08.GAMES,
     9: games_set09.GAMES,
     10: games_set10.GAMES,
@@ -214,27 +229,34 @@ def paint_screen(m, task):
     return {"answer": answer}
 
 
-def grid_screen(m, task):
+def copy_grid(m, sym, task, gx, gy, step, blank, entry):
+    """Places the cells btnA0 ... of a picture to copy, row by row; returns the
+    key (`blank` for '.', else entry(palette index)) and the picture's colours."""
     palette, letters, rows = task["palette"], task["letters"], task["rows"]
     names = [name for name, _ in palette]
     colours = dict(palette)
-    cell, step, gx, gy = 88, 92, 420, 96
-    blank = m.art("cell_blank", A.grid_cell("#ffffff", cell))
-    frames = [blank] + [m.art("cell_" + name, A.grid_cell(colour, cell)) for name, colour in palette]
-    sym = m.states("Cell", frames + frames[:1])
-    answer = []
-    picture = []
+    answer, picture = [], []
     for r, row in enumerate(rows):
         picture.append([])
         for c, letter in enumerate(row):
             idx = r * len(row) + c
             m.root.place(10 + idx, symbol=sym, name="btnA%d" % idx, x=gx + c * step, y=gy + r * step)
             if letter == ".":
-                answer.append(1)
+                answer.append(blank)
                 picture[-1].append("#ffffff")
             else:
-                answer.append(names.index(letters[letter]) + 2)
+                answer.append(entry(names.index(letters[letter])))
                 picture[-1].append(colours[letters[letter]])
+    return answer, picture
+
+
+def grid_screen(m, task):
+    palette = task["palette"]
+    cell, step, gx, gy = 88, 92, 420, 96
+    blank = m.art("cell_blank", A.grid_cell("#ffffff", cell))
+    frames = [blank] + [m.art("cell_" + name, A.grid_cell(colour, cell)) for name, colour in palette]
+    sym = m.states("Cell", frames + frames[:1])
+    answer, picture = copy_grid(m, sym, task, gx, gy, step, 1, lambda k: k + 2)
     m.root.place(3, art=m.art("hint", A.hint_grid(picture)), x=90, y=200, mouse=False)
     m.root.place(4, text=text("Copy me!", 28, INK, "center", 190, 40), x=90, y=150, mouse=False)
     _palette(m, palette, 990, 92, 0, 102, words=False, scale=0.82)
@@ -354,6 +376,10 @@ GAME_KINDS.update(game_link.KINDS)
 GAME_KINDS.update(game_borrow.KINDS)
 for _builders in (game_cards, game_tint, game_dashed_slots, game_board):
     GAME_KINDS.update(_builders.KINDS)
+GAME_KINDS.update(game_colour.KINDS)
+GAME_KINDS.update(game_pairs_rows.KINDS)
+GAME_KINDS.update(game_rivals.KINDS)
+GAME_KINDS.update(game_shapes.KINDS)
 
 
 def game_movie(index, count, task):

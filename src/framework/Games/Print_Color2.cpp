@@ -9,6 +9,14 @@ bool Print_Color2::Check(const std::optional<std::vector<int>>& key) const {
 }
 
 bool Print_Color2::EntryHolds(int entry, int painted) const {
+    // A colour equal to the unpainted tint looks unpainted, so it is judged so.
+    auto looks = [this](int index) {
+        const bool blank = index >= 0 && index < static_cast<int>(Colors().size()) &&
+                           (Colors()[static_cast<std::size_t>(index)] & 0xFFFFFF) == DefaultColor();
+        return blank ? -2 : index;
+    };
+    entry = entry == -1 ? -1 : looks(entry);
+    painted = looks(painted);
     return entry == -1 ? painted != -2 : painted == entry;
 }
 
