@@ -316,7 +316,18 @@ bool playThrough(rt::Harness& h, Kind kind, std::size_t& seen) {
 TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
     using K = Kind;
     using D = Damage;
-    const Case cases[] = {
+    // Every screen movie is read alike: the menu, an activity, the feedback.
+    const std::pair<Damage, const char*> screenMovie[] = {
+        {D::Missing, "cannot read movie: the file is missing"},
+        {D::Empty, "line 1, column 1: syntax error"},
+        {D::Truncated, "syntax error"},
+        {D::Garbage, "syntax error"},
+        {D::WrongType, "invalid literal"},
+        {D::Unreadable, "cannot read movie: the file cannot be opened: Permission denied"},
+        {D::Directory, "cannot read movie: the file is a directory"},
+        {D::Huge, "cannot read movie: the file is too large"},
+    };
+    std::vector<Case> cases = {
         {K::Launcher, D::Missing, "cannot read the launcher movie: the file is missing"},
         {K::Launcher, D::Empty, "index.movie: line 1, column 1: syntax error"},
         {K::Launcher, D::Truncated, "syntax error"},
@@ -325,32 +336,6 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
         {K::Launcher, D::Unreadable, "cannot be opened: Permission denied"},
         {K::Launcher, D::Directory, "is a directory"},
         {K::Launcher, D::Huge, "is too large"},
-        {K::Menu, D::Missing, "cannot read movie: the file is missing"},
-        {K::Menu, D::Empty, "line 1, column 1: syntax error"},
-        {K::Menu, D::Truncated, "syntax error"},
-        {K::Menu, D::Garbage, "syntax error"},
-        {K::Menu, D::WrongType, "invalid literal"},
-        {K::Menu, D::Unreadable, "cannot read movie: the file cannot be opened: Permission denied"},
-        {K::Menu, D::Directory, "cannot read movie: the file is a directory"},
-        {K::Menu, D::Huge, "cannot read movie: the file is too large"},
-        {K::Activity, D::Missing, "cannot read movie: the file is missing"},
-        {K::Activity, D::Empty, "line 1, column 1: syntax error"},
-        {K::Activity, D::Truncated, "syntax error"},
-        {K::Activity, D::Garbage, "syntax error"},
-        {K::Activity, D::WrongType, "invalid literal"},
-        {K::Activity, D::Unreadable,
-         "cannot read movie: the file cannot be opened: Permission denied"},
-        {K::Activity, D::Directory, "cannot read movie: the file is a directory"},
-        {K::Activity, D::Huge, "cannot read movie: the file is too large"},
-        {K::Feedback, D::Missing, "cannot read movie: the file is missing"},
-        {K::Feedback, D::Empty, "line 1, column 1: syntax error"},
-        {K::Feedback, D::Truncated, "syntax error"},
-        {K::Feedback, D::Garbage, "syntax error"},
-        {K::Feedback, D::WrongType, "invalid literal"},
-        {K::Feedback, D::Unreadable,
-         "cannot read movie: the file cannot be opened: Permission denied"},
-        {K::Feedback, D::Directory, "cannot read movie: the file is a directory"},
-        {K::Feedback, D::Huge, "cannot read movie: the file is too large"},
         {K::LessonJson, D::Missing, "lesson.json: is missing; the lesson set is unknown"},
         {K::LessonJson, D::Empty, "is not valid JSON"},
         {K::LessonJson, D::Truncated, "is not valid JSON"},
@@ -389,6 +374,8 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
         {K::Svg, D::Network, "refers to http://127.0.0.1:"},
         {K::Png, D::GigapixelPng, "the PNG is 100000x100000, more than 4096x4096 pixels"},
     };
+    for (Kind kind : {K::Menu, K::Activity, K::Feedback})
+        for (const auto& [damage, what] : screenMovie) cases.push_back({kind, damage, what});
     for (const Case& c : cases) {
         SCOPED_TRACE(caseName(c));
         HostileVolume volume(c);

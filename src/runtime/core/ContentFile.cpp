@@ -82,7 +82,8 @@ bool ContentFile::read(const std::filesystem::path& file, std::string& bytes, st
             "is too large (" + shownSize(in.size()) + ", at most " + shownSize(maxBytes) + ")";
         return false;
     }
-    bytes.resize(in.size());
+    // One byte more than the file holds, so that its end is seen without growing.
+    bytes.resize(in.size() + 1);
     std::size_t got = 0;
     // The file may have grown or shrunk since fstat: read to its end, within the bound.
     while (true) {
