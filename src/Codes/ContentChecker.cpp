@@ -188,7 +188,11 @@ class Check {
     }
 
     void art(const std::string& file, const std::string& folder, const rt::MovieData& data) {
-        for (const auto& [id, a] : data.art) {
+        // Named references, not a structured binding: clang 14 (the fuzz
+        // build) cannot capture a binding in a lambda.
+        for (const auto& entry : data.art) {
+            const std::string& id = entry.first;
+            const auto& a = entry.second;
             if (!a.file.empty()) {
                 const auto path = traced(
                     [&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); });

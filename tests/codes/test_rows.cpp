@@ -44,7 +44,11 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
          "/params/a~1b must be an array of 1 integer"},
         // After a problem nothing more is read: the first problem stays.
         {{{"a", 1}, {"b", 1}},
-         [](KeyReader& k) { return !!k.ints("a", 1) | !!k.ints("b", 1); },
+         [](KeyReader& k) {
+             const bool a = !!k.ints("a", 1);  // both are read, whatever the first gives
+             const bool b = !!k.ints("b", 1);
+             return a || b;
+         },
          "/params/a must be"},
     };
     for (const Case& c : cases) {

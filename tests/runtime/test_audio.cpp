@@ -11,7 +11,6 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/audio/SdlAudioDevice.h"
 #include "runtime/audio/SoundCache.h"
 #include "runtime/core/Runtime.h"
@@ -311,12 +310,11 @@ TEST_F(SoundTest, MissingOrRefusedSoundGivesOneTraceLineAndASilentChannel) {
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(SoundTest, UnreadableDurationStillEndsOnALaterTurn) {
-    int ends = 0;
-    runtime.sound.play("silent.mp3")->onEnd([&] { ++ends; });
-    EXPECT_EQ(ends, 0);  // never inside play()
-    runtime.clock.advanceBy(1);
-    EXPECT_EQ(ends, 1);
+// As on a real device: a file with no mp3 frame is not played, and says so.
+TEST_F(SoundTest, AFileWithNoMp3FrameIsNotPlayed) {
+    auto channel = runtime.sound.play("silent.mp3");
+    EXPECT_FALSE(channel->playing());
+    EXPECT_TRUE(runtime.trace.contains("sound cannot be played: silent.mp3"));
 }
 
 TEST_F(SoundTest, UnloadingAMovieStopsItsSounds) {

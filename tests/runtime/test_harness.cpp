@@ -331,6 +331,10 @@ TEST_F(HarnessTest, AFailingLineStopsTheScriptAndNamesTheLineAndWhy) {
         {"jump btnA\n", "case.scn:1: jump btnA: unknown command jump\n"},
         {"wait 5 hours\n", "case.scn:1: wait 5 hours: expected: wait N ms or wait N frames\n"},
         {"wait -1 frames\n", "case.scn:1: wait -1 frames: expected: wait N ms or wait N frames\n"},
+        // Found by fuzzing: a wait of days ran for hours.
+        {"wait 1e8 ms\n", "case.scn:1: wait 1e8 ms: a wait is at most 600000 ms\n"},
+        {"wait 2000000000 frames\n",
+         "case.scn:1: wait 2000000000 frames: a wait is at most 36000 frames\n"},
         {"move 10\n", "case.scn:1: move 10: expected: move X Y\n"},
         {"click btnA btnC\n", "case.scn:1: click btnA btnC: expected: click PATH\n"},
         {"drag drag0 to\n",

@@ -150,8 +150,8 @@ TEST_F(LoaderWorld, UnloadableMoviesTraceOneLineAndNeverComplete) {
         const char* line;
     };
     const Case cases[] = {
-        {"loader/nothere.movie", "loader/nothere.movie: cannot read movie"},
-        {"loader", "loader: cannot read movie"},
+        {"loader/nothere.movie", "loader/nothere.movie: cannot read movie: the file is missing"},
+        {"loader", "loader: cannot read movie: the file is a directory, not a file"},
         {"loader/malformed.movie",
          "loader/malformed.movie: /timeline/frames: must be between 1 and 100000"},
         {"loader/syntax.movie",

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 
 namespace rt {
@@ -22,6 +24,12 @@ namespace {
 constexpr int kMaxRasterSide = 4096;
 // Rasters kept per art (different scales on screen at once, e.g. a zoom).
 constexpr std::size_t kRastersPerArt = 4;
+// A picture decodes to at most this many pixels (4096 x 4096, 64 MB), so that
+// a small file declaring a huge image cannot take the memory.
+constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
+// Largest side an SVG may declare, in its own units; beyond it the numbers
+// are no drawing a screen could show.
+constexpr double kMaxSvgSide = 100000;
 // The hit mask is made at twice the art's size while it stays this small.
 constexpr double kFineMaskPixels = 1 << 20;
 // ... and coarser than 1x only for art of a size no screen shows whole.
@@ -181,7 +189,8 @@ class SvgArt : public DrawableArt {
 
     // The parsed document and the hit mask, as near as we can tell.
     std::size_t decodedBytes() const {
-        return static_cast<std::size_t>(width_ * height_ / 4) + kDocumentBytes;
+        return static_cast<std::size_t>(std::min(width_ * height_ / 4, kMaxMaskPixels)) +
+               kDocumentBytes;
     }
 
   private:
@@ -315,7 +324,106 @@ std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const s
         traceFailure(source, "the SVG has no size (no view box, width or height)");
         return nullptr;
     }
+    if (!std::isfinite(width) || !std::isfinite(height) || width > kMaxSvgSide ||
+        height > kMaxSvgSide) {
+        g_object_unref(handle);
+        traceFailure(source, "the SVG declares a size beyond " +
+                                 std::to_string(static_cast<int>(kMaxSvgSide)) + " units a side");
+        return nullptr;
+    }
     return std::make_shared<SvgArt>(handle, width, height, source, budget);
+}
+
+// The first reference in the document to anything but itself or inline data
+// (another file, a network address), or empty. Such references are never
+// followed: the document is parsed without a base, so they resolve to nothing.
+std::string outsideReference(std::string_view svg) {
+    auto quoted = [&](std::size_t at) -> std::string_view {
+        while (at < svg.size() && (svg[at] == ' ' || svg[at] == '=' || svg[at] == '\t')) ++at;
+        if (at >= svg.size() || (svg[at] != '"' && svg[at] != '\'')) return {};
+        const auto end = svg.find(svg[at], at + 1);
+        return end == std::string_view::npos ? svg.substr(at + 1)
+                                             : svg.substr(at + 1, end - at - 1);
+    };
+    auto local = [](std::string_view v) {
+        while (!v.empty() && (v.front() == ' ' || v.front() == '"' || v.front() == '\''))
+            v.remove_prefix(1);
+        return v.empty() || v.front() == '#' || v.starts_with("data:");
+    };
+    for (std::size_t at = svg.find("href"); at != std::string_view::npos;
+         at = svg.find("href", at + 4)) {
+        const auto value = quoted(at + 4);
+        if (!local(value)) return std::string(value.substr(0, 200));
+    }
+    for (std::size_t at = svg.find("url("); at != std::string_view::npos;
+         at = svg.find("url(", at + 4)) {
+        const auto end = svg.find(')', at);
+        const auto value = svg.substr(at + 4, end == std::string_view::npos ? 200 : end - at - 4);
+        if (!local(value)) return std::string(value.substr(0, 200));
+    }
+    if (const auto at = svg.find("@import"); at != std::string_view::npos)
+        return std::string(svg.substr(at, 60));
+    return {};
+}
+
+// SVG text to a drawing of its own alone: entities are refused (nested ones
+// expand without end), and references outside the document are named once.
+std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& source,
+                                       const std::shared_ptr<RasterBudget>& budget) {
+    if (svg.find("<!ENTITY") != std::string_view::npos) {
+        traceFailure(source, "the SVG declares XML entities, which art may not use");
+        return nullptr;
+    }
+    if (const auto ref = outsideReference(svg); !ref.empty())
+        runtime().trace.write(source + ": art refers to " + ref +
+                              " outside itself; that part is not drawn");
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    return makeSvg(handle, error, source, budget);
+}
+
+std::uint32_t bigEndian32(const std::string& d, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
+}
+
+// Decodes a PNG held in memory, after its header shows a size within bounds.
+SurfacePtr decodePng(const std::string& bytes, const std::string& source) {
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    // Signature, then the IHDR chunk: length, "IHDR", width, height.
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
+        traceFailure(source, "not a PNG file");
+        return nullptr;
+    }
+    const double width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
+    if (width * height > kMaxPicturePixels) {
+        traceFailure(source, "the PNG is " + std::to_string(static_cast<std::uint64_t>(width)) +
+                                 "x" + std::to_string(static_cast<std::uint64_t>(height)) +
+                                 ", more than 4096x4096 pixels");
+        return nullptr;
+    }
+    struct Reader {
+        const std::string& bytes;
+        std::size_t at = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* out, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(r->bytes.data() + r->at, length, out);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    SurfacePtr image(cairo_image_surface_create_from_png_stream(read, &reader));
+    const cairo_status_t status = cairo_surface_status(image.get());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        traceFailure(source, cairo_status_to_string(status));
+        return nullptr;
+    }
+    return image;
 }
 
 std::string lowerExtension(const std::filesystem::path& file) {
@@ -365,27 +473,19 @@ std::shared_ptr<const Art> ArtLibrary::fromFile(const std::filesystem::path& fil
     if (auto kept = cache_.find(key)) return kept;
     if (failed_.count(key)) return nullptr;
 
-    std::error_code ec;
     const std::string ext = lowerExtension(file);
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        traceFailure(key, "no such file");
-    } else if (ext == ".svg") {
-        GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_file(key.c_str(), &error);
-        if (auto svg = makeSvg(handle, error, key, rasters_))
-            return remember(key, svg, svg->decodedBytes());
-    } else if (ext == ".png") {
-        SurfacePtr image(cairo_image_surface_create_from_png(key.c_str()));
-        const cairo_status_t status = cairo_surface_status(image.get());
-        if (status != CAIRO_STATUS_SUCCESS) {
-            traceFailure(key, cairo_status_to_string(status));
-        } else {
-            // The image and its hit mask, a byte per pixel.
-            const std::size_t bytes = imageBytes(image.get()) * 5 / 4;
-            return remember(key, std::make_shared<PngArt>(std::move(image), key), bytes);
-        }
-    } else {
+    std::string bytes, problem;
+    if (ext != ".svg" && ext != ".png") {
         traceFailure(key, "not an .svg or .png file");
+    } else if (!ContentFile::read(file, bytes, problem)) {
+        traceFailure(key, "the file " + problem);
+    } else if (ext == ".svg") {
+        if (auto svg = parseSvg(bytes, key, rasters_))
+            return remember(key, svg, svg->decodedBytes());
+    } else if (SurfacePtr image = decodePng(bytes, key)) {
+        // The image and its hit mask, a byte per pixel.
+        const std::size_t decoded = imageBytes(image.get()) * 5 / 4;
+        return remember(key, std::make_shared<PngArt>(std::move(image), key), decoded);
     }
     return remember(key, nullptr, 0);
 }
@@ -394,10 +494,7 @@ std::shared_ptr<const Art> ArtLibrary::fromSvgText(const std::string& svg, const
     std::lock_guard lock(mutex_);
     if (auto kept = cache_.find(key)) return kept;
     if (failed_.count(key)) return nullptr;
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    auto art = makeSvg(handle, error, key, rasters_);
+    auto art = parseSvg(svg, key, rasters_);
     return remember(key, art, art ? art->decodedBytes() + svg.size() : 0);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <string>
 
+#include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 
@@ -72,10 +72,9 @@ std::optional<std::uint32_t> vbrFrameCount(const std::vector<unsigned char>& d, 
 }  // namespace
 
 std::optional<double> mp3DurationMs(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    const std::vector<unsigned char> d{std::istreambuf_iterator<char>(in),
-                                       std::istreambuf_iterator<char>()};
+    std::string bytes, problem;
+    if (!ContentFile::read(file, bytes, problem)) return {};
+    const std::vector<unsigned char> d(bytes.begin(), bytes.end());
     std::size_t pos = 0;
     // ID3v2 tag: "ID3", version, flags, a 28-bit size in 7-bit bytes, maybe a footer.
     if (d.size() >= 10 && d[0] == 'I' && d[1] == 'D' && d[2] == '3') {
@@ -156,9 +155,12 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
     Runtime& rt = owner();
     const auto file = rt.content.resolve(channel->path_, rt.trace);
     if (!file) return channel;  // a refused path: resolve() has said why
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-        rt.trace.write("sound not found: " + channel->path_);
+    if (const ContentFile probe(*file); !probe.ok() || probe.size() > ContentFile::kMaxReadBytes) {
+        if (!probe.ok() && probe.problem() == "is missing")
+            rt.trace.write("sound not found: " + channel->path_);
+        else
+            rt.trace.write("sound cannot be played: " + channel->path_ + ": the file " +
+                           (probe.ok() ? "is too large" : probe.problem()));
         return channel;
     }
     if (!device_) return channel;

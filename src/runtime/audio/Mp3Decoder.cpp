@@ -1,6 +1,9 @@
 #include "runtime/audio/Mp3Decoder.h"
 
 #include <mpg123.h>
+#include <unistd.h>
+
+#include "runtime/core/ContentFile.h"
 
 namespace rt {
 
@@ -27,7 +30,9 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(const std::filesystem::path& file) 
         mpg123_format_none(h) != MPG123_OK ||
         mpg123_format(h, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK)
         return nullptr;
-    if (mpg123_open(h, file.c_str()) != MPG123_OK) return nullptr;
+    ContentFile in(file);
+    if (!in.ok() || mpg123_open_fd(h, in.fd()) != MPG123_OK) return nullptr;
+    decoder->fd_ = in.release();
     long rate = 0;
     int channels = 0, encoding = 0;
     if (mpg123_getformat(h, &rate, &channels, &encoding) != MPG123_OK) return nullptr;
@@ -37,6 +42,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(const std::filesystem::path& file) 
 Mp3Decoder::~Mp3Decoder() {
     mpg123_close(handle_);
     mpg123_delete(handle_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::size_t Mp3Decoder::read(void* out, std::size_t bytes) {

@@ -34,6 +34,7 @@ class Mp3Decoder {
   private:
     explicit Mp3Decoder(mpg123_handle_struct* handle) : handle_(handle) {}
     mpg123_handle_struct* handle_;
+    int fd_ = -1;  // mpg123 reads it but leaves closing it to us
     bool ended_ = false;
 };
 

@@ -6,9 +6,11 @@ namespace rt {
 
 bool NullAudioDevice::start(std::uint64_t channel, const std::filesystem::path& file,
                             std::function<void()> ended) {
-    // A file whose length cannot be read ends at once, yet still on a later
-    // turn, as every end does.
-    startFor(channel, mp3DurationMs(file).value_or(0), std::move(ended));
+    // A file with no mp3 frame cannot be played, as on a real device; the
+    // headless host must say so as the window host does.
+    const auto ms = mp3DurationMs(file);
+    if (!ms) return false;
+    startFor(channel, *ms, std::move(ended));
     return true;
 }
 

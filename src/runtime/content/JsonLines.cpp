@@ -33,8 +33,11 @@ int lineOfPointer(std::string_view text, std::string_view pointer) {
     bool expectKey = false;  // inside an object, before a member's name
     auto here = [&] {
         std::string p;
-        for (const Level& l : stack)
-            p += "/" + (l.object ? pointerToken(l.key) : std::to_string(l.index));
+        // Appended piece by piece: GCC 12 at -O3 warns (wrongly) on "/" + string.
+        for (const Level& l : stack) {
+            p += '/';
+            p += l.object ? pointerToken(l.key) : std::to_string(l.index);
+        }
         return p;
     };
     // A value starts: is it the one asked for?

@@ -337,14 +337,20 @@ class ScriptRunner {
         }
         if (cmd == "drag") return drag(w);
         if (cmd == "wait") {
+            // The clock runs every frame of a wait: a day of it would take
+            // hours, so one line waits ten minutes of play at most.
+            constexpr double kMaxWaitMs = 10 * 60 * 1000;
+            constexpr int kMaxWaitFrames = 10 * 60 * 60;
             double ms = 0;
             int frames = 0;
             if (w.size() == 3 && w[2] == "ms" && parseNumber(w[1], ms) && ms >= 0) {
+                if (ms > kMaxWaitMs) return "a wait is at most 600000 ms";
                 h_.waitMs(ms);
                 return "";
             }
             if (w.size() == 3 && (w[2] == "frames" || w[2] == "frame") &&
                 parseCount(w[1], frames)) {
+                if (frames > kMaxWaitFrames) return "a wait is at most 36000 frames";
                 h_.waitFrames(frames);
                 return "";
             }

@@ -2,11 +2,10 @@
 
 #include <malloc.h>
 
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "runtime/content/MovieParser.h"
+#include "runtime/core/ContentFile.h"
 #include "runtime/loader/Loader.h"
 
 namespace rt {
@@ -18,15 +17,13 @@ namespace {
 std::optional<StageData> launcherStage(Runtime& rt, const PlayerOptions& options) {
     auto file = rt.content.resolve(options.launcher, rt.trace);
     if (!file) return std::nullopt;  // resolve has said why
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
+    std::string text, problem;
+    if (!ContentFile::read(*file, text, problem)) {
         rt.trace.write((options.contentRoot / options.launcher).string() +
-                       ": cannot read the launcher movie");
+                       ": cannot read the launcher movie: the file " + problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = parseMovie(text.str(), options.launcher);
+    auto parsed = parseMovie(text, options.launcher);
     if (auto* error = std::get_if<ContentError>(&parsed)) {
         rt.trace.write(error->line());
         return std::nullopt;

@@ -1,10 +1,9 @@
 #include "runtime/loader/Loader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/content/MovieParser.h"
+#include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 
@@ -47,16 +46,11 @@ std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPat
     Runtime& rt = runtime();
     const auto file = rt.content.resolve(normalisedPath, rt.trace);
     if (!file) return nullptr;
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(*file, ec)) in.open(*file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        rt.trace.write(normalisedPath + ": cannot read movie");
+    std::string source, problem;
+    if (!ContentFile::read(*file, source, problem)) {
+        rt.trace.write(normalisedPath + ": cannot read movie: the file " + problem);
         return nullptr;
     }
-    const std::string source = text.str();
     auto result = parseMovie(source, normalisedPath);
     if (const auto* error = std::get_if<ContentError>(&result)) {
         rt.trace.write(error->line());
