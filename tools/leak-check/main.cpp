@@ -7,6 +7,7 @@
 //   tadpole_leak_check CYCLES [CONTENT_ROOT]
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -22,7 +23,9 @@
 namespace {
 
 constexpr const char* kLauncher = "index.movie";
-constexpr std::size_t kSettled = 100;    // cycles before the first measure
+// Cycles before the first measure: at least this many, and two rounds of the
+// volume's screens, so that every first visit (caches filling) lies behind it.
+constexpr std::size_t kSettled = 100;
 constexpr double kBytesPerCycle = 1024;  // allowed growth
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
@@ -71,8 +74,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> screens;
     for (auto& s : tadpole::volumeScreens(root, kLauncher))
         if (s != kLauncher && !tadpole::isMenu(s)) screens.push_back(s);
-    if (screens.empty() || cycles <= kSettled) {
-        std::cerr << "leak check: needs activity screens and more than " << kSettled << " cycles\n";
+    const std::size_t settle = std::max(kSettled, 2 * screens.size());
+    if (screens.empty() || cycles <= settle) {
+        std::cerr << "leak check: needs activity screens and more than " << settle << " cycles\n";
         return 2;
     }
 
@@ -100,17 +104,17 @@ int main(int argc, char** argv) {
                           << "\n";
                 code = 1;
             }
-            if (i + 1 == kSettled) settled = heapInUse();
+            if (i + 1 == settle) settled = heapInUse();
         }
         last = heapInUse();
         tadpole::Common::destroyInstance();
     }
     if (code != 0) return code;
     const double perCycle =
-        (static_cast<double>(last) - static_cast<double>(settled)) / (cycles - kSettled);
+        (static_cast<double>(last) - static_cast<double>(settled)) / (cycles - settle);
     std::printf(
         "leak check: %zu cycles over %zu screens; heap in use %zu bytes after %zu cycles, %zu "
         "after %zu: %.1f bytes a cycle (limit %.0f)\n",
-        cycles, screens.size(), settled, kSettled, last, cycles, perCycle, kBytesPerCycle);
+        cycles, screens.size(), settled, settle, last, cycles, perCycle, kBytesPerCycle);
     return perCycle < kBytesPerCycle ? 0 : 1;
 }
