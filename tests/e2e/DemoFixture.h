@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Codes/GameScreen.h"
@@ -15,6 +16,17 @@
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Movie.h"
+
+// The pairs a linking key names (entry i is the partner of element i), each
+// once; `wrong` swaps the partners of the first two pairs, a board that fails.
+inline std::vector<std::pair<int, int>> keyPairs(const std::vector<int>& key, bool wrong) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < static_cast<int>(key.size()); ++i)
+        if (key[static_cast<std::size_t>(i)] > i)
+            pairs.push_back({i, key[static_cast<std::size_t>(i)]});
+    if (wrong && pairs.size() >= 2) std::swap(pairs[0].second, pairs[1].second);
+    return pairs;
+}
 
 class DemoTest : public ::testing::Test {
   protected:

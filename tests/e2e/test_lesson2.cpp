@@ -35,11 +35,7 @@ class Lesson2 : public DemoTest {
     // Every pair of the linking key; `wrong` swaps the partners of the first two.
     std::vector<std::string> pairs(bool wrong) {
         const auto k = key();
-        std::vector<std::pair<int, int>> p;
-        for (int i = 0; i < static_cast<int>(k.size()); ++i)
-            if (k[static_cast<std::size_t>(i)] > i)
-                p.push_back({i, k[static_cast<std::size_t>(i)]});
-        if (wrong && p.size() >= 2) std::swap(p[0].second, p[1].second);
+        const auto p = keyPairs(k, wrong);
         std::vector<std::string> names = {"color0"};
         for (auto [a, b] : p) {
             names.push_back("btn" + std::to_string(a));

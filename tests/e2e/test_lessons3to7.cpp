@@ -42,12 +42,8 @@ class LessonsThreeToSeven : public DemoTest, public ::testing::WithParamInterfac
     // Every pair of the key; `wrong` swaps the partners of the first two pairs.
     void pairs(bool wrong) {
         const auto k = key();
-        std::vector<std::pair<int, int>> p;
-        for (int i = 0; i < static_cast<int>(k.size()); ++i)
-            if (k[static_cast<std::size_t>(i)] > i)
-                p.push_back({i, k[static_cast<std::size_t>(i)]});
+        const auto p = keyPairs(k, wrong);
         ASSERT_GE(p.size(), 2u);
-        if (wrong) std::swap(p[0].second, p[1].second);
         openPicker();
         for (auto [a, b] : p) {
             click(name("btn", a));

@@ -38,12 +38,8 @@ class Lesson : public DemoTest, public ::testing::WithParamInterface<int> {
     // Every pair of the linking key; `wrong` swaps the partners of the first two.
     void link(bool wrong, bool picker) {
         const auto k = key();
-        std::vector<std::pair<int, int>> p;
-        for (int i = 0; i < static_cast<int>(k.size()); ++i)
-            if (k[static_cast<std::size_t>(i)] > i)
-                p.push_back({i, k[static_cast<std::size_t>(i)]});
+        const auto p = keyPairs(k, wrong);
         ASSERT_GE(p.size(), 2u);
-        if (wrong) std::swap(p[0].second, p[1].second);
         if (picker) click("color0");
         for (auto [a, b] : p) {
             click(at("btn", a));
