@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "Codes/KeyReader.h"
-#include "runtime/audio/Audio.h"
-#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 
@@ -38,10 +36,8 @@ bool BinSortScreen::ReadKey() {
 }
 
 void BinSortScreen::InitGame() {
-    drag_.Init(elements("a", 1, options_.items), [this](std::size_t i) { Dropped(i); });
-    bins_ = elements("b", 1, options_.bins);
-    allFound("sorting");
-    binLists_.assign(bins_.size(), {});
+    InitDrop(options_.items, options_.bins, "sorting");
+    binLists_.assign(Targets().size(), {});
     ReadKey();
     ownTask(true);
 }
@@ -51,7 +47,7 @@ bool BinSortScreen::Touch(const rt::ClipPtr& item, const rt::ClipPtr& bin) const
 }
 
 void BinSortScreen::Dropped(std::size_t i) {
-    const auto& item = drag_.Items()[i];
+    const auto& item = Items()[i];
     if (options_.rule == Rule::Shrunk) {
         item->setScaleX(kShrunkScale);
         item->setScaleY(kShrunkScale);
@@ -59,8 +55,8 @@ void BinSortScreen::Dropped(std::size_t i) {
     if (options_.rule != Rule::Sorted) return;
     // Only the first bin touched takes the item: entered in two lists it
     // could never be judged right, with nothing on screen saying why.
-    for (std::size_t k = 0; k < bins_.size(); ++k)
-        if (Touch(item, bins_[k])) {
+    for (std::size_t k = 0; k < Targets().size(); ++k)
+        if (Touch(item, Targets()[k])) {
             item->setVisible(false);
             binLists_[k].push_back(static_cast<int>(i) + 1);
             return;
@@ -69,7 +65,7 @@ void BinSortScreen::Dropped(std::size_t i) {
 
 std::optional<bool> BinSortScreen::Judge() {
     if (lists_) {
-        for (std::size_t k = 0; k < bins_.size(); ++k) {
+        for (std::size_t k = 0; k < Targets().size(); ++k) {
             auto got = binLists_[k], want = (*lists_)[k];
             std::sort(got.begin(), got.end());
             std::sort(want.begin(), want.end());
@@ -78,19 +74,18 @@ std::optional<bool> BinSortScreen::Judge() {
         return true;
     }
     if (!counts_) return std::nullopt;
-    for (std::size_t k = 0; k < bins_.size(); ++k) {
+    for (std::size_t k = 0; k < Targets().size(); ++k) {
         const auto touching =
-            std::count_if(drag_.Items().begin(), drag_.Items().end(),
-                          [&](const rt::ClipPtr& item) { return Touch(item, bins_[k]); });
+            std::count_if(Items().begin(), Items().end(),
+                          [&](const rt::ClipPtr& item) { return Touch(item, Targets()[k]); });
         if (touching != (*counts_)[k]) return false;
     }
     return true;
 }
 
 void BinSortScreen::Restart() {
-    rt::runtime().sound.stopAll();
-    drag_.PutBack();
-    for (const auto& item : drag_.Items())
+    ItemDropScreen::Restart();
+    for (const auto& item : Items())
         if (item) item->setVisible(true);
     for (auto& list : binLists_) list.clear();
 }

@@ -2,8 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "Codes/ItemDrag.h"
-#include "Codes/PracticeScreen.h"
+#include "Codes/ItemDropScreen.h"
 
 namespace tadpole {
 
@@ -16,7 +15,7 @@ namespace tadpole {
 //   counted: each bin must touch as many items as its count, whichever they are.
 // Keys in params.answer: lists of item numbers per bin ([[1, 4], [2, 5], [3, 6]]),
 // or one count per bin ([4, 3, 3]).
-class BinSortScreen : public PracticeScreen {
+class BinSortScreen : public ItemDropScreen {
   public:
     enum class Rule { Sorted, Shrunk, Counted };
     struct Options {
@@ -26,7 +25,7 @@ class BinSortScreen : public PracticeScreen {
     };
 
     BinSortScreen(PracticeBinding binding, Options options)
-        : PracticeScreen(std::move(binding)), options_(options) {}
+        : ItemDropScreen(std::move(binding)), options_(options) {}
 
   protected:
     void InitGame() override;
@@ -34,13 +33,11 @@ class BinSortScreen : public PracticeScreen {
     std::optional<bool> Judge() override;
 
   private:
-    void Dropped(std::size_t item);
+    void Dropped(std::size_t item) override;
     bool Touch(const rt::ClipPtr& item, const rt::ClipPtr& bin) const;
     bool ReadKey();
 
     Options options_;
-    ItemDrag drag_;
-    std::vector<rt::ClipPtr> bins_;
     std::vector<std::vector<int>> binLists_;  // sorted rule: item numbers entered per bin
     std::optional<std::vector<std::vector<int>>> lists_;  // the key, sorted rule
     std::optional<std::vector<int>> counts_;              // the key, counting rules

@@ -3,23 +3,19 @@
 #include <string>
 
 #include "framework/Elements.h"
-#include "runtime/audio/Audio.h"
-#include "runtime/core/Runtime.h"
 
 namespace tadpole {
 
 void ShapeMatchScreen::InitGame() {
-    drag_.Init(elements("a", 1, options_.count), [this](std::size_t i) { Dropped(i); });
-    targets_ = elements("b", 1, options_.count);
-    allFound("shape matching");
+    InitDrop(options_.count, options_.count, "shape matching");
     // Still there for the touch tests, never seen.
-    for (const auto& target : targets_)
+    for (const auto& target : Targets())
         if (target) {
             target->setAlpha(0);
             target->setMouseEnabled(false);
         }
     std::string kindless;
-    for (const auto& list : {drag_.Items(), targets_})
+    for (const auto& list : {Items(), Targets()})
         for (const auto& element : list)
             if (element && KindOf(*element) < 0)
                 kindless += (kindless.empty() ? "" : ", ") + element->name();
@@ -42,18 +38,18 @@ bool ShapeMatchScreen::Touches(const rt::ClipPtr& item, const rt::ClipPtr& targe
 }
 
 void ShapeMatchScreen::Dropped(std::size_t i) {
-    const auto& item = drag_.Items()[i];
+    const auto& item = Items()[i];
     // Every target in turn, from where the item stands after the snaps before:
     // across two targets it ends on the later one it still touches.
-    for (const auto& target : targets_)
+    for (const auto& target : Targets())
         if (Touches(item, target)) item->setPosition(target->x(), target->y());
 }
 
 std::optional<bool> ShapeMatchScreen::Judge() {
     int matched = 0;
-    for (const auto& item : drag_.Items()) {
+    for (const auto& item : Items()) {
         bool onItsKind = false;
-        for (const auto& target : targets_) {
+        for (const auto& target : Targets()) {
             if (!Touches(item, target)) continue;
             if (KindOf(*item) != KindOf(*target)) return false;
             onItsKind = true;
@@ -62,11 +58,6 @@ std::optional<bool> ShapeMatchScreen::Judge() {
         if (onItsKind) ++matched;
     }
     return matched == options_.count;
-}
-
-void ShapeMatchScreen::Restart() {
-    rt::runtime().sound.stopAll();
-    drag_.PutBack();
 }
 
 }  // namespace tadpole

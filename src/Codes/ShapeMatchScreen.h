@@ -2,8 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "Codes/ItemDrag.h"
-#include "Codes/PracticeScreen.h"
+#include "Codes/ItemDropScreen.h"
 
 namespace tadpole {
 
@@ -11,7 +10,7 @@ namespace tadpole {
 // targets `b1` … `b<N>` and snap onto the targets they touch. Item and target
 // kinds are their symbols' classes (`mc1`, `mc2`, …). Right when every item
 // sits on a target of its own kind and touches none of another kind.
-class ShapeMatchScreen : public PracticeScreen {
+class ShapeMatchScreen : public ItemDropScreen {
   public:
     enum class Touch {
         Boxes,      // the bounding boxes of item and target meet
@@ -23,21 +22,18 @@ class ShapeMatchScreen : public PracticeScreen {
     };
 
     ShapeMatchScreen(PracticeBinding binding, Options options)
-        : PracticeScreen(std::move(binding)), options_(options) {}
+        : ItemDropScreen(std::move(binding)), options_(options) {}
 
   protected:
     void InitGame() override;
-    void Restart() override;
     std::optional<bool> Judge() override;
 
   private:
-    void Dropped(std::size_t item);
+    void Dropped(std::size_t item) override;
     bool Touches(const rt::ClipPtr& item, const rt::ClipPtr& target) const;
     static int KindOf(const rt::Clip& element);
 
     Options options_;
-    ItemDrag drag_;
-    std::vector<rt::ClipPtr> targets_;
 };
 
 }  // namespace tadpole
