@@ -9,7 +9,7 @@
 
 import art as A
 from movie import Timeline, key
-from svg import INK, circle, doc, path, polygon, rect, star
+from svg import INK, circle, doc, path, polygon, rect, simple_shape, star
 
 SQUARE = "#3498db"
 ROOF = "#e74c3c"
@@ -51,17 +51,6 @@ PIECE = 110
 SLOT = 120
 
 
-def _shape(kind, fill, size=PIECE, stroke=INK):
-    c = size / 2
-    if kind == "circle":
-        return circle(c, c, c - 6, fill, stroke, 5)
-    if kind == "square":
-        return rect(8, 8, size - 16, size - 16, fill, 6, stroke, 5)
-    if kind == "triangle":
-        return polygon([(c, 6), (size - 6, size - 10), (6, size - 10)], fill, stroke, 5)
-    return star(c, c + 3, c - 4, fill, stroke, 4)
-
-
 def slots_screen(m, task):
     shapes = [("circle", ROOF), ("square", SQUARE), ("triangle", WINDOW)]
     holes = [(420, 100), (590, 100), (760, 100)]
@@ -74,7 +63,7 @@ def slots_screen(m, task):
     area = 0
     for k, (x, y) in enumerate(holes):
         hole = doc(SLOT, SLOT, rect(0, 0, SLOT, SLOT, "#ffffff", 18, "#7f8c8d", 3, opacity=0.8),
-                   '<g transform="translate(5 5)">' + _shape(shapes[k][0], "#d5dbdb", stroke="#7f8c8d") + "</g>")
+                   '<g transform="translate(5 5)">' + simple_shape(shapes[k][0], "#d5dbdb", PIECE, stroke="#7f8c8d") + "</g>")
         m.root.place(10 + area, symbol=m.states("Hole%d" % k, [m.art("hole%d" % k, hole)]),
                      name="area%d" % area, x=x, y=y)
         area += 1
@@ -87,7 +76,7 @@ def slots_screen(m, task):
     pieces = shapes + [("star", "#f7dc6f")] * 3
     for i, (kind, fill) in enumerate(pieces):
         # Drawn 5 units in, so a piece snapped onto its hole sits in its middle.
-        art = m.art("piece%d" % i, doc(PIECE, PIECE, _shape(kind, fill)), x=(SLOT - PIECE) / 2, y=(SLOT - PIECE) / 2)
+        art = m.art("piece%d" % i, doc(PIECE, PIECE, simple_shape(kind, fill, PIECE)), x=(SLOT - PIECE) / 2, y=(SLOT - PIECE) / 2)
         m.root.place(30 + i, symbol=m.states("Piece%d" % i, [art]), name="btn%d" % i,
                      x=60 + (i % 2) * 150, y=100 + (i // 2) * 150)
     # Each tree holds one star, top or bottom: 2 x 2 x 2 right arrangements.

@@ -6,7 +6,7 @@ import games as G
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
 from movie import Movie, Timeline, text  # noqa: F401 (Movie for practice.py)
-from svg import INK, circle, doc, ellipse, path, polygon, rect, star
+from svg import INK, circle, doc, ellipse, path, polygon, rect, simple_shape, star
 from svg import text as svg_text
 
 
@@ -53,28 +53,17 @@ def fill_baskets(m):
     return {"answer": counts}
 
 
-def shape_body(kind, colour, w=150):
-    c = w / 2
-    if kind == "circle":
-        return circle(c, c, c - 8, colour, INK, 5)
-    if kind == "square":
-        return rect(10, 10, w - 20, w - 20, colour, 6, INK, 5)
-    if kind == "triangle":
-        return polygon([(c, 8), (w - 8, w - 12), (8, w - 12)], colour, INK, 5)
-    return star(c, c + 4, c - 6, colour, INK, 5)
-
-
 def fill_shapes(m):
     """Set 5: each shape into its hole; the star fits nowhere."""
     holes = ["circle", "square", "triangle"]
     for i, kind in enumerate(holes):
-        slot = centred(m, "hole_" + kind, 150, 150, shape_body(kind, "#566573"))
+        slot = centred(m, "hole_" + kind, 150, 150, simple_shape(kind, "#566573", 150))
         m.root.place(10 + i, symbol=m.states("Hole%d" % i, [slot]), name="area%d" % i,
                      x=340 + i * 300, y=200)
     order = ["triangle", "star", "circle", "square"]  # pieces btn0 ... btn3
     colours = [YELLOW, "#ff8fab", RED, BLUE]
     for j, kind in enumerate(order):
-        piece(m, "btn%d" % j, "piece_" + kind, 150, 150, shape_body(kind, colours[j]), 30 + j,
+        piece(m, "btn%d" % j, "piece_" + kind, 150, 150, simple_shape(kind, colours[j], 150), 30 + j,
               250 + j * 260, 460)
     return {"answer": [order.index(kind) for kind in holes]}
 

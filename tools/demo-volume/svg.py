@@ -90,6 +90,19 @@ def star(cx, cy, r_out, fill, stroke=None, sw=None, r_in=None, n=5):
     return polygon(star_points(cx, cy, r_out, r_in or r_out * 0.45, n), fill, stroke, sw)
 
 
+def simple_shape(kind, fill, size, stroke=INK, sw=5):
+    """A circle, square, triangle or star filling a size x size box."""
+    c = size / 2
+    pad = round(size / 18)
+    if kind == "circle":
+        return circle(c, c, c - pad, fill, stroke, sw)
+    if kind == "square":
+        return rect(pad + 2, pad + 2, size - 2 * pad - 4, size - 2 * pad - 4, fill, 6, stroke, sw)
+    if kind == "triangle":
+        return polygon([(c, pad), (size - pad, size - pad - 4), (pad, size - pad - 4)], fill, stroke, sw)
+    return star(c, c + pad / 2, c - pad, fill, stroke, sw)
+
+
 def lighten(colour, amount):
     """Mixes a colour with white; amount 0 keeps it, 1 gives white."""
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
