@@ -90,13 +90,17 @@ def launcher_movie(lessons, volume):
     _page(m, menu, 2, 1, volume)
     _page(m, menu, 22, 11, volume)
     r.place(50, symbol=m.symbol("PageArt", menu), name="mcMenu", mouse=False)
-    page = Timeline()
-    page.place(1, art=m.art("page", doc(140, 64, rect(2, 6, 136, 56, "#1a5276", 28),
-                                        rect(2, 2, 136, 56, "#f4d03f", 28, "#ffffff", 4))))
-    page.place(2, text=text("Page", 30, INK, "center", 140, 44), name="txt", y=8, mouse=False)
-    page_sym = m.symbol("PageButton", page)
     for i, (x, y) in enumerate(PAGE_BUTTONS):
-        r.place(60 + i, symbol=page_sym, name="btnPage%d" % i, x=x, y=y)
+        # The button shows the lessons its page holds. The player writes the
+        # volume and page ("2-1") into txt; that means nothing to a child, so
+        # the field stays hidden.
+        page = Timeline()
+        page.place(1, art=m.art("page%d" % i, doc(140, 64, rect(2, 6, 136, 56, "#1a5276", 28),
+                                                 rect(2, 2, 136, 56, "#f4d03f", 28, "#ffffff", 4),
+                                                 svg_text(70, 43, "%d–%d" % (10 * i + 1, 10 * i + 10), 30,
+                                                          INK))))
+        page.place(2, text=text("Page", 30, INK, "center", 140, 44), name="txt", y=8, mouse=False, visible=False)
+        r.place(60 + i, symbol=m.symbol("PageButton%d" % i, page), name="btnPage%d" % i, x=x, y=y)
     r.place(62, symbol=m.states("ExitButton", [m.art("exit", A.round_button("#e74c3c", A.ICONS["close"], 80))]),
             name="btnExit", x=1180, y=16)
     r.place(70, symbol=m.empty_clip("Lessons"), name="lesContainer")
