@@ -14,7 +14,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -381,9 +380,9 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
     }
 
     // Where each task element stands, which frame and tint it shows and
-    // whether it is seen, with the strokes and lines drawn over the screen:
-    // what a restart must put back. Pickers, palettes and the standard buttons
-    // keep their look.
+    // whether it is seen, with the strokes drawn over the screen: what a
+    // restart must put back. Pickers, palettes and the standard buttons keep
+    // their look.
     struct Look {
         double x, y;
         int frame;
@@ -391,31 +390,40 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
         std::uint32_t tint;
         bool operator==(const Look&) const = default;
     };
+    struct State {
+        std::map<std::string, Look> elements;
+        int strokes = 0;
+        bool operator==(const State&) const = default;
+    };
     static int strokes(const rt::DisplayObjectPtr& o) {
         auto shape = std::dynamic_pointer_cast<rt::Shape>(o);
         return shape ? static_cast<int>(shape->strokes().size()) : 0;
     }
-    std::map<std::string, Look> looks() {
-        std::map<std::string, Look> all;
-        int drawings = 0;
+    State state() {
+        State now;
         for (const auto& c : screen()->children()) {
             const std::string& n = c->name();
-            const bool chooser = n.rfind("color", 0) == 0 || n.rfind("Color", 0) == 0 ||
-                                 (n.rfind("btnC", 0) == 0 && prefixOf(n) == "btnC");
-            const bool button = n.rfind("btn", 0) == 0 && prefixOf(n) == n;
-            if (n.empty()) {  // a layer the screen drew into
-                drawings += strokes(c);
+            if (n.empty()) {  // a layer the screen draws into
+                now.strokes += strokes(c);
                 if (auto layer = std::dynamic_pointer_cast<rt::Container>(c))
-                    for (const auto& d : layer->children()) drawings += strokes(d);
+                    for (const auto& d : layer->children()) now.strokes += strokes(d);
                 continue;
             }
+            const bool chooser =
+                n.rfind("color", 0) == 0 || n.rfind("Color", 0) == 0 || prefixOf(n) == "btnC";
+            const bool button = n.rfind("btn", 0) == 0 && prefixOf(n) == n;
             if (chooser || button) continue;
             auto clip = std::dynamic_pointer_cast<rt::Clip>(c);
-            all[n] = {c->x(), c->y(), clip ? clip->currentFrame() : 0, c->visible(),
-                      c->tint().value_or(0)};
+            now.elements[n] = {c->x(), c->y(), clip ? clip->currentFrame() : 0, c->visible(),
+                               c->tint().value_or(0)};
         }
-        all["(drawn)"] = {0, 0, drawings, true, 0};
-        return all;
+        return now;
+    }
+    friend void PrintTo(const State& s, std::ostream* os) {
+        *os << s.strokes << " strokes;";
+        for (const auto& [n, l] : s.elements)
+            *os << " " << n << "(" << l.x << "," << l.y << " f" << l.frame
+                << (l.visible ? "" : " hidden") << " t" << l.tint << ")";
     }
 
     // Goes from the home screen to the lesson's games and along the chain to
@@ -458,11 +466,11 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
     void drawingBoard() {
         const auto board = h.find("mcBoard")->stageBounds();
         ASSERT_TRUE(h.drag("mcBoard", rt::Point{board.x + 36, board.y + 36})) << h.lastError();
-        EXPECT_EQ(looks()["(drawn)"].frame, 1);
+        EXPECT_EQ(state().strokes, 1);
         EXPECT_FALSE(h.find("btnCheck")->hasEventListener(rt::events::Click));
         checkShowsNothing();
         click("btnRestart");
-        EXPECT_EQ(looks()["(drawn)"].frame, 0);
+        EXPECT_EQ(state().strokes, 0);
     }
 };
 
@@ -484,15 +492,15 @@ TEST_P(GameScreens, WrongFailsRightCheersRestartPutsBack) {
         const auto all = plays();
         const auto play = all.find(mechanics);
         ASSERT_NE(play, all.end()) << "no way to play " << mechanics;
-        const auto start = looks();
+        const auto start = state();
         play->second(true);
         EXPECT_FALSE(checkAndWatch()) << "played wrong";
         click("btnRestart");
-        EXPECT_EQ(looks(), start) << "restart after the wrong play left something changed";
+        EXPECT_EQ(state(), start) << "restart after the wrong play left something changed";
         play->second(false);
         EXPECT_TRUE(checkAndWatch()) << "played right";
         click("btnRestart");
-        EXPECT_EQ(looks(), start) << "restart after the right play left something changed";
+        EXPECT_EQ(state(), start) << "restart after the right play left something changed";
         EXPECT_FALSE(checkAndWatch()) << "the start is judged right";
     }
     if (s.kind > 1) {  // and back one step along the chain
