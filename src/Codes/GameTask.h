@@ -8,9 +8,6 @@ class GameTask {
     virtual ~GameTask() = default;
     virtual void Restart() = 0;
     virtual bool Check() = 0;
-    // A picker-armed mechanic stops answering until its picker is clicked
-    // again; the others ignore it. Screens with rival pickers use it.
-    virtual void Disarm() {}
 };
 
 }  // namespace tadpole

@@ -47,9 +47,6 @@ class Task final : public GameTask {
             game.Restart();
     }
     bool Check() override { return judge ? judge(game) : game.Check(); }
-    void Disarm() override {
-        if constexpr (requires { game.setSelectedColor(false); }) game.setSelectedColor(false);
-    }
     M game;
     // A verdict other than the mechanic's own Check (alternative keys, lists
     // given at check time); empty for Check.

@@ -4,15 +4,15 @@
 #include "Codes/FreeDrawingScreen.h"
 #include "Codes/PressedPickerScreen.h"
 #include "Codes/RevealDemoScreen.h"
-#include "Codes/RivalPickersScreen.h"
 
 namespace tadpole {
 
 namespace {
 
-// Two toggle groups, `btn` opened by `color0` and `Btn` by `Color0`, each
-// picker disarming the other group, then a counting drag of `BTn` pieces over
-// as many areas; keys `ans`, `Ans`, `ANs`.
+// The rival-picker screens of sets 6, 7 and 8: two toggle groups, `btn` opened
+// by `color0` and `Btn` by `Color0`, each picker disarming the other group,
+// then a counting drag of `BTn` pieces over as many areas; keys `ans`, `Ans`,
+// `ANs`.
 std::vector<MechanicUse> rivalPickers(int first, int second, int pieces) {
     return {use(RivalToggles{.toggles = {.count = first, .key = "ans"}, .rival = "Color0"}),
             use(RivalToggles{
@@ -117,16 +117,9 @@ std::vector<GameVariant> makeRows() {
         {.set = 7, .kind = 2, .mechanics = {use(LinkMultiV3{.count = 6})}},
         {.set = 7, .kind = 3, .mechanics = rivalPickers(1, 1, 2)},
 
-        // Lesson set 8: two toggle groups with rival pickers and a counting drag,
-        // toggling, (game3 borrows a row), pair linking.
-        {.set = 8,
-         .kind = 1,
-         .mechanics = {use(ClickSwitchV2{.count = 3, .key = "ans"}),
-                       use(ClickSwitchV2{
-                           .prefix = "Btn", .count = 1, .picker = "Color0", .key = "Ans"}),
-                       use(DragFreeNoCopyCountAreaV2{
-                           {.prefix = "BTn", .count = 2, .areaCount = 2, .key = "ANs"}})},
-         .screen = ownScreen<RivalPickersScreen>()},
+        // Lesson set 8: rival toggle groups with a counting drag, toggling,
+        // (game3 borrows a row), pair linking.
+        {.set = 8, .kind = 1, .mechanics = rivalPickers(3, 1, 2)},
         {.set = 8, .kind = 2, .mechanics = {use(ClickSwitchV2{.count = 6})}},
         {.set = 8, .kind = 4, .mechanics = {use(LinkSingle{.count = 10})}},
 

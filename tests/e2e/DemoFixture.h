@@ -72,6 +72,19 @@ class DemoTest : public ::testing::Test {
     bool arrived(int kind) {
         return settle([&] { return game() && game()->kind() == kind; });
     }
+    // From the home screen (ten lessons a page) to the lesson's games and
+    // along its chain to game<kind>.
+    void openGame(int lesson, int kind) {
+        if (lesson > 10) click("btnPage1");
+        click("btn" + std::to_string((lesson - 1) % 10));
+        ASSERT_TRUE(menuShown());
+        click("a3");
+        ASSERT_TRUE(arrived(1));
+        for (int k = 2; k <= kind; ++k) {
+            click("btnNext");
+            ASSERT_TRUE(arrived(k));
+        }
+    }
     // The answer key of the screen shown.
     std::vector<int> key() {
         return screen()->movie()->data().params.at("answer").get<std::vector<int>>();
