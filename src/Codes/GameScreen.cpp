@@ -1,5 +1,7 @@
 #include "Codes/GameScreen.h"
 
+#include <algorithm>
+
 #include "framework/Common.h"
 #include "framework/Elements.h"
 #include "runtime/core/Runtime.h"
@@ -61,9 +63,8 @@ void GameScreen::Check() {
     // An inert task cannot be judged: showing a fail would blame the child for
     // broken content, so the check shows nothing.
     if (games.empty()) return;
-    // Every mechanic judges, also after one has failed, as each may mark its elements.
-    bool right = true;
-    for (auto& g : games) right = g->Check() && right;
+    // In row order; the first wrong verdict decides, the rest are not asked.
+    const bool right = std::all_of(games.begin(), games.end(), [](auto& g) { return g->Check(); });
     ShowCheer(right);
 }
 
