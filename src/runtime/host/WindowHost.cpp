@@ -276,6 +276,9 @@ std::unique_ptr<Presenter> choosePresenter(SDL_Window* window,
                                            std::unique_ptr<SDL_Renderer, SdlDeleter>& renderer) {
     const char* asked = SDL_getenv("TADPOLE_PRESENT");
     if (!asked || std::string(asked) != "texture") {
+        // SDL would otherwise put the surface on a texture through OpenGL,
+        // the very cost avoided here; on X11 it goes by shared memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_GetWindowSurface(window)) return std::make_unique<WindowSurfacePresenter>(window);
     }
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
