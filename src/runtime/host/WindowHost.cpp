@@ -271,11 +271,18 @@ void chooseWindowedSize(const Stage& stage, WindowOptions& options) {
 
 // Frames go straight into the window's surface: on a machine drawing in
 // software this is the cheapest way (docs/performance.md). An SDL renderer
-// is the fallback, or the choice when TADPOLE_PRESENT=texture.
+// is the fallback, the choice on a high-density display, or when
+// TADPOLE_PRESENT=texture.
 std::unique_ptr<Presenter> choosePresenter(SDL_Window* window,
                                            std::unique_ptr<SDL_Renderer, SdlDeleter>& renderer) {
     const char* asked = SDL_getenv("TADPOLE_PRESENT");
-    if (!asked || std::string(asked) != "texture") {
+    // Where the window has more pixels than units (a high-density display),
+    // a window surface may be in units: the renderer knows the pixels.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    const bool dense = pw != ww || ph != wh;
+    if (!dense && (!asked || std::string(asked) != "texture")) {
         // SDL would otherwise put the surface on a texture through OpenGL,
         // the very cost avoided here; on X11 it goes by shared memory.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
