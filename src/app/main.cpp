@@ -15,7 +15,7 @@
 namespace {
 
 int usage(std::ostream& out, int code) {
-    out << "usage: tadpole [--windowed] [CONTENT_ROOT]\n"
+    out << "usage: tadpole [--windowed] [--frame-log FILE] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
            "[CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
@@ -33,6 +33,10 @@ int help() {
                  "  CONTENT_ROOT     folder holding the launcher movie index.movie; without it\n"
                  "                   the demo volume installed with the player opens\n"
                  "  --windowed       open a window instead of the full screen\n"
+                 "  --frame-log FILE write one line per frame shown to FILE: the time it was\n"
+                 "                   shown, the time of the oldest pointer motion it shows\n"
+                 "                   (- when none), both in milliseconds since start, and the\n"
+                 "                   number of pixels sent to the screen\n"
                  "  --headless       run a scenario script on a virtual clock, with no window\n"
                  "                   and no sound device\n"
                  "  --script FILE    the scenario script to run (with --headless)\n"
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
         };
         if (a == "--windowed")
             window.windowed = true;
+        else if (a == "--frame-log")
+            window.frameLog = value();
         else if (a == "--headless")
             headless = true;
         else if (a == "--check")

@@ -46,11 +46,13 @@ TEST(ArtLibraryBounds, RastersOfAllArtsStayWithinTheBudgetAndComeBackWhenDrawnAg
         library.fromSvgText(square("green"), "green"));
     ASSERT_TRUE(red && blue && green);
     for (const auto& art : {red, blue, green, red, blue, green}) {
+        library.fitRastersTo(1, 1);  // each drawn in a frame of its own
         const auto raster = art->raster(1);
         ASSERT_TRUE(raster.image);
         EXPECT_LE(library.rasterBytes(), 90'000u);
     }
     // Red's raster was dropped meanwhile; drawn again it is the same red.
+    library.fitRastersTo(1, 1);
     const auto again = red->raster(1);
     ASSERT_TRUE(again.image);
     cairo_surface_flush(again.image);
@@ -58,7 +60,36 @@ TEST(ArtLibraryBounds, RastersOfAllArtsStayWithinTheBudgetAndComeBackWhenDrawnAg
         reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(again.image));
     EXPECT_EQ(px[0] & 0xFFFFFF, 0xFF0000u);
     // Each art once at two scales: still within the budget.
-    for (const auto& art : {red, blue}) art->raster(0.5);
+    for (const auto& art : {red, blue}) {
+        library.fitRastersTo(1, 1);
+        art->raster(0.5);
+    }
+    EXPECT_LE(library.rasterBytes(), 90'000u);
+}
+
+TEST(ArtLibraryBounds, FramesKeepTheRastersTheyDrawEvenBeyondTheBudget) {
+    rt::Runtime runtime;
+    rt::ArtLibrary library(90'000);  // about two 100x100 rasters
+    std::vector<std::shared_ptr<const rt::DrawableArt>> arts;
+    for (const char* colour : {"red", "blue", "green"})
+        arts.push_back(std::dynamic_pointer_cast<const rt::DrawableArt>(
+            library.fromSvgText(square(colour), colour)));
+    // A screen of three: drawn frame after frame, its rasters stay made
+    // instead of each pushing out the one drawn next.
+    std::vector<cairo_surface_t*> first;
+    library.fitRastersTo(1, 1);
+    for (const auto& art : arts) first.push_back(art->raster(1).image);
+    for (int frame = 0; frame < 3; ++frame) {
+        library.fitRastersTo(1, 1);
+        for (std::size_t i = 0; i < arts.size(); ++i)
+            EXPECT_EQ(arts[i]->raster(1).image, first[i]) << "frame " << frame << ", art " << i;
+    }
+    EXPECT_GT(library.rasterBytes(), 90'000u);
+    // The next screen shows one of them: the others go as it draws.
+    for (int frame = 0; frame < 2; ++frame) {
+        library.fitRastersTo(1, 1);
+        arts[0]->raster(0.5);
+    }
     EXPECT_LE(library.rasterBytes(), 90'000u);
 }
 

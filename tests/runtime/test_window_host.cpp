@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "core_fixtures.h"
-#include "runtime/host/WindowHost.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/host/WindowHost.h"
 #include "runtime/timeline/Clip.h"
 
 using namespace coretest;
@@ -168,6 +169,57 @@ TEST_F(WindowHostTest, ArtIsDrawnAtTheOutputsOwnDensity) {
     EXPECT_EQ(red(19, 25), 255u);
     EXPECT_EQ(red(21, 25), 255u);
     EXPECT_EQ(red(799, 599), 255u);  // the whole output is drawn
+}
+
+// However many motions arrive within one display refresh, one frame shows
+// them, drawn and sent only where something changed; the frame log names the
+// oldest motion it shows.
+TEST_F(WindowHostTest, OneFramePerRefreshSendsOnlyTheDamage) {
+    open(400, 300);
+    stage.setSize(400, 300);
+    stage.setBackground(0xFFFFFF);
+    auto art = world.runtime.art->fromSvgText(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+        "<rect width='10' height='10' fill='#000000'/></svg>",
+        "black-square");
+    ASSERT_TRUE(art);
+    auto dot = std::make_shared<rt::Picture>(art);
+    stage.addChild(dot);
+    std::ostringstream frames;
+    host->setFrameLog(&frames);
+    ASSERT_TRUE(host->turn(0));  // the first frame, whole
+
+    const Uint32 firstMotion = SDL_GetTicks();
+    for (int i = 1; i <= 5; ++i) {
+        mouse(SDL_MOUSEMOTION, 100 + i, 100);
+        dot->setPosition(100 + i, 100);
+        EXPECT_FALSE(host->turn(1 + i)) << "in the first frame's refresh";
+    }
+    EXPECT_GT(host->untilNextFrame(6), 0);
+    ASSERT_TRUE(host->turn(40));   // a refresh later, at 25 Hz or more
+    EXPECT_FALSE(host->turn(80));  // nothing new
+
+    std::istringstream lines(frames.str());
+    std::string shown, motion;
+    long first = 0, second = 0;
+    lines >> shown >> motion >> first;
+    EXPECT_EQ(motion, "-");
+    EXPECT_EQ(first, 400 * 300);
+    lines >> shown >> motion >> second;
+    ASSERT_FALSE(motion.empty() || motion == "-") << frames.str();
+    EXPECT_GE(std::stol(motion), long{firstMotion});
+    EXPECT_LE(std::stol(motion), std::stol(shown));
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, 30 * 30);
+    EXPECT_FALSE(lines >> shown) << "one frame for the five motions";
+
+    auto red = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        return (reinterpret_cast<const Uint32*>(row)[x] >> 16) & 0xFF;
+    };
+    EXPECT_EQ(red(5, 5), 255u);      // where the square was
+    EXPECT_EQ(red(110, 105), 0u);    // where it is
+    EXPECT_EQ(red(399, 299), 255u);  // kept from the first frame
 }
 
 // SDL sends the mouse events it emulates from a touch just before the touch's

@@ -85,13 +85,17 @@ class RasterBudget {
   public:
     explicit RasterBudget(std::size_t limit) : floor_(limit), limit_(limit) {}
 
+    // Called as each frame begins.
     void fitTo(std::size_t frameBytes) {
         std::lock_guard lock(mutex_);
         limit_ = std::max(floor_, 3 * frameBytes);
+        ++frame_;
     }
 
     // `owner` drew its raster at `scale`; rasters drawn longest ago are
-    // dropped until the total fits (never the one just drawn).
+    // dropped until the total fits, never one that this frame or the one
+    // before drew: a screen whose art needs more than the bound would
+    // otherwise rasterise all of it again every frame.
     void drawn(SvgArt* owner, double scale, std::size_t bytes);
     // Every raster of `owner`, or the one at `scale`, has gone.
     void forget(SvgArt* owner, std::optional<double> scale = {});
@@ -105,8 +109,10 @@ class RasterBudget {
         SvgArt* owner;
         double scale;
         std::size_t bytes;
+        std::uint64_t frame;  // the last frame that drew it
     };
     std::size_t floor_, limit_;
+    std::uint64_t frame_ = 0;
     mutable std::mutex mutex_;
     std::size_t bytes_ = 0;
     std::list<Entry> recent_;  // most recent first
@@ -257,9 +263,9 @@ void RasterBudget::drawn(SvgArt* owner, double scale, std::size_t bytes) {
             bytes_ -= same->bytes;
             recent_.erase(same);
         }
-        recent_.push_front({owner, scale, bytes});
+        recent_.push_front({owner, scale, bytes, frame_});
         bytes_ += bytes;
-        while (bytes_ > limit_ && recent_.size() > 1) {
+        while (bytes_ > limit_ && recent_.size() > 1 && recent_.back().frame + 1 < frame_) {
             out.push_back(recent_.back());
             bytes_ -= recent_.back().bytes;
             recent_.pop_back();

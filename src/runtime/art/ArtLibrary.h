@@ -36,7 +36,7 @@ class RasterBudget;
 // kDecodedBytes (an art still shown is never decoded twice), and the rasters
 // of all SVG arts together within kRasterBytes or three output frames,
 // whichever is more, least recently drawn dropped first (drawn again, they
-// are rasterised again).
+// are rasterised again), but never those the last two frames drew.
 class ArtLibrary {
   public:
     static constexpr std::size_t kDecodedBytes = 8u << 20;

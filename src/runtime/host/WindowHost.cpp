@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
@@ -15,15 +17,17 @@ namespace rt {
 
 WindowHost::WindowHost(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer,
                        const WindowOptions& options)
+    : WindowHost(rt, window, std::make_unique<TexturePresenter>(renderer), options) {}
+
+WindowHost::WindowHost(Runtime& rt, SDL_Window* window, std::unique_ptr<Presenter> presenter,
+                       const WindowOptions& options)
     : rt_(rt),
       window_(window),
-      renderer_(renderer),
       options_(options),
+      presenter_(std::move(presenter)),
       drawnGeneration_(displayGeneration() - 1) {}
 
 WindowHost::~WindowHost() = default;
-
-void WindowHost::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
 bool WindowHost::quitting() const { return quit_ || rt_.quitRequested; }
 
@@ -53,7 +57,7 @@ void WindowHost::setSystemPointerVisible(bool visible) {
 
 SoftwareRenderer::Viewport WindowHost::viewport() const {
     int pw = 1, ph = 1;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    presenter_->outputSize(pw, ph);
     return SoftwareRenderer::fit(rt_.stage->stageWidth(), rt_.stage->stageHeight(), pw, ph);
 }
 
@@ -62,13 +66,15 @@ SoftwareRenderer::Viewport WindowHost::viewport() const {
 Point WindowHost::toStage(double windowX, double windowY) const {
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    presenter_->outputSize(pw, ph);
     const Point pixel{windowX * pw / std::max(ww, 1), windowY * ph / std::max(wh, 1)};
     return viewport().toStage(pixel);
 }
 
 void WindowHost::handle(const SDL_Event& e) {
     CurrentRuntimeScope scope(rt_);
+    if ((e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) && oldestMotionMs_ < 0)
+        oldestMotionMs_ = e.common.timestamp;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -102,8 +108,8 @@ void WindowHost::handle(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The texture's contents (or the texture itself) are gone.
-            texture_.reset();
-            textureWidth_ = textureHeight_ = 0;
+            presenter_->lose();
+            windowChanged_ = true;
             break;
         default:
             break;
@@ -177,32 +183,65 @@ bool WindowHost::turn(double realMs) {
     if (quitting()) return false;
     rt_.clock.followRealTime(realMs);
     if (quitting()) return false;
-    return draw();
+    // However many motions came in, one frame per refresh shows them all.
+    if (wantsDraw() && realMs < nextFrameMs_) return false;
+    if (!draw()) return false;
+    const double refresh = refreshMs();
+    nextFrameMs_ = (std::floor(realMs / refresh) + 1) * refresh;
+    return true;
+}
+
+double WindowHost::untilNextFrame(double realMs) const {
+    // Once the refresh has come, the turn has tried to draw: nothing to wait for.
+    return wantsDraw() && realMs < nextFrameMs_ ? nextFrameMs_ - realMs : 1e9;
+}
+
+bool WindowHost::wantsDraw() const {
+    return windowChanged_ || displayGeneration() != drawnGeneration_;
+}
+
+double WindowHost::refreshMs() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1000.0 / mode.refresh_rate;
+    return 1000.0 / 60;
 }
 
 bool WindowHost::draw() {
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return false;  // minimised
-    const bool resized = pw != textureWidth_ || ph != textureHeight_;
-    if (resized) {
-        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, pw, ph));
-        textureWidth_ = texture_ ? pw : 0;
-        textureHeight_ = texture_ ? ph : 0;
-        if (!texture_) return false;
-    }
+    if (!presenter_->outputSize(pw, ph)) return false;  // minimised
+    const bool resized = pw != frameWidth_ || ph != frameHeight_;
     // Nothing is drawn while nothing changes: an idle screen costs nothing.
-    if (!resized && !windowChanged_ && displayGeneration() == drawnGeneration_) return false;
+    if (!resized && !wantsDraw()) {
+        oldestMotionMs_ = -1;  // motion that changed nothing is shown as it is
+        return false;
+    }
+    std::vector<PixelRect> changed;
+    if (resized || displayGeneration() != drawnGeneration_) {
+        if (resized) damage_.forget();
+        changed = damage_.update(*rt_.stage, pw, ph);
+        painter_.renderDamaged(*rt_.stage, pw, ph, changed);
+    }
     drawnGeneration_ = displayGeneration();
+    frameWidth_ = pw;
+    frameHeight_ = ph;
+    if (windowChanged_) changed = {{0, 0, pw, ph}};  // exposed: shown again whole
     windowChanged_ = false;
-    // Drawn at the output's own pixel size and copied one to one: never a
-    // stretched bitmap.
-    painter_.render(*rt_.stage, pw, ph);
-    SDL_UpdateTexture(texture_.get(), nullptr, painter_.pixels().data(), painter_.stride());
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (changed.empty()) {
+        oldestMotionMs_ = -1;
+        return false;
+    }
+    const long sent = presenter_->present(painter_, changed);
+    if (frameLog_) {
+        *frameLog_ << SDL_GetTicks64() << ' ';
+        if (oldestMotionMs_ >= 0)
+            *frameLog_ << oldestMotionMs_;
+        else
+            *frameLog_ << '-';
+        *frameLog_ << ' ' << sent << '\n';
+    }
+    oldestMotionMs_ = -1;
     return true;
 }
 
@@ -228,6 +267,31 @@ void chooseWindowedSize(const Stage& stage, WindowOptions& options) {
     }
     options.windowWidth = std::max(1, static_cast<int>(w));
     options.windowHeight = std::max(1, static_cast<int>(h));
+}
+
+// Frames go straight into the window's surface: on a machine drawing in
+// software this is the cheapest way (docs/performance.md). An SDL renderer
+// is the fallback, the choice on a high-density display, or when
+// TADPOLE_PRESENT=texture.
+std::unique_ptr<Presenter> choosePresenter(SDL_Window* window,
+                                           std::unique_ptr<SDL_Renderer, SdlDeleter>& renderer) {
+    const char* asked = SDL_getenv("TADPOLE_PRESENT");
+    // Where the window has more pixels than units (a high-density display),
+    // a window surface may be in units: the renderer knows the pixels.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    const bool dense = pw != ww || ph != wh;
+    if (!dense && (!asked || std::string(asked) != "texture")) {
+        // SDL would otherwise put the surface on a texture through OpenGL,
+        // the very cost avoided here; on X11 it goes by shared memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(window)) return std::make_unique<WindowSurfacePresenter>(window);
+    }
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) return nullptr;
+    return std::make_unique<TexturePresenter>(renderer.get());
 }
 
 int play(const PlayerOptions& player, WindowOptions options) {
@@ -268,25 +332,31 @@ int play(const PlayerOptions& player, WindowOptions options) {
         std::unique_ptr<SDL_Window, SdlDeleter> window(
             SDL_CreateWindow("Tadpole", x, y, w, h, flags));
         std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
-        if (window) {
-            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-            if (!renderer)
-                renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        std::unique_ptr<Presenter> presenter;
+        if (window) presenter = choosePresenter(window.get(), renderer);
+        std::ofstream frameLog;
+        if (!options.frameLog.empty()) {
+            frameLog.open(options.frameLog);
+            if (!frameLog) rt.trace.write("cannot write the frame log " + options.frameLog);
         }
-        if (!window || !renderer) {
+        if (!window || !presenter) {
             std::cerr << "tadpole: cannot open a window: " << SDL_GetError() << '\n';
             code = 1;
         } else {
             rt.fullScreen = !options.windowed;
-            WindowHost host(rt, window.get(), renderer.get(), options);
+            WindowHost host(rt, window.get(), std::move(presenter), options);
+            if (frameLog.is_open()) host.setFrameLog(&frameLog);
             rt.host = &host;
             const Uint64 start = SDL_GetTicks64();
             while (!host.quitting()) {
-                if (host.turn(static_cast<double>(SDL_GetTicks64() - start))) continue;
-                // Nothing was drawn: sleep until input arrives or the clock has
-                // something due (a frame tick, a timer), but never so long that
-                // a sound's end waits on the audio thread's queue.
-                const double due = std::min(rt.clock.untilNextDue(), 50.0);
+                const double now = static_cast<double>(SDL_GetTicks64() - start);
+                if (host.turn(now)) continue;
+                // Nothing was drawn: sleep until input arrives, the clock has
+                // something due (a frame tick, a timer) or a frame waiting for
+                // the next refresh may go, but never so long that a sound's
+                // end waits on the audio thread's queue.
+                const double due =
+                    std::min({rt.clock.untilNextDue(), host.untilNextFrame(now), 50.0});
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due)));
             }
             // Tear the content down while the sound device and the host still exist.

@@ -1,14 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "runtime/display/Geometry.h"
 #include "runtime/host/Player.h"
+#include "runtime/host/Presenter.h"
+#include "runtime/render/DamageTracker.h"
 #include "runtime/render/SoftwareRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace rt {
@@ -16,6 +19,9 @@ namespace rt {
 struct WindowOptions {
     bool windowed = false;
     int windowWidth = 0, windowHeight = 0;  // 0: the stage size (windowed) or the display
+    // When set, one line per presented frame: when it was presented, when the
+    // oldest pointer motion it shows arrived ("-" when none), the pixels sent.
+    std::string frameLog;
 };
 
 // Plays a started player in an SDL window. It owns neither the window nor the
@@ -36,9 +42,16 @@ struct WindowOptions {
 //
 // Keys: F11 toggles full screen and Ctrl+Q quits. No other key does anything,
 // so a child at the keyboard changes nothing.
+//
+// Frames: only the damaged rectangles of the stage are drawn again and sent
+// to the screen, and at most one frame is presented per display refresh
+// however many pointer motions arrive in it.
 class WindowHost final : public HostControl {
   public:
+    // Through an SDL renderer.
     WindowHost(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer,
+               const WindowOptions& options);
+    WindowHost(Runtime& rt, SDL_Window* window, std::unique_ptr<Presenter> presenter,
                const WindowOptions& options);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
@@ -46,10 +59,16 @@ class WindowHost final : public HostControl {
 
     void handle(const SDL_Event& e);
     // One loop turn: the queued events, the clock up to `realMs` (milliseconds
-    // since the loop started), then a redraw if needed. True when it drew.
+    // since the loop started), then a redraw if needed and this display
+    // refresh has none yet. True when it drew.
     bool turn(double realMs);
+    // Milliseconds until a frame waiting for the next refresh may be drawn;
+    // a large number when none waits.
+    double untilNextFrame(double realMs) const;
     // Redraws when the display or the window changed since the last draw.
     bool draw();
+    // Where each presented frame is logged (see WindowOptions::frameLog).
+    void setFrameLog(std::ostream* log) { frameLog_ = log; }
     bool quitting() const;
 
     // Where the stage lies in the renderer's output, and the stage point at a
@@ -69,25 +88,27 @@ class WindowHost final : public HostControl {
     void press(Holder by, Point p);
     void lift(Point p);
     void applyFullScreen(bool on);
-
-    struct TextureDeleter {
-        void operator()(SDL_Texture* t) const;
-    };
+    bool wantsDraw() const;
+    double refreshMs() const;
 
     Runtime& rt_;
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
     WindowOptions options_;
     bool quit_ = false;
 
     Holder holder_ = Holder::None;
     std::int64_t heldTouch_ = 0, heldFinger_ = 0;
 
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<Presenter> presenter_;
     SoftwareRenderer painter_;
+    DamageTracker damage_;
+    int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t drawnGeneration_ = 0;
     bool windowChanged_ = true;
+    double nextFrameMs_ = 0;  // the start of the next display refresh after the last present
+
+    std::ostream* frameLog_ = nullptr;
+    std::int64_t oldestMotionMs_ = -1;  // of the motions not shown yet
 };
 
 // Opens the SDL window and audio, starts the player and runs the loop until

@@ -54,10 +54,13 @@ struct LayerRasters {
 
 namespace {
 
+struct DamagedArea;
+
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
-    LayerRasters* rasters;  // null inside a layer's own raster
+    LayerRasters* rasters;                 // null inside a layer's own raster
+    const DamagedArea* damaged = nullptr;  // set when only part of the output is drawn
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -161,7 +164,17 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 // A digest of everything that decides how a subtree looks.
 class Signature {
   public:
-    void bits(std::uint64_t v) { h_ = (h_ ^ v) * 1099511628211ull; }
+    // Every bit of every value reaches every bit of the digest (a plain
+    // multiply carries a difference only upwards, so two differences in the
+    // high bits of doubles, such as x and y both moving from 0 to 2, cancel).
+    void bits(std::uint64_t v) {
+        std::uint64_t x = h_ ^ (v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2));
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        h_ = x ^ (x >> 31);
+    }
     void number(double d) {
         std::uint64_t v;
         std::memcpy(&v, &d, sizeof v);
@@ -295,7 +308,7 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
         }
         cairo_t* c = cairo_create(r.image.get());
         cairo_set_matrix(c, &m);
-        const Frame own{frame.viewScale, frame.width, frame.height, nullptr};
+        const Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
         Rect bounds;
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (!children[i] || !children[i]->visible()) continue;
@@ -336,14 +349,85 @@ void drawText(cairo_t* cr, const TextField& text, double opacity) {
     cairo_restore(cr);
 }
 
+// The part of the output a render draws again, and the clip a whole render
+// has: the stage's rectangle.
+struct DamagedArea {
+    const std::vector<PixelRect>* rects;
+    std::uint32_t* pixels;
+    SoftwareRenderer::Viewport view;
+    double stageWidth, stageHeight;
+};
+
+// Cairo rasterises a path a little differently when a clip cuts it, so a
+// stroke or a text drawn in pieces would not match the whole render at its
+// antialiased edges. Such a leaf is drawn under the whole render's clip, and
+// the pixels it touched outside the damaged rectangles are put back.
+template <class Draw>
+void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw draw) {
+    if (!frame.damaged) {
+        draw();
+        return;
+    }
+    const DamagedArea& area = *frame.damaged;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const Rect e = fromCairo(m).mapRect(localBounds);
+    if (e.empty()) return;
+    const int x0 = static_cast<int>(std::clamp(std::floor(e.x) - 2, 0.0, double(frame.width)));
+    const int y0 = static_cast<int>(std::clamp(std::floor(e.y) - 2, 0.0, double(frame.height)));
+    const int x1 =
+        static_cast<int>(std::clamp(std::ceil(e.x + e.width) + 2, 0.0, double(frame.width)));
+    const int y1 =
+        static_cast<int>(std::clamp(std::ceil(e.y + e.height) + 2, 0.0, double(frame.height)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const PixelRect touched{x0, y0, x1 - x0, y1 - y0};
+    bool reaches = false;
+    for (const PixelRect& r : *area.rects) reaches = reaches || r.intersects(touched);
+    if (!reaches) return;
+
+    const std::size_t w = static_cast<std::size_t>(touched.width);
+    auto row = [&](int y) { return area.pixels + static_cast<std::size_t>(y) * frame.width + x0; };
+    std::vector<std::uint32_t> kept(w * static_cast<std::size_t>(touched.height));
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(kept.data() + (y - y0) * w, row(y), w * sizeof(std::uint32_t));
+
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, area.view.offsetX, area.view.offsetY);
+    cairo_scale(cr, area.view.scale, area.view.scale);
+    cairo_rectangle(cr, 0, 0, area.stageWidth, area.stageHeight);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+    draw();
+    cairo_restore(cr);
+    cairo_surface_flush(target);
+
+    // Back outside the damaged rectangles, row by row.
+    std::vector<char> inside(w);
+    for (int y = y0; y < y1; ++y) {
+        std::fill(inside.begin(), inside.end(), 0);
+        for (const PixelRect& r : *area.rects)
+            if (y >= r.y && y < r.bottom())
+                for (int x = std::max(r.x, x0); x < std::min(r.right(), x1); ++x)
+                    inside[static_cast<std::size_t>(x - x0)] = 1;
+        std::uint32_t* to = row(y);
+        const std::uint32_t* from = kept.data() + (y - y0) * w;
+        for (std::size_t i = 0; i < w; ++i)
+            if (!inside[i]) to[i] = from[i];
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0, y0, touched.width, touched.height);
+}
+
 // The object itself, children included, without its own alpha and effects.
 void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawStrokes(cr, *shape, opacity);
+        drawUncut(cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); });
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
-        drawText(cr, *text, opacity);
+        drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity); });
     } else if (auto* layer = dynamic_cast<const Container*>(&object);
                layer && layer->rasterCached() && frame.rasters) {
         drawLayerCached(cr, *layer, opacity, frame);
@@ -462,7 +546,9 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
     shifted.x0 -= x0;
     shifted.y0 -= y0;
     cairo_set_matrix(sub, &shifted);
-    drawContent(sub, object, 1, frame);
+    Frame own = frame;
+    own.damaged = nullptr;  // its own image is drawn whole
+    drawContent(sub, object, 1, own);
     if (const auto& tint = object.tint()) {
         // IN with an opaque colour: every pixel takes the colour, keeps its alpha.
         cairo_identity_matrix(sub);
@@ -546,12 +632,33 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
                         stage.stageHeight() * view.scale == height_;
     const std::size_t size = static_cast<std::size_t>(width_) * height_;
     if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
+    paint(stage, nullptr);
+}
+
+void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
+                                     const std::vector<PixelRect>& damaged) {
+    const bool whole = damaged.size() == 1 && damaged[0] == PixelRect{0, 0, width, height};
+    if (whole || width != width_ || height != height_ ||
+        pixels_.size() != static_cast<std::size_t>(width_) * height_) {
+        render(stage, width, height);
+        return;
+    }
+    // Letterbox bands stay black from the whole render that made the buffer.
+    if (!damaged.empty()) paint(stage, &damaged);
+}
+
+void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* damaged) {
     if (width_ == 0 || height_ == 0) return;
+    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
     if (runtime().art) runtime().art->fitRastersTo(width_, height_);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());
     cairo_t* cr = cairo_create(surface);
+    if (damaged) {
+        for (const PixelRect& r : *damaged) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     cairo_translate(cr, view.offsetX, view.offsetY);
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
@@ -559,7 +666,9 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     setColor(cr, stage.background(), 1);
     cairo_paint(cr);
     for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
-    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, layerRasters_.get()});
+    const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
+    drawObject(cr, stage, 1,
+               Frame{view.scale, width_, height_, layerRasters_.get(), damaged ? &area : nullptr});
     // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });

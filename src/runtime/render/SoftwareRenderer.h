@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/render/PixelRect.h"
 
 namespace rt {
 
@@ -34,6 +35,11 @@ class SoftwareRenderer {
 
     // Renders at width x height pixels (the stage scaled to fit, letterboxed).
     void render(const Stage& stage, int width, int height);
+    // Draws again only inside `damaged` and keeps the rest of the last render
+    // (a whole render when the size changed): the same pixels as render()
+    // when nothing outside `damaged` changed.
+    void renderDamaged(const Stage& stage, int width, int height,
+                       const std::vector<PixelRect>& damaged);
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }  // premultiplied ARGB
     int width() const { return width_; }
     int height() const { return height_; }
@@ -42,6 +48,8 @@ class SoftwareRenderer {
     bool writePng(const std::string& file) const;
 
   private:
+    void paint(const Stage& stage, const std::vector<PixelRect>* damaged);
+
     std::vector<std::uint32_t> pixels_;
     int width_ = 0, height_ = 0;
     std::unique_ptr<LayerRasters> layerRasters_;
