@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/art/ShapeOpacity.h"
 #include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 
@@ -377,9 +378,10 @@ std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& 
     if (const auto ref = outsideReference(svg); !ref.empty())
         runtime().trace.write(source + ": art refers to " + ref +
                               " outside itself; that part is not drawn");
+    const std::string drawn = shapeOpacityAsPaintOpacity(svg);
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()),
+                                                   drawn.size(), &error);
     return makeSvg(handle, error, source, budget);
 }
 
