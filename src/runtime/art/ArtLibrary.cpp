@@ -72,6 +72,22 @@ class AlphaMask {
     std::vector<unsigned char> cells_;
 };
 
+// Whether nothing shows through the image anywhere. Most art has a
+// transparent corner, so the scan usually ends at the first pixel.
+bool everyPixelOpaque(cairo_surface_t* image) {
+    if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) return true;
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 std::size_t imageBytes(cairo_surface_t* image) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
            static_cast<std::size_t>(cairo_image_surface_get_height(image));
@@ -159,20 +175,21 @@ class SvgArt : public DrawableArt {
         {
             std::lock_guard lock(mutex_);
             for (auto it = rasters_.begin(); it != rasters_.end() && !found.image; ++it) {
-                if (it->first == s) {
+                if (it->scale == s) {
                     rasters_.splice(rasters_.begin(), rasters_, it);  // most recent first
-                    found = {rasters_.front().second.get(), s};
+                    found = {rasters_.front().image.get(), s, rasters_.front().opaque};
                 }
             }
             if (!found.image) {
                 SurfacePtr image = render(s);
                 if (!image) return {};
-                rasters_.emplace_front(s, std::move(image));
+                const bool opaque = everyPixelOpaque(image.get());
+                rasters_.push_front({s, std::move(image), opaque});
                 if (rasters_.size() > kRastersPerArt) {
-                    popped = rasters_.back().first;
+                    popped = rasters_.back().scale;
                     rasters_.pop_back();
                 }
-                found = {rasters_.front().second.get(), s};
+                found = {rasters_.front().image.get(), s, opaque};
             }
             bytes = imageBytes(found.image);
         }
@@ -185,7 +202,7 @@ class SvgArt : public DrawableArt {
 
     void dropRaster(double scale) {
         std::lock_guard lock(mutex_);
-        rasters_.remove_if([&](const auto& r) { return r.first == scale; });
+        rasters_.remove_if([&](const auto& r) { return r.scale == scale; });
     }
 
     // The parsed document and the hit mask, as near as we can tell.
@@ -220,13 +237,21 @@ class SvgArt : public DrawableArt {
     mutable std::mutex mutex_;  // guards the mask and the rasters
     mutable bool maskMade_ = false;
     mutable AlphaMask mask_;
-    mutable std::list<std::pair<double, SurfacePtr>> rasters_;
+    struct Kept {
+        double scale;
+        SurfacePtr image;
+        bool opaque;
+    };
+    mutable std::list<Kept> rasters_;
 };
 
 class PngArt : public DrawableArt {
   public:
     PngArt(SurfacePtr image, std::string source)
-        : image_(std::move(image)), source_(std::move(source)), mask_(image_.get(), 1) {}
+        : image_(std::move(image)),
+          source_(std::move(source)),
+          mask_(image_.get(), 1),
+          opaque_(everyPixelOpaque(image_.get())) {}
 
     Rect bounds() const override {
         return {0, 0, static_cast<double>(cairo_image_surface_get_width(image_.get())),
@@ -237,12 +262,13 @@ class PngArt : public DrawableArt {
     }
     const std::string& source() const override { return source_; }
     // A bitmap has one resolution; the renderer filters it to the scale it needs.
-    Raster raster(double) const override { return {image_.get(), 1}; }
+    Raster raster(double) const override { return {image_.get(), 1, opaque_}; }
 
   private:
     SurfacePtr image_;
     std::string source_;
     AlphaMask mask_;
+    bool opaque_;
 };
 
 }  // namespace

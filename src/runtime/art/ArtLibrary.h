@@ -23,6 +23,7 @@ class DrawableArt : public Art {
     struct Raster {
         cairo_surface_t* image = nullptr;  // owned by the art
         double scale = 1;
+        bool opaque = false;  // every pixel of the image fully covered
     };
     virtual Raster raster(double scale) const = 0;
 };
