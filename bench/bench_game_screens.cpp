@@ -1,9 +1,10 @@
 // A lesson menu's games entry (or a game's next button) to the first picture
 // of every game screen of the demo volume, on a first visit: a new player for
 // every iteration, so neither the parsed movie nor its drawn art is there yet.
-// Drawn at 1920x1080. Walking to the screen and finding the point to click are
-// not timed; the click, the loop until the screen is live, one frame and one
-// picture are. The screens are those the volume holds: game1, game2 ... of
+// Drawn at 1920x1080. Walking to the screen, drawing the screen the child
+// sees before it (the menu or the game before) and finding the point to click
+// are not timed; the click, the loop until the screen is live, one frame and
+// one picture are. The screens are those the volume holds: game1, game2 ... of
 // each lesson folder, up to the first one missing.
 #include <benchmark/benchmark.h>
 
@@ -26,10 +27,10 @@ namespace {
 // game1), and the point of the button that opens game`kind`.
 class BeforeGame {
   public:
-    BeforeGame(int lesson, int kind)
+    BeforeGame(int lesson, int kind, rt::SoftwareRenderer& renderer)
         : h_(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 1, tadpole::registerClasses}),
           kind_(kind),
-          error_(walk(lesson, kind)) {}
+          error_(walk(lesson, kind, renderer)) {}
     ~BeforeGame() { tadpole::Common::destroyInstance(); }
     BeforeGame(const BeforeGame&) = delete;
     BeforeGame& operator=(const BeforeGame&) = delete;
@@ -52,7 +53,7 @@ class BeforeGame {
 
   private:
     // Walks to the screen before game`kind`; why not, or "".
-    std::string walk(int lesson, int kind) {
+    std::string walk(int lesson, int kind, rt::SoftwareRenderer& renderer) {
         if (!h_.started()) return "the player did not start: is the demo volume built?";
         h_.waitMs(1100);  // the intro covers the home screen for a second
         // The home screen shows ten lessons a page.
@@ -71,6 +72,8 @@ class BeforeGame {
         auto at = button ? h_.hitPoint(*button) : std::nullopt;
         if (!at) return "no button leads to game" + std::to_string(kind);
         at_ = *at;
+        // The child has seen the menu or the game before: its art is drawn.
+        renderer.render(h_.stage(), 1920, 1080);
         return "";
     }
     bool live(int kind) const {
@@ -100,7 +103,7 @@ void BM_FirstVisitToGameScreen(benchmark::State& state) {
     rt::SoftwareRenderer renderer;
     for (auto _ : state) {
         state.PauseTiming();
-        auto before = std::make_unique<BeforeGame>(lesson, kind);
+        auto before = std::make_unique<BeforeGame>(lesson, kind, renderer);
         if (!before->error().empty()) {
             state.SkipWithError(before->error().c_str());
             break;
