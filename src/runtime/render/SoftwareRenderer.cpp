@@ -107,6 +107,7 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     cairo_save(cr);
     cairo_translate(cr, picture.offset().x, picture.offset().y);
     cairo_scale(cr, 1 / raster.scale, 1 / raster.scale);
+    cairo_translate(cr, raster.left, raster.top);
     cairo_get_matrix(cr, &m);
     // Unrotated at the raster's own scale: lay the pixels down as they are, on
     // whole pixels (half a pixel off at most); otherwise filter, properly when
@@ -143,6 +144,7 @@ bool coversTarget(const Picture& picture, const cairo_matrix_t& m, const Frame& 
     cairo_matrix_t d = m;
     cairo_matrix_translate(&d, picture.offset().x, picture.offset().y);
     cairo_matrix_scale(&d, 1 / raster.scale, 1 / raster.scale);
+    cairo_matrix_translate(&d, raster.left, raster.top);
     if (std::abs(d.xx - 1) >= 1e-6 || std::abs(d.yy - 1) >= 1e-6) return false;
     const double left = std::round(d.x0), top = std::round(d.y0);
     return left <= target.x && top <= target.y &&
