@@ -1,11 +1,14 @@
 // A lesson menu's games entry (or a game's next button) to the first picture
-// of each game screen of lessons 3 to 7, on a first visit: a new player for
+// of every game screen of the demo volume, on a first visit: a new player for
 // every iteration, so neither the parsed movie nor its drawn art is there yet.
-// Drawn at 1920x1080. Walking to the screen and finding the point to click are
-// not timed; the click, the loop until the screen is live, one frame and one
-// picture are.
+// Drawn at 1920x1080. Walking to the screen, drawing the screen the child
+// sees before it (the menu or the game before) and finding the point to click
+// are not timed; the click, the loop until the screen is live, one frame and
+// one picture are. The screens are those the volume holds: game1, game2 ... of
+// each lesson folder, up to the first one missing.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +27,10 @@ namespace {
 // game1), and the point of the button that opens game`kind`.
 class BeforeGame {
   public:
-    BeforeGame(int lesson, int kind)
+    BeforeGame(int lesson, int kind, rt::SoftwareRenderer& renderer)
         : h_(rt::PlayerOptions{TADPOLE_DEMO_ROOT, "index.movie", 1, tadpole::registerClasses}),
           kind_(kind),
-          error_(walk(lesson, kind)) {}
+          error_(walk(lesson, kind, renderer)) {}
     ~BeforeGame() { tadpole::Common::destroyInstance(); }
     BeforeGame(const BeforeGame&) = delete;
     BeforeGame& operator=(const BeforeGame&) = delete;
@@ -50,10 +53,12 @@ class BeforeGame {
 
   private:
     // Walks to the screen before game`kind`; why not, or "".
-    std::string walk(int lesson, int kind) {
+    std::string walk(int lesson, int kind, rt::SoftwareRenderer& renderer) {
         if (!h_.started()) return "the player did not start: is the demo volume built?";
         h_.waitMs(1100);  // the intro covers the home screen for a second
-        if (!h_.click("btn" + std::to_string(lesson - 1)) ||
+        // The home screen shows ten lessons a page.
+        if (lesson > 10 && !h_.click("btnPage1")) return "the second page of lessons did not open";
+        if (!h_.click("btn" + std::to_string((lesson - 1) % 10)) ||
             !settled([&] { return h_.find("a3"); }))
             return "the lesson menu did not arrive";
         host_ = std::dynamic_pointer_cast<rt::Container>(h_.find("host"));
@@ -67,6 +72,8 @@ class BeforeGame {
         auto at = button ? h_.hitPoint(*button) : std::nullopt;
         if (!at) return "no button leads to game" + std::to_string(kind);
         at_ = *at;
+        // The child has seen the menu or the game before: its art is drawn.
+        renderer.render(h_.stage(), 1920, 1080);
         return "";
     }
     bool live(int kind) const {
@@ -96,7 +103,7 @@ void BM_FirstVisitToGameScreen(benchmark::State& state) {
     rt::SoftwareRenderer renderer;
     for (auto _ : state) {
         state.PauseTiming();
-        auto before = std::make_unique<BeforeGame>(lesson, kind);
+        auto before = std::make_unique<BeforeGame>(lesson, kind, renderer);
         if (!before->error().empty()) {
             state.SkipWithError(before->error().c_str());
             break;
@@ -113,10 +120,29 @@ void BM_FirstVisitToGameScreen(benchmark::State& state) {
     }
 }
 
-}  // namespace
+// One benchmark per game screen the volume holds. Without a built volume one
+// is still registered, so the run says why it measured nothing.
+void add(int lesson, int kind) {
+    benchmark::RegisterBenchmark("BM_FirstVisitToGameScreen", BM_FirstVisitToGameScreen)
+        ->ArgNames({"lesson", "game"})
+        ->Args({lesson, kind})
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(BM_FirstVisitToGameScreen)
-    ->ArgNames({"lesson", "game"})
-    ->ArgsProduct({{3, 4, 5, 6, 7}, {1, 2, 3, 4}})
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+    const std::filesystem::path volume = std::filesystem::path(TADPOLE_DEMO_ROOT) / "Volume2";
+    bool found = false;
+    for (int lesson = 1; lesson <= 20; ++lesson) {
+        const auto folder = volume / ("lession" + std::to_string(lesson));
+        for (int kind = 1;
+             std::filesystem::exists(folder / ("game" + std::to_string(kind) + ".movie")); ++kind) {
+            add(lesson, kind);
+            found = true;
+        }
+    }
+    if (!found) add(1, 1);
+    return true;
+}();
+
+}  // namespace

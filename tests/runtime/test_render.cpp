@@ -432,3 +432,60 @@ TEST_F(RenderTest, RasterCachedLayerLooksLikeADirectOne) {
     EXPECT_RGB(at(100, 70), 0, 0, 255);  // erased: the board shows
     EXPECT_EQ(cached.strokes->localBounds(), (rt::Rect{9, 89, 82, 2}));
 }
+
+// A screen's opaque backdrop hides the screens under it: what it covers is
+// neither drawn nor rasterised. A backdrop that lets anything through (faded,
+// rounded corners, off by a pixel, letterboxed output left uncovered) hides
+// nothing.
+TEST_F(RenderTest, OpaqueBackdropHidesWhatIsUnderIt) {
+    const std::string rounded =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+        "<rect width='40' height='20' rx='6' fill='#0000ff'/></svg>";
+    struct Case {
+        const char* name;
+        std::string backdrop;
+        double alpha, x;
+        int outWidth, outHeight;
+        bool hides;
+    } cases[] = {
+        {"opaque", rect(40, 20, "#0000ff"), 1, 0, 40, 20, true},
+        {"at twice the size", rect(40, 20, "#0000ff"), 1, 0, 80, 40, true},
+        {"letterboxed", rect(40, 20, "#0000ff"), 1, 0, 40, 40, true},
+        {"faded", rect(40, 20, "#0000ff"), 0.99, 0, 40, 20, false},
+        {"rounded corners", rounded, 1, 0, 40, 20, false},
+        {"a pixel off", rect(40, 20, "#0000ff"), 1, 1, 40, 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::ArtLibrary fresh;  // empty: only what is drawn gets rasters
+        auto stage = makeStage(40, 20, 0xFFFFFF);
+        auto under = std::make_shared<rt::Container>();
+        under->addChild(std::make_shared<rt::Picture>(
+            fresh.fromSvgText(rect(40, 20, "#ff0000"), "red"), rt::Point{}));
+        stage->addChild(under);
+        auto screen = std::make_shared<rt::Container>();
+        auto backdrop =
+            std::make_shared<rt::Picture>(fresh.fromSvgText(c.backdrop, c.name), rt::Point{});
+        backdrop->setAlpha(c.alpha);
+        backdrop->setX(c.x);
+        screen->addChild(backdrop);
+        auto dot = std::make_shared<rt::Picture>(fresh.fromSvgText(rect(4, 4, "#00ff00"), "dot"),
+                                                 rt::Point{});
+        dot->setX(18);
+        dot->setY(8);
+        screen->addChild(dot);
+        stage->addChild(screen);
+
+        renderer.render(*stage, c.outWidth, c.outHeight);
+        const int scale = c.outWidth / 40, top = (c.outHeight - 20 * scale) / 2;
+        EXPECT_RGB(at(20 * scale, top + 10 * scale), 0, 255, 0);  // what is above still shows
+        const std::size_t red = 40u * scale * 20 * scale * 4;
+        if (c.hides) {
+            EXPECT_RGB(at(0, top), 0, 0, 255);
+            EXPECT_LT(fresh.rasterBytes(), 2 * red);  // the red art never rasterised
+        } else {
+            EXPECT_GE(fresh.rasterBytes(), 2 * red);
+            EXPECT_GT(at(0, top).r, 0);  // red shows at the corner or the free column
+        }
+    }
+}

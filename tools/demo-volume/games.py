@@ -293,7 +293,10 @@ def toggle_screen(m, task):
         ring = m.art("toggle%d_on" % i, A.card(face + pic.ring(75, 75, 64) + star_badge(), 150, 150,
                                                border="#ff9f1a"))
         sym = m.states("Toggle%d" % i, [plain, ring])
-        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=200 + (i % 6) * 170,
+        # A short row is centred on the stage; full rows start right of the wand.
+        in_row = min(6, len(task["pictures"]) - (i // 6) * 6)
+        left = max(200, 640 - (in_row * 170 - 20) / 2)
+        m.root.place(10 + i, symbol=sym, name="btn%d" % i, x=left + (i % 6) * 170,
                      y=120 + (i // 6) * 220 + (i % 2) * 40)
         answer.append(2 if marked else 1)
     _tool_button(m, "wand", WAND, 40, 260, pressed_look=True)

@@ -11,14 +11,15 @@ from svg import INK, path
 
 
 def several(drawing, n):
-    """n small drawings in one 100 box, in rows of two."""
+    """n small drawings in the middle of one 100 box, in rows of two."""
     def draw():
         body = ""
+        top = (100 - ((n + 1) // 2) * 46) / 2 + 1  # the rows centred, like the columns
         for i in range(n):
             row, col = divmod(i, 2)
             in_row = min(2, n - row * 2)
             x = (100 - in_row * 46) / 2 + col * 46
-            body += pic.scaled(drawing(), 44, x, 6 + row * 46)
+            body += pic.scaled(drawing(), 44, x, top + row * 46)
         return body
     return draw
 

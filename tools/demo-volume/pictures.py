@@ -144,9 +144,13 @@ def raindrop(fill):
 
 
 def chick(fill):
-    return (ellipse(50, 66, 34, 28, fill, INK, OUTLINE) + circle(50, 34, 22, fill, INK, OUTLINE)
+    # The body's outline stops where the head begins, so an outline-only chick
+    # has no line across its face; the eyes are dots with a shine.
+    return (path("M30.07 43.32 A34 28 0 1 0 69.93 43.32", fill, INK, OUTLINE)
+            + circle(50, 34, 22, fill, INK, OUTLINE)
             + polygon([(44, 38), (56, 38), (50, 48)], "#e67e22", INK, 2)
             + circle(42, 30, 3.5, INK) + circle(58, 30, 3.5, INK)
+            + circle(43.3, 28.6, 1.3, WHITE) + circle(59.3, 28.6, 1.3, WHITE)
             + path("M30 62 Q40 74 52 64", "none", INK, 2.5, cap="round")
             + line(40, 93, 40, 99, "#e67e22", 4) + line(60, 93, 60, 99, "#e67e22", 4))
 
@@ -160,10 +164,14 @@ def ladybird(fill):
 
 
 def frog(fill):
-    return (circle(30, 26, 16, fill, INK, OUTLINE) + circle(70, 26, 16, fill, INK, OUTLINE)
+    # The eye bumps' outlines stop at the body, and the eyes have no ring of
+    # their own: an outline-only frog then has no goggles.
+    return (path("M19.46 38.03 A16 16 0 1 1 45.85 28.16", fill, INK, OUTLINE)
+            + path("M54.15 28.16 A16 16 0 1 1 80.54 38.04", fill, INK, OUTLINE)
             + ellipse(50, 60, 42, 32, fill, INK, OUTLINE)
-            + circle(30, 26, 9, WHITE, INK, 2) + circle(70, 26, 9, WHITE, INK, 2)
+            + circle(30, 26, 9, WHITE) + circle(70, 26, 9, WHITE)
             + circle(31, 27, 4.5, INK) + circle(71, 27, 4.5, INK)
+            + circle(32.6, 25.2, 1.5, WHITE) + circle(72.6, 25.2, 1.5, WHITE)
             + path("M26 62 Q50 84 74 62", "none", INK, 3, cap="round"))
 
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/art/ShapeOpacity.h"
 #include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 
@@ -71,6 +72,22 @@ class AlphaMask {
     std::vector<unsigned char> cells_;
 };
 
+// Whether nothing shows through the image anywhere. Most art has a
+// transparent corner, so the scan usually ends at the first pixel.
+bool everyPixelOpaque(cairo_surface_t* image) {
+    if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) return true;
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 std::size_t imageBytes(cairo_surface_t* image) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
            static_cast<std::size_t>(cairo_image_surface_get_height(image));
@@ -123,12 +140,13 @@ namespace {
 class SvgArt : public DrawableArt {
   public:
     SvgArt(RsvgHandle* handle, double width, double height, std::string source,
-           std::shared_ptr<RasterBudget> budget)
+           std::shared_ptr<RasterBudget> budget, bool croppable)
         : handle_(handle),
           width_(width),
           height_(height),
           source_(std::move(source)),
-          budget_(std::move(budget)) {}
+          budget_(std::move(budget)),
+          croppable_(croppable) {}
     ~SvgArt() override {
         budget_->forget(this);
         g_object_unref(handle_);
@@ -147,7 +165,8 @@ class SvgArt : public DrawableArt {
             const double maskScale = area * 4 <= kFineMaskPixels ? 2
                                      : area <= kMaxMaskPixels    ? 1
                                                                  : std::sqrt(kMaxMaskPixels / area);
-            if (SurfacePtr image = render(maskScale)) mask_ = AlphaMask(image.get(), maskScale);
+            if (SurfacePtr image = render(maskScale, wholePixels(maskScale)))
+                mask_ = AlphaMask(image.get(), maskScale);
             maskMade_ = true;
         }
         return mask_.covers(local);
@@ -164,20 +183,23 @@ class SvgArt : public DrawableArt {
         {
             std::lock_guard lock(mutex_);
             for (auto it = rasters_.begin(); it != rasters_.end() && !found.image; ++it) {
-                if (it->first == s) {
+                if (it->scale == s) {
                     rasters_.splice(rasters_.begin(), rasters_, it);  // most recent first
-                    found = {rasters_.front().second.get(), s};
+                    const Kept& k = rasters_.front();
+                    found = {k.image.get(), s, k.opaque, k.left, k.top};
                 }
             }
             if (!found.image) {
-                SurfacePtr image = render(s);
+                const PixelBox box = inkPixels(s);
+                SurfacePtr image = render(s, box);
                 if (!image) return {};
-                rasters_.emplace_front(s, std::move(image));
+                const bool opaque = everyPixelOpaque(image.get());
+                rasters_.push_front({s, std::move(image), opaque, box.left, box.top});
                 if (rasters_.size() > kRastersPerArt) {
-                    popped = rasters_.back().first;
+                    popped = rasters_.back().scale;
                     rasters_.pop_back();
                 }
-                found = {rasters_.front().second.get(), s};
+                found = {rasters_.front().image.get(), s, opaque, box.left, box.top};
             }
             bytes = imageBytes(found.image);
         }
@@ -190,7 +212,7 @@ class SvgArt : public DrawableArt {
 
     void dropRaster(double scale) {
         std::lock_guard lock(mutex_);
-        rasters_.remove_if([&](const auto& r) { return r.first == scale; });
+        rasters_.remove_if([&](const auto& r) { return r.scale == scale; });
     }
 
     // The parsed document and the hit mask, as near as we can tell.
@@ -200,13 +222,50 @@ class SvgArt : public DrawableArt {
     }
 
   private:
-    SurfacePtr render(double scale) const {
-        const int w = static_cast<int>(std::ceil(width_ * scale - 1e-6));
-        const int h = static_cast<int>(std::ceil(height_ * scale - 1e-6));
+    // Image pixels at some scale: the corner from the art's origin and the size.
+    struct PixelBox {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
+    // The whole art at `scale`, or only where it has ink: a stage-sized layer
+    // holding one small drawing need not cost a stage-sized image.
+    PixelBox inkPixels(double scale) const {
+        const PixelBox whole = wholePixels(scale);
+        if (!croppable_) return whole;
+        if (!inkKnown_) {
+            const RsvgRectangle viewport{0, 0, width_, height_};
+            RsvgRectangle logical{};
+            inkKnown_ = true;
+            if (!rsvg_handle_get_geometry_for_layer(handle_, nullptr, &viewport, &ink_, &logical,
+                                                    nullptr))
+                croppable_ = false;
+        }
+        if (!croppable_) return whole;
+        // librsvg's ink box is not a tight one, and antialiasing reaches a
+        // pixel beyond it; a margin keeps every drawn pixel in.
+        constexpr double kMargin = 2;
+        const int left = std::max(0, static_cast<int>(std::floor((ink_.x - kMargin) * scale)) - 1);
+        const int top = std::max(0, static_cast<int>(std::floor((ink_.y - kMargin) * scale)) - 1);
+        const int right = std::min(
+            whole.width, static_cast<int>(std::ceil((ink_.x + ink_.width + kMargin) * scale)) + 1);
+        const int bottom =
+            std::min(whole.height,
+                     static_cast<int>(std::ceil((ink_.y + ink_.height + kMargin) * scale)) + 1);
+        if (right <= left || bottom <= top) return {0, 0, 1, 1};  // no ink: one clear pixel
+        return {left, top, right - left, bottom - top};
+    }
+
+    PixelBox wholePixels(double scale) const {
+        return {0, 0, static_cast<int>(std::ceil(width_ * scale - 1e-6)),
+                static_cast<int>(std::ceil(height_ * scale - 1e-6))};
+    }
+    SurfacePtr render(double scale, const PixelBox& box) const {
+        const int w = box.width, h = box.height;
         if (w <= 0 || h <= 0) return nullptr;
         SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
         if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         cairo_t* cr = cairo_create(image.get());
+        cairo_translate(cr, -box.left, -box.top);
         cairo_scale(cr, scale, scale);
         const RsvgRectangle viewport{0, 0, width_, height_};
         rsvg_handle_render_document(handle_, cr, &viewport, nullptr);
@@ -225,13 +284,25 @@ class SvgArt : public DrawableArt {
     mutable std::mutex mutex_;  // guards the mask and the rasters
     mutable bool maskMade_ = false;
     mutable AlphaMask mask_;
-    mutable std::list<std::pair<double, SurfacePtr>> rasters_;
+    mutable bool croppable_;
+    mutable bool inkKnown_ = false;
+    mutable RsvgRectangle ink_{};
+    struct Kept {
+        double scale;
+        SurfacePtr image;
+        bool opaque;
+        int left, top;
+    };
+    mutable std::list<Kept> rasters_;
 };
 
 class PngArt : public DrawableArt {
   public:
     PngArt(SurfacePtr image, std::string source)
-        : image_(std::move(image)), source_(std::move(source)), mask_(image_.get(), 1) {}
+        : image_(std::move(image)),
+          source_(std::move(source)),
+          mask_(image_.get(), 1),
+          opaque_(everyPixelOpaque(image_.get())) {}
 
     Rect bounds() const override {
         return {0, 0, static_cast<double>(cairo_image_surface_get_width(image_.get())),
@@ -242,12 +313,13 @@ class PngArt : public DrawableArt {
     }
     const std::string& source() const override { return source_; }
     // A bitmap has one resolution; the renderer filters it to the scale it needs.
-    Raster raster(double) const override { return {image_.get(), 1}; }
+    Raster raster(double) const override { return {image_.get(), 1, opaque_}; }
 
   private:
     SurfacePtr image_;
     std::string source_;
     AlphaMask mask_;
+    bool opaque_;
 };
 
 }  // namespace
@@ -317,7 +389,7 @@ bool svgSize(RsvgHandle* handle, double& width, double& height) {
 }
 
 std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const std::string& source,
-                                      const std::shared_ptr<RasterBudget>& budget) {
+                                      const std::shared_ptr<RasterBudget>& budget, bool croppable) {
     if (!handle) {
         traceFailure(source, error && error->message ? error->message : "not an SVG document");
         if (error) g_error_free(error);
@@ -337,7 +409,7 @@ std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const s
                                  std::to_string(static_cast<int>(kMaxSvgSide)) + " units a side");
         return nullptr;
     }
-    return std::make_shared<SvgArt>(handle, width, height, source, budget);
+    return std::make_shared<SvgArt>(handle, width, height, source, budget, croppable);
 }
 
 // The first reference in the document to anything but itself or inline data
@@ -372,6 +444,15 @@ std::string outsideReference(std::string_view svg) {
     return {};
 }
 
+// Whether librsvg's ink box of the drawing holds all it draws: plain shapes
+// and groups. Filters, markers, text and pictures are drawn whole.
+bool inkBoxIsTrusted(std::string_view svg) {
+    for (std::string_view part : {"<filter", "marker", "<text", "<image", "<use", "<foreignObject",
+                                  "<switch", "<style", "style="})
+        if (svg.find(part) != std::string_view::npos) return false;
+    return true;
+}
+
 // SVG text to a drawing of its own alone: entities are refused (nested ones
 // expand without end), and references outside the document are named once.
 std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& source,
@@ -383,10 +464,11 @@ std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& 
     if (const auto ref = outsideReference(svg); !ref.empty())
         runtime().trace.write(source + ": art refers to " + ref +
                               " outside itself; that part is not drawn");
+    const std::string drawn = shapeOpacityAsPaintOpacity(svg);
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    return makeSvg(handle, error, source, budget);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()),
+                                                   drawn.size(), &error);
+    return makeSvg(handle, error, source, budget, inkBoxIsTrusted(svg));
 }
 
 std::uint32_t bigEndian32(const std::string& d, std::size_t at) {

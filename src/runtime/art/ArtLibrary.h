@@ -20,9 +20,13 @@ class DrawableArt : public Art {
     // should ask for few distinct scales (the renderer buckets them). The
     // returned scale is the one the image really has (a bitmap has its own, a
     // huge scale is capped). Null image when the art has no pixels.
+    // The image may hold only the part of the art that has ink: its top-left
+    // corner is (left, top) image pixels from the art's origin.
     struct Raster {
         cairo_surface_t* image = nullptr;  // owned by the art
         double scale = 1;
+        bool opaque = false;  // every pixel of the image fully covered
+        int left = 0, top = 0;
     };
     virtual Raster raster(double scale) const = 0;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Runtime.h"
@@ -56,11 +57,20 @@ namespace {
 
 struct DamagedArea;
 
+// The topmost picture that hides everything drawn before it, and the
+// containers it is in (which are drawn, to reach it).
+struct Cover {
+    const DisplayObject* picture = nullptr;
+    std::unordered_set<const DisplayObject*> path;
+    bool reached = false;  // the drawing has come to it
+};
+
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
     LayerRasters* rasters;                 // null inside a layer's own raster
     const DamagedArea* damaged = nullptr;  // set when only part of the output is drawn
+    Cover* cover = nullptr;
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -100,6 +110,7 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     cairo_save(cr);
     cairo_translate(cr, picture.offset().x, picture.offset().y);
     cairo_scale(cr, 1 / raster.scale, 1 / raster.scale);
+    cairo_translate(cr, raster.left, raster.top);
     cairo_get_matrix(cr, &m);
     // Unrotated at the raster's own scale: lay the pixels down as they are, on
     // whole pixels (half a pixel off at most); otherwise filter, properly when
@@ -120,6 +131,54 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     else
         cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
+}
+
+// Whether the picture, drawn at device transform `m`, lays opaque pixels
+// over all of `target` (device pixels). Only pixels laid down as they are
+// count: filtered edges are not opaque.
+bool coversTarget(const Picture& picture, const cairo_matrix_t& m, const Frame& frame,
+                  const Rect& target) {
+    const auto* art = dynamic_cast<const DrawableArt*>(picture.art().get());
+    if (!art || std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9 || m.xx <= 0 || m.yy <= 0)
+        return false;
+    // The raster drawPicture will ask for, so finding the cover costs no extra raster.
+    const DrawableArt::Raster raster = art->raster(bucketScale(std::max(m.xx, m.yy), frame));
+    if (!raster.image || !raster.opaque) return false;
+    cairo_matrix_t d = m;
+    cairo_matrix_translate(&d, picture.offset().x, picture.offset().y);
+    cairo_matrix_scale(&d, 1 / raster.scale, 1 / raster.scale);
+    cairo_matrix_translate(&d, raster.left, raster.top);
+    if (std::abs(d.xx - 1) >= 1e-6 || std::abs(d.yy - 1) >= 1e-6) return false;
+    const double left = std::round(d.x0), top = std::round(d.y0);
+    return left <= target.x && top <= target.y &&
+           left + cairo_image_surface_get_width(raster.image) >= target.x + target.width &&
+           top + cairo_image_surface_get_height(raster.image) >= target.y + target.height;
+}
+
+// Looks for the cover from the top of the drawing down: a picture hiding all
+// of `target`, reached through plain containers (shown, unfaded, no effects,
+// no raster of their own). Found, it is in `cover` with its containers.
+bool findCover(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
+               const Rect& target, Cover& cover) {
+    if (!object.visible() || object.alpha() < 1 || object.tint() || object.glow()) return false;
+    cairo_matrix_t m;
+    const cairo_matrix_t local = toCairo(object.localMatrix());
+    cairo_matrix_multiply(&m, &local, &parent);
+    if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
+        if (!coversTarget(*picture, m, frame, target)) return false;
+        cover.picture = picture;
+        return true;
+    }
+    const auto* container = dynamic_cast<const Container*>(&object);
+    if (!container || container->rasterCached()) return false;
+    const auto& children = container->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child && findCover(**child, m, frame, target, cover)) {
+            cover.path.insert(&object);
+            return true;
+        }
+    }
+    return false;
 }
 
 void setStrokeStyle(cairo_t* cr, const Shape::Stroke& s, double alpha) {
@@ -587,6 +646,13 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
 
 void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
     if (!object.visible()) return;
+    // Under the cover nothing shows: not drawn, not rasterised.
+    if (Cover* cover = frame.cover; cover && !cover->reached) {
+        if (&object == cover->picture)
+            cover->reached = true;
+        else if (!cover->path.contains(&object))
+            return;
+    }
     opacity *= std::clamp(object.alpha(), 0.0, 1.0);
     if (opacity <= 0) return;
     const Matrix local = object.localMatrix();
@@ -667,8 +733,23 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     cairo_paint(cr);
     for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
     const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
-    drawObject(cr, stage, 1,
-               Frame{view.scale, width_, height_, layerRasters_.get(), damaged ? &area : nullptr});
+    Frame frame{view.scale, width_, height_, layerRasters_.get(), damaged ? &area : nullptr};
+    // A screen's opaque backdrop hides the screens under it (a lesson menu
+    // under its game, the home screen under the menu).
+    cairo_matrix_t viewMatrix;
+    cairo_get_matrix(cr, &viewMatrix);
+    const double left = std::max(std::floor(view.offsetX), 0.0);
+    const double top = std::max(std::floor(view.offsetY), 0.0);
+    const Rect target{left, top,
+                      std::min(std::ceil(view.offsetX + stage.stageWidth() * view.scale),
+                               static_cast<double>(width_)) -
+                          left,
+                      std::min(std::ceil(view.offsetY + stage.stageHeight() * view.scale),
+                               static_cast<double>(height_)) -
+                          top};
+    Cover cover;
+    if (findCover(stage, viewMatrix, frame, target, cover)) frame.cover = &cover;
+    drawObject(cr, stage, 1, frame);
     // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
