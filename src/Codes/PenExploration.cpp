@@ -4,7 +4,8 @@
 
 namespace tadpole {
 
-PenExploration::PenExploration() : ExplorationScreen(IntroWiring::Silence, "") {}
+PenExploration::PenExploration()
+    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, "") {}
 
 void PenExploration::InitGame() {
     stop();

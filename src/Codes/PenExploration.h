@@ -10,6 +10,7 @@ namespace tadpole {
 // the regions back.
 class PenExploration : public ExplorationScreen {
   public:
+    static constexpr int kSet = 18;  // the lesson set whose class this is
     static constexpr int kPots = 4;
     static constexpr int kRegions = 18;
     PenExploration();

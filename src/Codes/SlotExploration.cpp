@@ -7,7 +7,8 @@
 namespace tadpole {
 
 SlotExploration::SlotExploration(std::vector<int> k, std::string problem)
-    : ExplorationScreen(IntroWiring::Silence, std::move(problem)), key(std::move(k)) {}
+    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, std::move(problem)),
+      key(std::move(k)) {}
 
 void SlotExploration::InitGame() {
     AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });

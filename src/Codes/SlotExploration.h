@@ -13,6 +13,7 @@ namespace tadpole {
 // the movie is bound; a bad key leaves the drag working and the check silent.
 class SlotExploration : public ExplorationScreen {
   public:
+    static constexpr int kSet = 19;  // the lesson set whose class this is
     static constexpr int kSlots = 3;
     SlotExploration(std::vector<int> key, std::string problem);
 

@@ -9,11 +9,11 @@ namespace tadpole {
 
 enum class StoryFamily { Plain, DraggablePieces, RevealOnClick, StartAnimation };
 
-// One lesson set's story screen: its family and how `btnIntro` is wired.
+// One lesson set's story screen: its family. How `btnIntro` is wired is the
+// lesson index's (LessonIndex::buttons).
 struct StoryRow {
     int set = 0;
     StoryFamily family = StoryFamily::Plain;
-    IntroWiring intro = IntroWiring::Silence;
 };
 
 class StoryRows {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/LessonIndex.h"
 #include "Codes/Variants.h"
 #include "DemoFixture.h"
 
@@ -134,7 +135,7 @@ TEST_P(Lesson, EveryGameRightAndWrongAlongTheChain) {
     ASSERT_TRUE(menuShown());
     click("a3");
     ASSERT_TRUE(arrived(1));
-    const int last = tadpole::VariantTable::lastGame(lesson);
+    const int last = tadpole::LessonIndex::lastGame(lesson);
     for (int kind = 1; kind <= last; ++kind) {
         SCOPED_TRACE("game" + std::to_string(kind));
         const std::string m = mechanics(lesson, kind);
@@ -173,7 +174,7 @@ TEST_P(Lesson, Screenshots) {
     click(at("btn", lesson - 11));
     ASSERT_TRUE(menuShown());
     click("a3");
-    const int last = tadpole::VariantTable::lastGame(lesson);
+    const int last = tadpole::LessonIndex::lastGame(lesson);
     for (int kind = 1; kind <= last; ++kind) {
         ASSERT_TRUE(arrived(kind));
         h.waitMs(200);
