@@ -164,6 +164,22 @@ std::vector<HotSpotRow> makeRows() {
 
 }  // namespace
 
+ElementNeeds HotSpotRow::elements() const {
+    ElementNeeds needs;
+    auto step = [&](const HotSpotStep& s) {
+        const bool framed =
+            s.kind == HotSpotStep::Kind::GoTo || s.kind == HotSpotStep::Kind::PlayFrom;
+        needs.add(s.target, framed ? s.frame : 1);
+    };
+    for (const auto& spot : spots) {
+        needs.add(spot.element);
+        for (const auto& s : spot.steps) step(s);
+    }
+    for (const auto& s : setUp) step(s);
+    for (const auto& s : restart) step(s);
+    return needs;
+}
+
 const std::vector<HotSpotRow>& HotSpotRows::rows() {
     static const std::vector<HotSpotRow> table = makeRows();
     return table;

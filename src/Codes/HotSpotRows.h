@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Codes/TitledScreen.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -44,6 +45,10 @@ struct HotSpotRow {
     // Sets up when the first frame is entered, holding the screen's own
     // timeline there; the others set up at once and leave it alone.
     bool holdsFirstFrame = false;
+
+    // Every element the row names (a path "mc/b1" for one inside a clip),
+    // with the frames a step goes to.
+    ElementNeeds elements() const;
 };
 
 class HotSpotRows {

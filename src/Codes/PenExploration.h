@@ -14,6 +14,7 @@ class PenExploration : public ExplorationScreen {
     static constexpr int kPots = 4;
     static constexpr int kRegions = 18;
     PenExploration();
+    static PenColouring::Options options();
 
   protected:
     void InitGame() override;

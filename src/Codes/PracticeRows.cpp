@@ -99,10 +99,9 @@ PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string 
 
 std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& b) {
     ElementNeeds needs;
-    needs.add("btnIntro", 2);  // frame 2 while the instruction plays (or while silenced)
-    needs.add("btnReturn");
-    needs.add("btnRestart");
-    if (!b.row || LessonIndex::buttons(b.row->set, "baobao").check) needs.add("btnCheck");
+    // btnIntro shows frame 2 while the instruction plays (or while silenced).
+    for (const auto& name : LessonIndex::buttons(b.set, "baobao").names())
+        needs.add(name, name == "btnIntro" ? 2 : 1);
     if (b.row) needs.add(b.row->elements());
     return needs.list();
 }

@@ -24,6 +24,20 @@ const StoryRow* StoryRows::find(int set) {
     return nullptr;
 }
 
+ElementNeeds StoryRows::elements(const StoryRow& row) {
+    switch (row.family) {
+        case StoryFamily::DraggablePieces:
+            return DraggablePiecesStory::elements();
+        case StoryFamily::RevealOnClick:
+            return RevealOnClickStory::elements();
+        case StoryFamily::StartAnimation:
+            return StartAnimationStory::elements();
+        case StoryFamily::Plain:
+            break;
+    }
+    return {};
+}
+
 std::shared_ptr<Base> StoryRows::make(int set, const nlohmann::json& params) {
     std::string problem;
     const int played = set == 0 ? 0 : playedSet(set, params, "qingjing", problem);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Codes/StoryScreen.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -20,6 +21,8 @@ class StoryRows {
   public:
     static const std::vector<StoryRow>& rows();
     static const StoryRow* find(int set);
+    // The elements the row's family looks for (none for a plain story).
+    static ElementNeeds elements(const StoryRow& row);
     // The screen for a story movie of lesson set `set` (0: unknown) with its
     // params. A set without a row of its own plays the row its params borrow;
     // with none, a plain story with the silence toggle, and the trace says so.
