@@ -10,8 +10,11 @@
 #include <variant>
 
 #include "Codes/GameBinding.h"
+#include "Codes/LessonIndex.h"
 #include "Codes/LessonSets.h"
 #include "Codes/Registration.h"
+#include "Codes/ScreenBorrow.h"
+#include "Codes/ScreenNeeds.h"
 #include "framework/Common.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/content/JsonLines.h"
@@ -50,6 +53,26 @@ std::string classForFile(const std::string& stem) {
     if (stem.size() == 5 && stem.rfind("game", 0) == 0 && stem[4] >= '1' && stem[4] <= '7')
         return stem;
     return "";
+}
+
+// The placement a path names: "panelHost/btn0" is btn0 inside the symbol
+// placed as panelHost. Null when a name on the way is not placed.
+const rt::Placement* placementAt(const rt::MovieData& data, const std::string& path) {
+    const rt::TimelineData* in = &data.root;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        const rt::Placement* placed = nullptr;
+        for (const auto& p : in->placements)
+            if (p.name == name) placed = &p;
+        if (!placed || slash == std::string::npos) return placed;
+        const rt::SymbolData* s =
+            placed->kind == rt::Placement::Kind::Symbol ? data.symbol(placed->ref) : nullptr;
+        if (!s) return nullptr;
+        in = &s->timeline;
+        from = slash + 1;
+    }
 }
 
 int gameKind(const std::string& className) {
@@ -151,8 +174,11 @@ class Check {
             soundFile(file, "", folder,
                       Common::SoundFile(Common::sdIntroDir, Common::lbCaidan, "Intro"));
             feedback(folder);
+            menuEntries(file, folder);
         }
         if (const int kind = gameKind(data.className)) game(file, folder, kind, data);
+        if (data.className == stem && !gameKind(stem) && LessonIndex::kind(stem))
+            screen(file, folder, stem, data);
     }
 
     void className(const std::string& file, const std::string& stem, const rt::MovieData& data) {
@@ -241,10 +267,23 @@ class Check {
             add({file, pointer.empty() ? 1 : lineOf(pointer), "", b.problem});
         }
         if (!b.variant) return;
-        for (const ElementNeed& need : elementsNeeded(b)) {
-            const rt::Placement* placed = nullptr;
-            for (const auto& p : data.root.placements)
-                if (p.name == need.name) placed = &p;
+        elements(file, data, elementsNeeded(b));
+        const StandardButtons buttons = gameButtons(b);
+        leadsTo(file, folder, "btnPrev", buttons.prev);
+        leadsTo(file, folder, "btnNext", buttons.next);
+        soundFile(file, "", folder,
+                  Common::SoundFile(Common::sdSharedDir, Common::lbGame, "Title"));
+        soundFile(
+            file, "", folder,
+            Common::SoundFile(Common::sdIntroDir, Common::lbGame + std::to_string(kind), "Intro"));
+        soundFile(file, "", folder, Common::SoundFile(Common::sdSharedDir, "Sd", "DJ"));
+    }
+
+    // Every element the screen looks up, with the frames it needs.
+    void elements(const std::string& file, const rt::MovieData& data,
+                  const std::vector<ElementNeed>& needs) {
+        for (const ElementNeed& need : needs) {
+            const rt::Placement* placed = placementAt(data, need.name);
             if (!placed) {
                 add({file, lineOf("/timeline/placements"), "", "missing element " + need.name});
                 continue;
@@ -258,12 +297,55 @@ class Check {
                          (frames == 1 ? "" : "s") + ", the screen needs " +
                          std::to_string(need.frames)});
         }
-        soundFile(file, "", folder,
-                  Common::SoundFile(Common::sdSharedDir, Common::lbGame, "Title"));
-        soundFile(
-            file, "", folder,
-            Common::SoundFile(Common::sdIntroDir, Common::lbGame + std::to_string(kind), "Intro"));
-        soundFile(file, "", folder, Common::SoundFile(Common::sdSharedDir, "Sd", "DJ"));
+    }
+
+    // A next or previous button leads to a screen of this lesson folder.
+    void leadsTo(const std::string& file, const std::string& folder, const std::string& button,
+                 const std::string& label) {
+        if (label.empty()) return;
+        const std::string target = lower(label) + Common::movieExt;
+        std::error_code ec;
+        if (!fs::is_regular_file(runtime_.content.root() / folder / target, ec))
+            add({file, 1, "",
+                 button + " leads to " + target + ", which this lesson does not have"});
+    }
+
+    // Each menu entry opens a screen of the lesson folder.
+    void menuEntries(const std::string& file, const std::string& folder) {
+        for (const auto& kind : LessonIndex::kinds()) {
+            if (kind.menuEntry.empty()) continue;
+            const std::string target = kind.movie + Common::movieExt;
+            std::error_code ec;
+            if (!fs::is_regular_file(runtime_.content.root() / folder / target, ec))
+                add({file, 1, "",
+                     "menu entry " + kind.menuEntry + " opens " + target +
+                         ", which this lesson does not have"});
+        }
+    }
+
+    // A story, exploration, creation or practice screen: the elements of its
+    // buttons and row, where its buttons lead, its title and intro sounds.
+    void screen(const std::string& file, const std::string& folder, const std::string& movie,
+                const rt::MovieData& data) {
+        const int set = traced([&] { return sets_.setOf(folder); });
+        if (set == 0) return;
+        const ScreenNeeds needs = screenNeeds(set, movie, data.params, file);
+        if (!needs.problem.empty()) {
+            const std::string pointer = needs.problem.rfind("/", 0) == 0
+                                            ? needs.problem.substr(0, needs.problem.find(' '))
+                                            : "";
+            add({file, pointer.empty() ? 1 : lineOf(pointer), "", needs.problem});
+        }
+        elements(file, data, needs.elements);
+        const StandardButtons buttons =
+            LessonIndex::buttons(classSet(set, data.params, movie), movie);
+        leadsTo(file, folder, "btnPrev", buttons.prev);
+        leadsTo(file, folder, "btnNext", buttons.next);
+        const ScreenKind* kind = LessonIndex::kind(movie);
+        if (!kind->title.empty())
+            soundFile(file, "", folder, std::string(Common::sdSharedDir) + kind->title);
+        if (buttons.intro == IntroWiring::Narration)
+            soundFile(file, "", folder, std::string(Common::sdIntroDir) + kind->intro);
     }
 
     rt::Runtime runtime_;

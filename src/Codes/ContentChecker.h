@@ -17,10 +17,12 @@ struct Finding {
 
 // Reads every movie of a volume without playing it and reports what the
 // player would trip over: movies that do not parse, classes that do not exist
-// or do not fit the movie, the elements and frames each bound game screen
-// looks up (from the same declarations the screens use), answer keys of the
-// wrong form, duplicate element names, missing or undecodable art and sounds,
-// the feedback movies, and paths that leave the content root.
+// or do not fit the movie, the elements and frames each screen looks up (its
+// standard buttons from the lesson index, its row's elements, from the same
+// declarations the screens use), answer keys of the wrong form or that can
+// never be met, next and previous buttons and menu entries leading to screens
+// the lesson lacks, duplicate element names, missing or undecodable art and
+// sounds, the feedback movies, and paths that leave the content root.
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path root);

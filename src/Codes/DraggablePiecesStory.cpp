@@ -11,9 +11,20 @@ namespace tadpole {
 
 DraggablePiecesStory::~DraggablePiecesStory() { LetGo(); }
 
+namespace {
+
+const ElementRun run{.prefix = "a", .first = 1, .count = DraggablePiecesStory::kPieces};
+
+}  // namespace
+
+ElementNeeds DraggablePiecesStory::elements() {
+    ElementNeeds needs;
+    needs.add(run);
+    return needs;
+}
+
 void DraggablePiecesStory::InitGame() {
     wireRestart();
-    const ElementRun run{.prefix = "a", .first = 1, .count = kPieces};
     for (int i = 0; i < run.count; ++i) {
         auto piece = findElement(*this, run.name(i));
         pieces.push_back(piece);

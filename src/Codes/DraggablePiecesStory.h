@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Codes/StoryScreen.h"
+#include "framework/ElementNeeds.h"
 #include "framework/Games/ReleaseWatch.h"
 #include "runtime/display/Geometry.h"
 
@@ -16,6 +17,7 @@ class DraggablePiecesStory : public StoryScreen {
     ~DraggablePiecesStory() override;
 
     static constexpr int kPieces = 5;
+    static ElementNeeds elements();  // what InitGame looks for
 
   protected:
     void InitGame() override;

@@ -10,9 +10,6 @@ namespace tadpole {
 
 namespace {
 
-constexpr int kSlotSet = 19;
-constexpr int kPenSet = 18;
-
 std::shared_ptr<Base> slots(const nlohmann::json& params) {
     KeyReader keys(params);
     auto key = keys.ints("answer", SlotExploration::kSlots);
@@ -28,8 +25,8 @@ std::shared_ptr<Base> slots(const nlohmann::json& params) {
 std::shared_ptr<Base> ExplorationRows::make(int set, const nlohmann::json& params) {
     std::string problem;
     const int played = set == 0 ? 0 : playedSet(set, params, "tanmi1", problem);
-    if (played == kSlotSet) return slots(params);
-    if (played == kPenSet) return std::make_shared<PenExploration>();
+    if (played == SlotExploration::kSet) return slots(params);
+    if (played == PenExploration::kSet) return std::make_shared<PenExploration>();
     if (const HotSpotRow* row = HotSpotRows::find(played))
         return std::make_shared<HotSpotExploration>(*row);
     if (problem.empty() && set != 0)

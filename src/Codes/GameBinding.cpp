@@ -33,6 +33,11 @@ const GameVariant* borrowedRow(const nlohmann::json& borrow, std::string& proble
 
 }  // namespace
 
+StandardButtons gameButtons(const GameBinding& b) {
+    const bool sameKind = b.variant && b.variant->kind == b.kind;
+    return LessonIndex::buttons(sameKind ? b.variant->set : b.set, gameMovie(b.kind));
+}
+
 GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::string movieFile) {
     GameBinding b;
     b.kind = kind;
@@ -93,10 +98,8 @@ std::vector<std::unique_ptr<GameTask>> startMechanics(
 
 std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {
     ElementNeeds needs;
-    needs.add("btnIntro", 2);  // frame 2 while the instruction plays
-    for (const char* name : {"btnReturn", "btnRestart", "btnCheck"}) needs.add(name);
-    if (!VariantTable::prevLabel(b.set, b.kind).empty()) needs.add("btnPrev");
-    if (!VariantTable::nextLabel(b.set, b.kind).empty()) needs.add("btnNext");
+    for (const auto& name : gameButtons(b).names())
+        needs.add(name, name == "btnIntro" ? 2 : 1);  // frame 2 while the instruction plays
     if (b.variant) needs.add(b.variant->elements());
     return needs.list();
 }

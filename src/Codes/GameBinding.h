@@ -22,6 +22,12 @@ struct GameBinding {
     std::string movieFile;  // for trace lines
 };
 
+// The standard buttons of the bound screen: those of the class it plays. A
+// row borrowed from another set's screen of the same kind brings that class's
+// buttons, its next button too (set 18's game4 leads on to a game5); any other
+// screen has its lesson set's.
+StandardButtons gameButtons(const GameBinding& binding);
+
 // The params field by which a movie plays another lesson set's row:
 // "borrow": {"set": 3, "kind": "game2"}.
 inline constexpr const char* kBorrowField = "borrow";

@@ -29,11 +29,12 @@ void GameScreen::InitEvents() {
     wireButton("btnIntro");
     wireButton("btnReturn");
     wireButton("btnRestart", [this] { Restart(); });
-    if (judges()) wireButton("btnCheck", [this] { Check(); });
+    const StandardButtons buttons = gameButtons(binding_);
+    if (buttons.check) wireButton("btnCheck", [this] { Check(); });
     std::string prev, next;
     if (binding_.set != 0) {
-        prev = VariantTable::prevLabel(binding_.set, binding_.kind);
-        next = VariantTable::nextLabel(binding_.set, binding_.kind);
+        prev = buttons.prev;
+        next = buttons.next;
     } else {
         // Without a known lesson set the content's own buttons decide: they lead
         // to the neighbouring games, so the child can still walk the chain.

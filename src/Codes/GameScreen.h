@@ -31,8 +31,6 @@ class GameScreen : public Base {
     virtual void InitGame();
     virtual void Restart();
     virtual void Check();
-    // False for a screen whose check button has no behaviour at all.
-    virtual bool judges() const { return true; }
     void problem(const std::string& what) const;
     const GameBinding& binding() const { return binding_; }
 

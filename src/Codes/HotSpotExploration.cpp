@@ -22,7 +22,8 @@ std::string joined(const std::set<std::string>& names) {
 
 }  // namespace
 
-HotSpotExploration::HotSpotExploration(const HotSpotRow& r) : ExplorationScreen(r.intro), row(r) {}
+HotSpotExploration::HotSpotExploration(const HotSpotRow& r)
+    : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1").intro), row(r) {}
 
 rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) {
     auto known = targets.find(path);

@@ -74,12 +74,10 @@ std::vector<HotSpotRow> makeRows() {
                                        return HotSpot{.sound = narration(i + 1),
                                                       .steps = {playFrom2(num("mc", i))}};
                                    }),
-                    .restartSilences = S::Narration,
-                    .intro = IntroWiring::Narration});
+                    .restartSilences = S::Narration});
     rows.push_back({.set = 3,
                     .spots = {{.element = "btnT0", .steps = {playFrom2("mc")}}},
-                    .restart = {rewind("mc")},
-                    .intro = IntroWiring::Narration});
+                    .restart = {rewind("mc")}});
     rows.push_back(
         {.set = 4,
          .spots = spots("a", 1, 5,
@@ -87,20 +85,17 @@ std::vector<HotSpotRow> makeRows() {
          .setUp = all("b", 1, 5, hide),
          .restart = all("b", 1, 5, hide),
          .restartSilences = S::All,
-         .intro = IntroWiring::Silence,
          .holdsFirstFrame = true});
     rows.push_back(
         {.set = 5,
          .spots = spots("btnT", 0, 1, [](int i) { return HotSpot{.steps = {goTo("mc", i + 2)}}; }),
          .setUp = {rewind("mc")},
-         .restart = {rewind("mc")},
-         .intro = IntroWiring::Narration});
+         .restart = {rewind("mc")}});
     rows.push_back({.set = 6,
                     .spots = {{.element = "a1", .sound = narration(1)},
                               {.element = "a2", .sound = narration(2), .steps = {playFrom2("b2")}}},
                     .restart = {rewind("b2")},
-                    .restartSilences = S::Narration,
-                    .intro = IntroWiring::Narration});
+                    .restartSilences = S::Narration});
     rows.push_back({.set = 7,
                     .spots = spots("btnT", 0, 4,
                                    [](int i) {
@@ -114,15 +109,13 @@ std::vector<HotSpotRow> makeRows() {
                     .setUp = {hide("b1"), hide("b2")},
                     .restart = {hide("b1"), hide("b2")},
                     .restartSilences = S::All,
-                    .intro = IntroWiring::Silence,
                     .holdsFirstFrame = true});
     rows.push_back({.set = 9,
                     .spots = {{.element = "btnT0",
                                .sound = narration(1),
                                .steps = all("mc", 0, 2, playFrom2)}},
                     .restart = all("mc", 0, 2, rewind),
-                    .restartSilences = S::Narration,
-                    .intro = IntroWiring::Narration});
+                    .restartSilences = S::Narration});
     rows.push_back({.set = 10,
                     .spots = spots("a", 1, 2,
                                    [](int n) {
@@ -140,7 +133,6 @@ std::vector<HotSpotRow> makeRows() {
                    [](int n) { return HotSpot{.sound = sond, .steps = {playFrom2(num("b", n))}}; }),
          .restart = all("b", 1, 4, rewind),
          .restartSilences = S::All,
-         .intro = IntroWiring::Silence,
          .holdsFirstFrame = true});
     rows.push_back({.set = 14,
                     .spots = spots("a", 1, 2,
@@ -151,7 +143,6 @@ std::vector<HotSpotRow> makeRows() {
                                    }),
                     .restart = {rewind("zhi")},
                     .restartSilences = S::All,
-                    .intro = IntroWiring::Silence,
                     .holdsFirstFrame = true});
     rows.push_back({.set = 15,
                     .spots = spots("btnT", 0, 3,
@@ -161,20 +152,33 @@ std::vector<HotSpotRow> makeRows() {
                                    }),
                     .setUp = {rewind("mc")},
                     .restart = {rewind("mc")},
-                    .restartSilences = S::Narration,
-                    .intro = IntroWiring::Narration});
+                    .restartSilences = S::Narration});
     HotSpotRow set16 = oneAtATime(16, "a", "b", 2, sond);
     set16.restartSilences = S::All;
-    set16.intro = IntroWiring::Silence;
     rows.push_back(std::move(set16));
     rows.push_back({.set = 20,
                     .spots = {{.element = "btn", .steps = {playFrom2("mc")}}},
-                    .restart = {rewind("mc")},
-                    .intro = IntroWiring::Narration});
+                    .restart = {rewind("mc")}});
     return rows;
 }
 
 }  // namespace
+
+ElementNeeds HotSpotRow::elements() const {
+    ElementNeeds needs;
+    auto step = [&](const HotSpotStep& s) {
+        const bool framed =
+            s.kind == HotSpotStep::Kind::GoTo || s.kind == HotSpotStep::Kind::PlayFrom;
+        needs.add(s.target, framed ? s.frame : 1);
+    };
+    for (const auto& spot : spots) {
+        needs.add(spot.element);
+        for (const auto& s : spot.steps) step(s);
+    }
+    for (const auto& s : setUp) step(s);
+    for (const auto& s : restart) step(s);
+    return needs;
+}
 
 const std::vector<HotSpotRow>& HotSpotRows::rows() {
     static const std::vector<HotSpotRow> table = makeRows();

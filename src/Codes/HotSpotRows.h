@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Codes/TitledScreen.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -32,7 +33,8 @@ struct HotSpot {
     std::vector<HotSpotStep> steps = {};
 };
 
-// One lesson set's exploration: its hot spots, the set-up and restart steps.
+// One lesson set's exploration: its hot spots, the set-up and restart steps
+// (how `btnIntro` is wired is the lesson index's).
 struct HotSpotRow {
     enum class Silence { None, Narration, All };
     int set = 0;
@@ -40,10 +42,13 @@ struct HotSpotRow {
     std::vector<HotSpotStep> setUp = {};
     std::vector<HotSpotStep> restart = {};
     Silence restartSilences = Silence::None;
-    IntroWiring intro = IntroWiring::None;
     // Sets up when the first frame is entered, holding the screen's own
     // timeline there; the others set up at once and leave it alone.
     bool holdsFirstFrame = false;
+
+    // Every element the row names (a path "mc/b1" for one inside a clip),
+    // with the frames a step goes to.
+    ElementNeeds elements() const;
 };
 
 class HotSpotRows {

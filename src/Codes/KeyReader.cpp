@@ -1,6 +1,9 @@
 #include "Codes/KeyReader.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "runtime/content/JsonLines.h"
 
@@ -168,6 +171,61 @@ bool entriesOneOf(KeyReader& keys, const std::string& field, const std::vector<i
             for (int a : allowed) choices += (choices.empty() ? "" : " or ") + std::to_string(a);
             keys.fail(KeyReader::pointer(field, i) + " is " + std::to_string(key[i]) + ", not " +
                       what + " " + choices);
+            return false;
+        }
+    return true;
+}
+
+bool listsMeetable(KeyReader& keys, const std::string& field,
+                   const std::vector<std::vector<int>>& lists) {
+    // Slots take pieces one by one, moving earlier slots to another piece of
+    // their list where that frees one (augmenting paths; the keys are small).
+    std::map<int, std::size_t> slotOf;  // piece -> the slot it is given to
+    std::function<bool(std::size_t, std::set<int>&)> place = [&](std::size_t slot,
+                                                                 std::set<int>& tried) {
+        for (int piece : lists[slot]) {
+            if (!tried.insert(piece).second) continue;
+            auto it = slotOf.find(piece);
+            if (it == slotOf.end() || place(it->second, tried)) {
+                slotOf[piece] = slot;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        std::set<int> tried;
+        if (!lists[i].empty() && !place(i, tried)) {
+            keys.fail(KeyReader::pointer(field, i) +
+                      " can never be met: every piece it names is needed on another slot");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool typesSuffice(KeyReader& keys, const std::string& field, const std::vector<int>& key,
+                  const std::vector<int>& types) {
+    std::map<int, int> asked;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i] < 0) continue;
+        const auto have = std::count(types.begin(), types.end(), key[i]);
+        if (++asked[key[i]] > have) {
+            keys.fail(KeyReader::pointer(field, i) + " asks for a piece of type " +
+                      std::to_string(key[i]) + ", and only " + std::to_string(have) +
+                      (have == 1 ? " piece has" : " pieces have") + " it: it can never be met");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool labelsCarried(KeyReader& keys, const std::string& field, const std::vector<std::string>& key,
+                   const std::vector<std::string>& labels) {
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (std::find(labels.begin(), labels.end(), key[i]) == labels.end()) {
+            keys.fail(KeyReader::pointer(field, i) + " is \"" + key[i] +
+                      "\", which no card carries: it can never be met");
             return false;
         }
     return true;

@@ -59,4 +59,18 @@ bool entriesOneOf(KeyReader& keys, const std::string& field, const std::vector<i
 bool partnersSound(KeyReader& keys, const std::string& field, const std::vector<int>& key,
                    int lowestSpecial, bool unpaired);
 
+// Keys that can never be met, where a piece sits on one slot at a time:
+// - lists: slot i must hold one of the pieces lists[i] names (an empty list
+//   asks nothing); unmeetable when the slots cannot all get a piece at once;
+// - types: slot i asks for a piece of type key[i] (below 0: any); unmeetable
+//   when more slots ask for a type than pieces have it;
+// - labels: box i must hold a card labelled key[i]; unmeetable for a label no
+//   card carries.
+bool listsMeetable(KeyReader& keys, const std::string& field,
+                   const std::vector<std::vector<int>>& lists);
+bool typesSuffice(KeyReader& keys, const std::string& field, const std::vector<int>& key,
+                  const std::vector<int>& types);
+bool labelsCarried(KeyReader& keys, const std::string& field, const std::vector<std::string>& key,
+                   const std::vector<std::string>& labels);
+
 }  // namespace tadpole

@@ -314,6 +314,7 @@ MechanicUse use(const DragFillV3& o) {
                               std::to_string(o.count - 1));
                     return {};
                 }
+        if (!listsMeetable(keys, o.lists, *lists)) return {};
         return make<Drag_FillV3>(
             [o, key = *key](Drag_FillV3& g, rt::Clip& screen) {
                 g.Init(o.prefix, o.areaPrefix, key, &screen, o.count);
@@ -412,6 +413,7 @@ MechanicUse use(const DragFill2Lists& o) {
                               ", not a piece index 0.." + std::to_string(o.count - 1));
                     return {};
                 }
+        if (!listsMeetable(keys, o.key, *lists)) return {};
         return [o, lists = *lists](rt::Clip& screen) -> std::unique_ptr<GameTask> {
             auto task = std::make_unique<JudgedTask<Drag_Fill2>>(
                 [lists](const Drag_Fill2& g) { return g.Check2(lists); });
@@ -432,7 +434,9 @@ MechanicUse use(const DragFillInClassifyOrder& o) {
         auto key = keys.ints(o.key, size(o.areas.count));
         if (!key) return {};
         const int top = types->empty() ? -1 : *std::max_element(types->begin(), types->end());
-        if (!entriesWithin(keys, o.key, *key, -1, top, "a piece type or")) return {};
+        if (!entriesWithin(keys, o.key, *key, -1, top, "a piece type or") ||
+            !typesSuffice(keys, o.key, *key, *types))
+            return {};
         return make<Drag_FillInClassifyOrder>(
             [o, types = *types, key = *key](Drag_FillInClassifyOrder& g, rt::Clip& screen) {
                 g.Init(o.prefix, o.areas.prefix, types, key, &screen, o.count);
@@ -656,7 +660,7 @@ MechanicUse use(const DragFillNum& o) {
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto labels = keys.texts(o.labels, size(o.cards));
         auto key = keys.texts(o.key, size(o.boxCount));
-        if (!labels || !key) return {};
+        if (!labels || !key || !labelsCarried(keys, o.key, *key, *labels)) return {};
         return make<Drag_FillNum>(
             [o, labels = *labels, key = *key](Drag_FillNum& g, rt::Clip& screen) {
                 g.Init(o.prefix, o.boxes, {labels.begin(), labels.end()}, {key.begin(), key.end()},

@@ -30,16 +30,38 @@ rt::ClipPtr PenColouring::find(const std::string& name, std::vector<std::string>
     return clip;
 }
 
+namespace {
+
+ElementRun potRun(const PenColouring::Options& o) {
+    return {.prefix = "a", .first = 1, .count = o.pots};
+}
+ElementRun regionRun(const PenColouring::Options& o) {
+    return {.prefix = "b", .first = 1, .count = o.regions};
+}
+
+}  // namespace
+
+ElementNeeds PenColouring::elements(const Options& o) {
+    ElementNeeds needs;
+    needs.add("pen");
+    needs.add("kuang");
+    needs.add(potRun(o));
+    needs.add(regionRun(o));
+    if (o.marker)
+        for (const char* name : {"quan", "mc1", "mc2"}) needs.add(name);
+    return needs;
+}
+
 std::vector<std::string> PenColouring::Init(rt::Clip& on, const Options& o) {
     screen = &on;
     options = o;
     std::vector<std::string> missing;
     pen = find("pen", missing);
     kuang = find("kuang", missing);
-    const ElementRun potRun{.prefix = "a", .first = 1, .count = o.pots};
-    const ElementRun regionRun{.prefix = "b", .first = 1, .count = o.regions};
-    for (int k = 0; k < potRun.count; ++k) pots.push_back(find(potRun.name(k), missing));
-    for (int n = 0; n < regionRun.count; ++n) regions.push_back(find(regionRun.name(n), missing));
+    const ElementRun potNames = potRun(o), regionNames = regionRun(o);
+    for (int k = 0; k < potNames.count; ++k) pots.push_back(find(potNames.name(k), missing));
+    for (int n = 0; n < regionNames.count; ++n)
+        regions.push_back(find(regionNames.name(n), missing));
     if (o.marker) {
         quan = find("quan", missing);
         mc1 = find("mc1", missing);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
 
@@ -34,6 +35,8 @@ class PenColouring {
     // Finds the elements on `screen` and wires them; missing ones stay null
     // and their names are returned for the screen's one trace line.
     std::vector<std::string> Init(rt::Clip& screen, const Options& options);
+    // The elements Init looks for.
+    static ElementNeeds elements(const Options& options);
     void Restart();
     // Every region shows a frame under the label "dui" (its own or the nearest
     // labelled frame before it).

@@ -4,12 +4,16 @@
 
 namespace tadpole {
 
-PenExploration::PenExploration() : ExplorationScreen(IntroWiring::Silence, "") {}
+PenExploration::PenExploration()
+    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, "") {}
+
+PenColouring::Options PenExploration::options() {
+    return {.pots = kPots, .regions = kRegions, .marker = false, .restartSilences = true};
+}
 
 void PenExploration::InitGame() {
     stop();
-    const auto missing = colouring_.Init(
-        *this, {.pots = kPots, .regions = kRegions, .marker = false, .restartSilences = true});
+    const auto missing = colouring_.Init(*this, options());
     if (missing.empty()) return;
     std::string names;
     for (const auto& n : missing) names += (names.empty() ? "" : ", ") + n;

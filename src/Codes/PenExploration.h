@@ -10,9 +10,11 @@ namespace tadpole {
 // the regions back.
 class PenExploration : public ExplorationScreen {
   public:
+    static constexpr int kSet = 18;  // the lesson set whose class this is
     static constexpr int kPots = 4;
     static constexpr int kRegions = 18;
     PenExploration();
+    static PenColouring::Options options();
 
   protected:
     void InitGame() override;

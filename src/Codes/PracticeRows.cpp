@@ -10,9 +10,6 @@ namespace tadpole {
 
 namespace {
 
-constexpr IntroButton narration = IntroButton::Narration;
-constexpr IntroButton silence = IntroButton::Silence;
-
 // The `screen` of a row whose screen has logic of its own, with its options.
 template <class Screen, class Options>
 std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> own(Options options) {
@@ -26,62 +23,44 @@ std::vector<PracticeRow> makeRows() {
     using Rule = BinSortScreen::Rule;
     using Shapes = ShapeMatchScreen::Options;
     return {
-        {.set = 1,
-         .intro = silence,
-         .screen = own<BinSortScreen>(Bins{.items = 6, .bins = 3, .rule = Rule::Sorted})},
-        {.set = 2, .intro = narration, .mechanics = {use(LinkSingle{.count = 10})}},
-        {.set = 3,
-         .intro = narration,
-         .mechanics = {use(DragFreeNoCopyCountArea{.count = 15, .areaCount = 4})}},
+        {.set = 1, .screen = own<BinSortScreen>(Bins{.items = 6, .bins = 3, .rule = Rule::Sorted})},
+        {.set = 2, .mechanics = {use(LinkSingle{.count = 10})}},
+        {.set = 3, .mechanics = {use(DragFreeNoCopyCountArea{.count = 15, .areaCount = 4})}},
         // Four pieces for three slots: one is a decoy that may lie anywhere.
         {.set = 4,
-         .intro = silence,
          .screen = own<BinSortScreen>(Bins{.items = 10, .bins = 3, .rule = Rule::Shrunk})},
         {.set = 5,
-         .intro = narration,
          .mechanics = {use(DragFill{.count = 4, .areas = {.prefix = "area", .count = 3}})}},
         {.set = 6,
-         .intro = silence,
          .screen = own<BinSortScreen>(Bins{.items = 3, .bins = 1, .rule = Rule::Counted})},
-        {.set = 7, .intro = narration, .mechanics = {use(DragFillNum{.cards = 4, .boxCount = 1})}},
-        {.set = 8, .intro = narration, .mechanics = {use(DragFillNum{.cards = 5, .boxCount = 2})}},
+        {.set = 7, .mechanics = {use(DragFillNum{.cards = 4, .boxCount = 1})}},
+        {.set = 8, .mechanics = {use(DragFillNum{.cards = 5, .boxCount = 2})}},
         // The pictures start on frame 2; a click flips one to frame 1 and back.
         {.set = 9,
-         .intro = narration,
          .mechanics = {use(ClickSwitchV2{.count = 6, .defaultFrame = 2, .jumpFrame = 1})}},
         // Six slots, three of which each accept any of the three pieces.
         {.set = 10,
-         .intro = narration,
          .mechanics = {use(DragFill2Lists{
              .count = 3, .areas = {.prefix = "area", .count = 6}, .key = "answer"})}},
         {.set = 11,
-         .intro = narration,
          .screen = own<PenColouringScreen>(PenColouring::Options{
              .pots = 3, .regions = 3, .marker = true, .restartSilences = false})},
-        {.set = 12,
-         .intro = silence,
-         .mechanics = {use(DragClassifyV3{.count = 6, .areaCount = 3})}},
-        {.set = 13, .intro = narration, .judged = false, .mechanics = {use(FreeDrawing{})}},
+        {.set = 12, .mechanics = {use(DragClassifyV3{.count = 6, .areaCount = 3})}},
+        {.set = 13, .mechanics = {use(FreeDrawing{})}},
         {.set = 14,
-         .intro = silence,
          .screen = [](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
              return std::make_shared<SteppingStoneScreen>(std::move(b));
          }},
         {.set = 15,
-         .intro = silence,
-         .judged = false,
          .screen = own<PenColouringScreen>(PenColouring::Options{.pots = 6, .regions = 4})},
-        {.set = 16, .intro = silence, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
-        {.set = 17, .intro = silence, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
+        {.set = 16, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
+        {.set = 17, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
         {.set = 18,
-         .intro = silence,
          .screen = own<ShapeMatchScreen>(
              Shapes{.count = 9, .touch = ShapeMatchScreen::Touch::HoldsPoint})},
         {.set = 19,
-         .intro = silence,
          .mechanics = {use(DragFill{.count = 4, .areas = {.prefix = "area", .count = 4}})}},
         {.set = 20,
-         .intro = narration,
          .mechanics = {use(PrintColor2{.count = 6, .colours = {0xFF0000, 0xFFFF00, 0x00FFFF}})}},
     };
 }
@@ -120,10 +99,9 @@ PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string 
 
 std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& b) {
     ElementNeeds needs;
-    needs.add("btnIntro", 2);  // frame 2 while the instruction plays (or while silenced)
-    needs.add("btnReturn");
-    needs.add("btnRestart");
-    if (!b.row || b.row->judged) needs.add("btnCheck");
+    // btnIntro shows frame 2 while the instruction plays (or while silenced).
+    for (const auto& name : LessonIndex::buttons(b.set, "baobao").names())
+        needs.add(name, name == "btnIntro" ? 2 : 1);
     if (b.row) needs.add(b.row->elements());
     return needs.list();
 }

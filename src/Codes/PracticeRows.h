@@ -5,23 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "Codes/LessonIndex.h"
 #include "Codes/Mechanics.h"
 
 namespace tadpole {
 
 struct PracticeBinding;
 
-// How a practice screen's btnIntro behaves: it plays and stops the spoken
-// instruction, or it only silences whatever plays (and never speaks).
-enum class IntroButton { Narration, Silence };
-
-// One lesson set's practice screen `baobao`: its intro wiring, whether it has a
-// check at all, and either the shared mechanics it runs (created, reset and
-// judged in order) or a screen with logic of its own.
+// One lesson set's practice screen `baobao`: either the shared mechanics it
+// runs (created, reset and judged in order) or a screen with logic of its own.
+// Its standard buttons (btnIntro's wiring, whether btnCheck judges) are the
+// lesson index's.
 struct PracticeRow {
     int set = 0;
-    IntroButton intro = IntroButton::Narration;
-    bool judged = true;  // false: no btnCheck, nothing is ever judged
     std::vector<MechanicUse> mechanics = {};
     std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> screen = {};
 

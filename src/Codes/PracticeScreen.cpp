@@ -20,14 +20,14 @@ void PracticeScreen::init() {
 }
 
 void PracticeScreen::InitEvents() {
-    const PracticeRow* row = binding_.row;
-    if (!row || row->intro == IntroButton::Narration)
-        AddBtnEvent(findClip(*this, "btnIntro"));
-    else
+    const StandardButtons buttons = LessonIndex::buttons(binding_.set, "baobao");
+    if (buttons.intro == IntroWiring::Silence)
         wireSilenceToggle();
+    else
+        AddBtnEvent(findClip(*this, "btnIntro"));
     AddBtnEvent(findClip(*this, "btnReturn"));
     AddBtnEvent(findClip(*this, "btnRestart"), [this] { Restart(); });
-    if (!row || row->judged) AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
+    if (buttons.check) AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
 }
 
 void PracticeScreen::wireSilenceToggle() {

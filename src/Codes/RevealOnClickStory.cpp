@@ -7,10 +7,22 @@
 
 namespace tadpole {
 
+namespace {
+
+const ElementRun triggers{.prefix = "a", .first = 1, .count = RevealOnClickStory::kTriggers};
+const ElementRun shown{.prefix = "b", .first = 1, .count = RevealOnClickStory::kTriggers};
+
+}  // namespace
+
+ElementNeeds RevealOnClickStory::elements() {
+    ElementNeeds needs;
+    needs.add(triggers);
+    needs.add(shown);
+    return needs;
+}
+
 void RevealOnClickStory::InitGame() {
     wireRestart();
-    const ElementRun triggers{.prefix = "a", .first = 1, .count = kTriggers};
-    const ElementRun shown{.prefix = "b", .first = 1, .count = kTriggers};
     for (int i = 0; i < kTriggers; ++i) {
         pictures.push_back(findElement(*this, shown.name(i)));
         listeners.add(findElement(*this, triggers.name(i)), rt::events::Click,

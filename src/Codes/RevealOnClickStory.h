@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Codes/StoryScreen.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -12,6 +13,7 @@ class RevealOnClickStory : public StoryScreen {
     using StoryScreen::StoryScreen;
 
     static constexpr int kTriggers = 3;
+    static ElementNeeds elements();  // what InitGame looks for
 
   protected:
     void InitGame() override;

@@ -19,4 +19,14 @@ int playedSet(int ownSet, const nlohmann::json& params, const std::string& kind,
     return 0;
 }
 
+int classSet(int ownSet, const nlohmann::json& params, const std::string& kind) {
+    if (!params.is_object() || !params.contains(kBorrowField)) return ownSet;
+    const auto& borrow = params[kBorrowField];
+    if (!borrow.is_object() || borrow.value("kind", nlohmann::json()) != kind) return ownSet;
+    const auto set = borrow.value("set", nlohmann::json());
+    if (!set.is_number_integer() || set.get<long long>() < 1 || set.get<long long>() > 20)
+        return ownSet;
+    return static_cast<int>(set.get<long long>());
+}
+
 }  // namespace tadpole

@@ -10,4 +10,10 @@ namespace tadpole {
 int playedSet(int ownSet, const nlohmann::json& params, const std::string& kind,
               std::string& problem);
 
+// The lesson set whose class of `kind` a movie of lesson set `ownSet` plays,
+// and so whose standard buttons it has: the one its params borrow when the
+// borrow names the same kind, its own otherwise (a game may borrow another
+// kind's row, and then keeps its lesson's buttons).
+int classSet(int ownSet, const nlohmann::json& params, const std::string& kind);
+
 }  // namespace tadpole

@@ -7,12 +7,27 @@
 namespace tadpole {
 
 SlotExploration::SlotExploration(std::vector<int> k, std::string problem)
-    : ExplorationScreen(IntroWiring::Silence, std::move(problem)), key(std::move(k)) {}
+    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, std::move(problem)),
+      key(std::move(k)) {}
+
+namespace {
+
+constexpr const char* kPieces = "btn";
+constexpr const char* kSlotNames = "area";
+
+}  // namespace
+
+ElementNeeds SlotExploration::elements() {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = kPieces, .count = kSlots});
+    needs.add(ElementRun{.prefix = kSlotNames, .count = kSlots});
+    return needs;
+}
 
 void SlotExploration::InitGame() {
     AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
     // Without a sound key the pieces still move; only the check stays silent.
-    game.Init("btn", "area", key.empty() ? std::vector<int>(kSlots, -1) : key, this);
+    game.Init(kPieces, kSlotNames, key.empty() ? std::vector<int>(kSlots, -1) : key, this);
 }
 
 void SlotExploration::Check() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Codes/ExplorationScreen.h"
+#include "framework/ElementNeeds.h"
 #include "framework/Games/Drag_Fill.h"
 
 namespace tadpole {
@@ -13,7 +14,9 @@ namespace tadpole {
 // the movie is bound; a bad key leaves the drag working and the check silent.
 class SlotExploration : public ExplorationScreen {
   public:
+    static constexpr int kSet = 19;  // the lesson set whose class this is
     static constexpr int kSlots = 3;
+    static ElementNeeds elements();  // what InitGame looks for
     SlotExploration(std::vector<int> key, std::string problem);
 
   protected:

@@ -1,5 +1,6 @@
 #pragma once
 #include "Codes/StoryScreen.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -7,6 +8,7 @@ namespace tadpole {
 // animation `mc` from frame 2; what it does after that is content.
 class StartAnimationStory : public StoryScreen {
   public:
+    static ElementNeeds elements();  // what InitGame looks for
     using StoryScreen::StoryScreen;
 
   protected:

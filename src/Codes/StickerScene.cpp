@@ -53,6 +53,21 @@ const StickerConfig* StickerScene::find(int set, const nlohmann::json& params,
     return nullptr;
 }
 
+namespace {
+
+constexpr const char* kSources = "btn";
+
+}  // namespace
+
+ElementNeeds StickerScene::elements(const StickerConfig& config) {
+    ElementNeeds needs;
+    needs.add("btnMenu");
+    // The sources sit on the panel.
+    needs.add(ElementRun{.prefix = std::string("panelHost/") + kSources,
+                         .count = static_cast<int>(config.limits.size())});
+    return needs;
+}
+
 StickerScene::StickerScene(StickerConfig config, std::string problem)
     : config_(std::move(config)), problem_(std::move(problem)) {}
 
@@ -67,7 +82,7 @@ void StickerScene::init() {
         contentProblem(*this, problem_ + "; the sticker book is closed");
         return;
     }
-    game.InitGame(static_cast<int>(config_.limits.size()), "btn", config_.limits, this,
+    game.InitGame(static_cast<int>(config_.limits.size()), kSources, config_.limits, this,
                   config_.scales, config_.rotateStep, {}, config_.raiseOnPress);
     Restart();
 }

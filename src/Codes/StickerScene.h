@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Base.h"
+#include "framework/ElementNeeds.h"
 #include "framework/Games/Drag_Free_Copy_Tanmi3.h"
 
 namespace tadpole {
@@ -28,6 +29,10 @@ class StickerScene : public Base {
     // The config a creation movie of lesson set `set` plays (its params may
     // borrow another set's); null when there is none, with `problem` said.
     static const StickerConfig* find(int set, const nlohmann::json& params, std::string& problem);
+
+    // The elements the sticker book of this config looks for: the button that
+    // opens the panel and the sources on it ("panelHost/btn0" …).
+    static ElementNeeds elements(const StickerConfig& config);
 
     const Drag_Free_Copy_Tanmi3& stickers() const { return game; }
 

@@ -10,13 +10,10 @@ namespace tadpole {
 const std::vector<StoryRow>& StoryRows::rows() {
     using enum StoryFamily;
     static const std::vector<StoryRow> table = {
-        {.set = 1, .family = Plain, .intro = IntroWiring::Silence},
-        {.set = 2, .family = Plain, .intro = IntroWiring::Narration},
-        {.set = 4, .family = DraggablePieces, .intro = IntroWiring::Silence},
-        {.set = 6, .family = RevealOnClick, .intro = IntroWiring::Narration},
-        {.set = 8, .family = Plain, .intro = IntroWiring::Silence},
-        {.set = 13, .family = Plain, .intro = IntroWiring::Silence},
-        {.set = 19, .family = StartAnimation, .intro = IntroWiring::Narration},
+        {.set = 1, .family = Plain},           {.set = 2, .family = Plain},
+        {.set = 4, .family = DraggablePieces}, {.set = 6, .family = RevealOnClick},
+        {.set = 8, .family = Plain},           {.set = 13, .family = Plain},
+        {.set = 19, .family = StartAnimation},
     };
     return table;
 }
@@ -25,6 +22,20 @@ const StoryRow* StoryRows::find(int set) {
     for (const auto& r : rows())
         if (r.set == set) return &r;
     return nullptr;
+}
+
+ElementNeeds StoryRows::elements(const StoryRow& row) {
+    switch (row.family) {
+        case StoryFamily::DraggablePieces:
+            return DraggablePiecesStory::elements();
+        case StoryFamily::RevealOnClick:
+            return RevealOnClickStory::elements();
+        case StoryFamily::StartAnimation:
+            return StartAnimationStory::elements();
+        case StoryFamily::Plain:
+            break;
+    }
+    return {};
 }
 
 std::shared_ptr<Base> StoryRows::make(int set, const nlohmann::json& params) {
@@ -37,17 +48,18 @@ std::shared_ptr<Base> StoryRows::make(int set, const nlohmann::json& params) {
         if (!problem.empty()) problem += "; it plays as a plain story";
         return std::make_shared<StoryScreen>(IntroWiring::Silence, problem);
     }
+    const IntroWiring intro = LessonIndex::buttons(row->set, "qingjing").intro;
     switch (row->family) {
         case StoryFamily::DraggablePieces:
-            return std::make_shared<DraggablePiecesStory>(row->intro);
+            return std::make_shared<DraggablePiecesStory>(intro);
         case StoryFamily::RevealOnClick:
-            return std::make_shared<RevealOnClickStory>(row->intro);
+            return std::make_shared<RevealOnClickStory>(intro);
         case StoryFamily::StartAnimation:
-            return std::make_shared<StartAnimationStory>(row->intro);
+            return std::make_shared<StartAnimationStory>(intro);
         case StoryFamily::Plain:
             break;
     }
-    return std::make_shared<StoryScreen>(row->intro);
+    return std::make_shared<StoryScreen>(intro);
 }
 
 }  // namespace tadpole

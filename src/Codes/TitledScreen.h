@@ -1,14 +1,11 @@
 #pragma once
 #include <string>
 
+#include "Codes/LessonIndex.h"
 #include "framework/Base.h"
 #include "framework/Games/Listeners.h"
 
 namespace tadpole {
-
-// How a screen wires `btnIntro`: the intro narration on and off, the silence
-// toggle (stops every sound), or not at all.
-enum class IntroWiring { Narration, Silence, None };
 
 // What the story and exploration screens share at start-up: their label, the
 // return button, `btnIntro` wired as their row says, and the one line naming

@@ -285,28 +285,4 @@ const GameVariant* VariantTable::find(int set, int kind) {
     return nullptr;
 }
 
-int VariantTable::lastGame(int set) {
-    switch (set) {
-        case 10:
-            return 7;
-        case 16:
-        case 17:
-            return 5;
-        case 18:
-            return 6;
-        default:
-            return set >= 1 && set <= 20 ? 4 : 0;
-    }
-}
-
-std::string VariantTable::prevLabel(int set, int kind) {
-    return kind > 1 && kind <= lastGame(set) ? gameLabel(kind - 1) : "";
-}
-
-std::string VariantTable::nextLabel(int set, int kind) {
-    return kind >= 1 && kind < lastGame(set) ? gameLabel(kind + 1) : "";
-}
-
-std::string gameLabel(int kind) { return "Game" + std::to_string(kind); }
-
 }  // namespace tadpole

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/LessonIndex.h"
 #include "Codes/Mechanics.h"
 
 namespace tadpole {
@@ -41,14 +42,6 @@ class VariantTable {
   public:
     static const GameVariant* find(int set, int kind);
     static const std::vector<GameVariant>& rows();
-    // The last game of a lesson set's chain (4 in most sets); 0 for an unknown set.
-    static int lastGame(int set);
-    // Labels the previous and next buttons of game<kind> lead to ("" where the
-    // chain has none).
-    static std::string prevLabel(int set, int kind);
-    static std::string nextLabel(int set, int kind);
 };
-
-std::string gameLabel(int kind);  // "Game3"
 
 }  // namespace tadpole

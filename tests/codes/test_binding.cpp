@@ -251,20 +251,5 @@ TEST_F(BindingTest, MissingEntryMovieIsNamedAndNothingElseChanges) {
     EXPECT_TRUE(screenArrived("game1"));
 }
 
-TEST(VariantTable, ChainsOfTheLessonSets) {
-    using tadpole::VariantTable;
-    EXPECT_EQ(VariantTable::prevLabel(1, 1), "");
-    EXPECT_EQ(VariantTable::nextLabel(1, 1), "Game2");
-    EXPECT_EQ(VariantTable::prevLabel(1, 4), "Game3");
-    EXPECT_EQ(VariantTable::nextLabel(1, 4), "");
-    EXPECT_EQ(VariantTable::nextLabel(10, 6), "Game7");
-    EXPECT_EQ(VariantTable::nextLabel(10, 7), "");
-    EXPECT_EQ(VariantTable::nextLabel(16, 4), "Game5");
-    EXPECT_EQ(VariantTable::nextLabel(17, 5), "");
-    EXPECT_EQ(VariantTable::nextLabel(18, 5), "Game6");
-    EXPECT_EQ(VariantTable::nextLabel(18, 6), "");
-    EXPECT_EQ(VariantTable::nextLabel(0, 1), "");
-}
-
 }  // namespace
 }  // namespace codestest

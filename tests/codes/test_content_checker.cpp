@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "../support/TempContent.h"
@@ -34,25 +35,42 @@ struct Planted {
     const char* name;
     std::function<void(const fs::path& root)> plant;
     const char* expected;
+    const char* file = "";  // the line must also begin with this, when given
 };
+
+// Whether one line of the findings begins with `file` and holds `expected`.
+bool said(const std::string& out, const std::string& file, const std::string& expected) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(file, 0) == 0 && line.find(expected) != std::string::npos) return true;
+    return false;
+}
 
 json readJson(const fs::path& p) { return json::parse(std::ifstream(p)); }
 void writeJson(const fs::path& p, const json& j) { std::ofstream(p) << j.dump(2); }
 
-// Edits lesson 1's game1 movie.
-std::function<void(const fs::path&)> game1(std::function<void(json&)> edit) {
-    return [edit](const fs::path& root) {
-        const fs::path p = root / "Volume2/lession1/game1.movie";
+// Edits one movie of the volume ("lession1/game1").
+std::function<void(const fs::path&)> movie(const std::string& name,
+                                           std::function<void(json&)> edit) {
+    return [name, edit](const fs::path& root) {
+        const fs::path p = root / ("Volume2/" + name + ".movie");
         json j = readJson(p);
         edit(j);
         writeJson(p, j);
     };
 }
+std::function<void(const fs::path&)> game1(std::function<void(json&)> edit) {
+    return movie("lession1/game1", std::move(edit));
+}
 
-json& placementNamed(json& movie, const std::string& name) {
-    for (auto& p : movie["timeline"]["placements"])
+json& placementNamed(json& timeline, const std::string& name) {
+    for (auto& p : timeline["placements"])
         if (p.value("name", "") == name) return p;
     throw std::runtime_error("no placement " + name);
+}
+// Renames a placement of the root timeline.
+std::function<void(json&)> renamed(const std::string& name) {
+    return [name](json& j) { placementNamed(j["timeline"], name)["name"] = name + "x"; };
 }
 
 TEST(ContentChecker, NamesEveryPlantedFault) {
@@ -69,12 +87,13 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
          ": /class: unknown class Game1; did you mean game1?"},
         {"class of another kind", game1([](json& j) { j["class"] = "game3"; }),
          "/class: class game3, but game1.movie plays class game1"},
-        {"missing element", game1([](json& j) { placementNamed(j, "btn7")["name"] = "btn77"; }),
+        {"missing element",
+         game1([](json& j) { placementNamed(j["timeline"], "btn7")["name"] = "btn77"; }),
          ": missing element btn7"},
         {"key of the wrong length", game1([](json& j) { j["params"]["answer"].erase(9); }),
          "Volume2/lession1/game1.movie"},
         {"duplicate element name",
-         game1([](json& j) { placementNamed(j, "btn3")["name"] = "btn2"; }),
+         game1([](json& j) { placementNamed(j["timeline"], "btn3")["name"] = "btn2"; }),
          "two elements named btn2"},
         {"missing intro sound",
          [](const fs::path& r) { fs::remove(r / "Volume2/lession1/Sounds/Game1_Intro.mp3"); },
@@ -90,6 +109,49 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
              j["art"]["outside"] = {{"file", "../../../../etc/passwd.svg"}};
          }),
          "leaves the content root"},
+        // The screens besides the games: their standard buttons and their rows' elements.
+        {"story piece missing", movie("lession4/qingjing", renamed("a3")), ": missing element a3",
+         "Volume2/lession4/qingjing.movie:"},
+        {"hot spot missing", movie("lession1/tanmi1", renamed("a2")), ": missing element a2",
+         "Volume2/lession1/tanmi1.movie:"},
+        {"sticker source missing from the panel",
+         movie("lession1/tanmi2",
+               [](json& j) {
+                   placementNamed(j["symbols"]["Panel"]["timeline"], "btn5")["name"] = "btn55";
+               }),
+         ": missing element panelHost/btn5", "Volume2/lession1/tanmi2.movie:"},
+        {"practice picture missing", movie("lession2/baobao", renamed("btn3")),
+         ": missing element btn3", "Volume2/lession2/baobao.movie:"},
+        {"standard button of a story missing", movie("lession1/qingjing", renamed("btnIntro")),
+         ": missing element btnIntro", "Volume2/lession1/qingjing.movie:"},
+        // Where the buttons lead.
+        {"borrowed game4 leading on to a game5 the lesson lacks",
+         movie("lession19/game4",
+               [](json& j) {
+                   j["params"] = {{"answer", {1, 0}}, {"borrow", {{"set", 18}, {"kind", "game4"}}}};
+               }),
+         "Volume2/lession19/game4.movie:1: btnNext leads to game5.movie, which this lesson does "
+         "not have"},
+        {"menu entry without its screen",
+         [](const fs::path& r) { fs::remove(r / "Volume2/lession1/baobao.movie"); },
+         "Volume2/lession1/caidan.movie:1: menu entry a4 opens baobao.movie, which this lesson "
+         "does not have"},
+        // Answer keys that no play can meet.
+        {"slot lists wanting one piece on two slots",
+         movie("lession13/game2",
+               [](json& j) {
+                   j["params"]["lists"] = {{0, 2}, {0, 2}, {0, 2}, {1, 3}};
+               }),
+         "/params/lists/2 can never be met: every piece it names is needed on another slot"},
+        {"more slots of a type than pieces of it",
+         movie("lession18/game1",
+               [](json& j) {
+                   j["params"]["answer"] = {0, 0, 0, 1, 1};
+               }),
+         "/params/answer/2 asks for a piece of type 0, and only 2 pieces have it"},
+        {"number box asking for a card no one has",
+         movie("lession7/baobao", [](json& j) { j["params"]["answer"] = {"9"}; }),
+         "/params/answer/0 is \"9\", which no card carries"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
          "Volume2/lession1/lesson.json:1: is not valid JSON"},
@@ -100,7 +162,7 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
         fs::copy(TADPOLE_DEMO_ROOT, volume.root(), fs::copy_options::recursive);
         c.plant(volume.root());
         const std::string out = joined(tadpole::ContentChecker(volume.root()).run());
-        EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+        EXPECT_TRUE(said(out, c.file, c.expected)) << out;
     }
 }
 

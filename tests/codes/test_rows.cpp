@@ -436,7 +436,8 @@ TEST_F(RowsTest, TintKeyWithAnyAndLeave) {
 // Free drawing judges nothing: the check button has no behaviour at all,
 // while restart says so in the trace and clears the board.
 TEST_F(RowsTest, FreeDrawingHasNoCheckAndRestartClears) {
-    open(14, "game3", 3, json::object());
+    // The content has a btnCheck the screen gives no behaviour.
+    open(14, "game3", 3, json::object(), true, {"btnCheck"});
     // The drawn strokes: the one shape in the board's layer.
     auto strokes = [&]() -> std::size_t {
         for (const auto& c : screen()->children())

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Codes/LessonIndex.h"
 #include "Codes/RevealDemoScreen.h"
 #include "Codes/Variants.h"
 #include "DemoFixture.h"
@@ -551,7 +552,7 @@ TEST(GameScreensOfTheVolume, ChainsEndWhereThePlayerEndsThem) {
     const auto all = screensOfTheVolume();
     ASSERT_FALSE(all.empty()) << "no lesson folders under " << TADPOLE_DEMO_ROOT;
     for (const Screen& s : all)
-        EXPECT_EQ(s.last, tadpole::VariantTable::lastGame(s.lesson)) << "lesson " << s.lesson;
+        EXPECT_EQ(s.last, tadpole::LessonIndex::lastGame(s.lesson)) << "lesson " << s.lesson;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Codes/LessonIndex.h"
 #include "Codes/PracticeScreen.h"
 #include "DemoFixture.h"
 #include "framework/CustomEvent.h"
@@ -227,7 +228,8 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
     open(set());
     ASSERT_TRUE(practice()->playable());
     const auto start = looks();
-    const bool judged = h.find("btnCheck") != nullptr;
+    // Set 13's drawing board has a btnCheck without behaviour; set 15 has none.
+    const bool judged = tadpole::LessonIndex::buttons(set(), "baobao").check;
     play(true);
     if (judged) {
         EXPECT_FALSE(checkAndWatch());
@@ -240,6 +242,7 @@ TEST_P(Practice, WrongFailsRestartPutsBackRightCheers) {
         EXPECT_TRUE(checkAndWatch());
         EXPECT_TRUE(checkAndWatch()) << "a second check on the same task judges alike";
     } else {
+        if (h.find("btnCheck")) click("btnCheck");
         h.waitFrames(2);
         EXPECT_FALSE(feedback());
     }

@@ -30,10 +30,13 @@ GAMES = [
      "pictures": [(pic.cat, False), (c(pic.chick, YELLOW), True), (pic.fish, False),
                   (c(pic.ladybird, RED), True), (pic.dog, False)],
      "intro": "Tap the magic wand. Then tap the animals that can fly."},
-    # No row of its own: it plays lesson set 18's picture match.
-    borrowed(18, "game4",
+    # No row of its own: it plays lesson set 13's picture match, the last game
+    # of its chain (set 18's would bring a next button to a game5 this lesson
+    # does not have).
+    borrowed(13, "game4",
              slots("Match the pictures", "meadow",
-                   [(pic.rabbit, 300, 400), (pic.monkey, 480, 400)],
-                   [(faint(pic.monkey), 640, 210, 1), (faint(pic.rabbit), 900, 210, 0)],
-                   "Drag the rabbit and the monkey to the boxes with their pictures.")),
+                   [(pic.rabbit, 240, 400), (pic.monkey, 420, 400), (pic.dog, 600, 400)],
+                   [(faint(pic.monkey), 560, 210, 1), (faint(pic.dog), 780, 210, 2),
+                    (faint(pic.rabbit), 1000, 210, 0)],
+                   "Drag the rabbit, the monkey and the dog to the boxes with their pictures.")),
 ]

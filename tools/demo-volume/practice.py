@@ -12,8 +12,9 @@ import practice_shapes as H
 import practice_shared as S
 from frame import screen_title, standard_buttons
 
-# Lesson sets whose practice screen has no check button.
-UNJUDGED = {13, 15}
+# Lesson sets whose practice screen has no check button. Set 13's drawing
+# board has one, which the screen leaves without behaviour.
+NO_CHECK = {15}
 
 PRACTICE = {
     1: ("Sort by colour", "meadow", B.sort_by_colour,
@@ -68,7 +69,7 @@ def practice_movie(lesson_set, title, backdrop, screen):
     m.params = screen(m)
     screen_title(m, title)
     buttons = ["btnReturn", "btnIntro", "btnRestart"]
-    if lesson_set not in UNJUDGED:
+    if lesson_set not in NO_CHECK:
         buttons.append("btnCheck")
     standard_buttons(m, buttons)
     return m

@@ -213,6 +213,8 @@ def colour_balloons(m):
                                                            + ellipse(40, 50, 10, 18, "#ffffff", opacity=0.6))),
                      x=x, y=120, mouse=False)
     for k, (word, colour) in enumerate(palette):
-        sym = m.states("Paint%d" % k, [m.art("paint%d" % k, A.pot(colour, False))])
+        # Frame 2 shows the pot chosen.
+        sym = m.states("Paint%d" % k, [m.art("paint%d" % k, A.pot(colour, False)),
+                                       m.art("paint%d_on" % k, A.pot(colour, True))])
         m.root.place(50 + k, symbol=sym, name="btnC%d" % k, x=430 + k * 150, y=410)
     return {"answer": wanted}
