@@ -16,6 +16,7 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/content/JsonLines.h"
 #include "runtime/content/MovieParser.h"
+#include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/loader/ClassRegistry.h"
 
@@ -24,9 +25,7 @@ namespace tadpole {
 namespace fs = std::filesystem;
 
 std::string Finding::text() const {
-    std::string out = file + ":" + std::to_string(line) + ": ";
-    if (!pointer.empty()) out += pointer + ": ";
-    return out + what;
+    return rt::ContentMessage{file, line, column, pointer, what}.text();
 }
 
 namespace {
@@ -95,29 +94,20 @@ class Check {
   private:
     void add(Finding f) { findings_.push_back(std::move(f)); }
 
-    // Runs a shared reader and turns each trace line it writes ("FILE: WHAT")
-    // into a finding, so the checker and the player say the same thing.
+    // Runs a shared reader and turns each trace line it writes ("FILE:LINE:
+    // POINTER: WHAT") into a finding, so the checker and the player say the
+    // same thing.
     template <class F>
     auto traced(F&& read) {
         const std::size_t before = runtime_.trace.lines().size();
         auto result = read();
         const auto& lines = runtime_.trace.lines();
         for (std::size_t i = before; i < lines.size(); ++i) {
-            const std::string& l = lines[i];
-            const auto colon = l.find(": ");
-            if (colon == std::string::npos)
-                add({"", 1, "", l});
-            else
-                add({relative(l.substr(0, colon)), 1, "", l.substr(colon + 2)});
+            if (runtime_.trace.kind(i) == rt::TraceKind::Note) continue;
+            const auto m = rt::ContentMessage::parse(lines[i]);
+            add({m.file, std::max(m.line, 1), m.pointer, m.what, m.column});
         }
         return result;
-    }
-
-    // Trace lines of the art library name files by their path on disk.
-    std::string relative(const std::string& file) const {
-        const std::string root = runtime_.content.root().generic_string();
-        if (file.rfind(root + "/", 0) == 0) return file.substr(root.size() + 1);
-        return file;
     }
 
     int lineOf(const std::string& pointer) const {
@@ -134,7 +124,7 @@ class Check {
         if (auto* e = std::get_if<rt::ContentError>(&parsed)) {
             int line = 1, column = 0;
             if (std::sscanf(e->where.c_str(), "line %d, column %d", &line, &column) == 2)
-                add({file, line, "", e->what});
+                add({file, line, "", e->what, column});
             else
                 add({file, lineOf(e->where), e->where, e->what});
             return;

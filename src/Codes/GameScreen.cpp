@@ -68,7 +68,7 @@ void GameScreen::Check() {
 }
 
 void GameScreen::problem(const std::string& what) const {
-    rt::runtime().trace.write(binding_.movieFile + ": " + what);
+    rt::runtime().trace.content(binding_.movieFile + ": " + what);
 }
 
 }  // namespace tadpole

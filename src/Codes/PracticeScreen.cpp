@@ -68,7 +68,7 @@ void PracticeScreen::Check() {
 }
 
 void PracticeScreen::problem(const std::string& what) const {
-    rt::runtime().trace.write(binding_.movieFile + ": " + what);
+    rt::runtime().trace.content(binding_.movieFile + ": " + what);
 }
 
 rt::ClipPtr PracticeScreen::element(const std::string& name) {

@@ -7,20 +7,42 @@
 
 namespace tadpole {
 
-std::string movieFileOf(const rt::DisplayObject& object) {
+namespace {
+
+std::shared_ptr<rt::Movie> movieOf(const rt::DisplayObject& object) {
     for (const rt::DisplayObject* o = &object; o; o = o->parent())
-        if (o->movie()) return o->movie()->path();
-    return "";
+        if (auto movie = o->movie()) return movie;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string movieFileOf(const rt::DisplayObject& object) {
+    const auto movie = movieOf(object);
+    return movie ? movie->path() : "";
 }
 
 void contentProblem(const rt::DisplayObject& where, const std::string& what) {
-    std::string file = movieFileOf(where);
-    rt::runtime().trace.write((file.empty() ? std::string("(no movie)") : file) + ": " + what);
+    // An object no movie made is the code's own: the fault is the player's.
+    if (const auto movie = movieOf(where))
+        movie->problem("", what);
+    else
+        rt::runtime().trace.fault("(no movie): " + what);
 }
 
 rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name) {
     auto e = owner.childByName(name);
     if (!e) contentProblem(owner, "missing element " + name);
+    return e;
+}
+
+rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name) {
+    auto e = owner.childByName(name);
+    if (!e) {
+        const std::string file = movieFileOf(owner);
+        rt::runtime().trace.note((file.empty() ? "" : file + ": ") + "no " + name +
+                                 " (it is optional)");
+    }
     return e;
 }
 

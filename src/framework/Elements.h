@@ -10,6 +10,9 @@ namespace tadpole {
 // bad content: one trace line "FILE: missing element NAME" names the movie.
 rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name);
 rt::ClipPtr findClip(const rt::Container& owner, const std::string& name);
+// An element the content may leave out: its absence is only a note, shown
+// with --verbose.
+rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name);
 // The movie file an element came from, for trace lines ("" for code-made objects).
 std::string movieFileOf(const rt::DisplayObject& object);
 // One content problem: "FILE: WHAT".

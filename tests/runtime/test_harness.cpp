@@ -42,21 +42,21 @@ class HarnessIndex : public rt::Clip {
         addEventListener(rt::events::Added, [this](rt::Event&) {
             if (started_) return;
             started_ = true;
-            rt::runtime().trace.write("index started");
+            rt::runtime().trace.note("index started");
         });
         for (const char* name : {"btnA", "btnB", "btnC", "hiddenBtn"}) {
             auto button = childAs<rt::Clip>(name);
             button->addEventListener(rt::events::Click, [this, b = button.get()](rt::Event&) {
-                rt::runtime().trace.write("clicked " + b->name());
+                rt::runtime().trace.note("clicked " + b->name());
                 b->gotoAndStop(2);
                 if (movie()) movie()->playSound("pop");
             });
         }
         auto panel = childAs<rt::Container>("panel");
         panel->addEventListener(rt::events::Click,
-                                [](rt::Event&) { rt::runtime().trace.write("clicked panel"); });
+                                [](rt::Event&) { rt::runtime().trace.note("clicked panel"); });
         panel->childByName("twin")->addEventListener(rt::events::Click, [](rt::Event&) {
-            rt::runtime().trace.write("clicked twin in panel");
+            rt::runtime().trace.note("clicked twin in panel");
         });
         auto drag = childByName("drag0");
         drag->addEventListener(rt::events::Press, [d = drag.get()](rt::Event&) {
@@ -64,7 +64,7 @@ class HarnessIndex : public rt::Clip {
         });
         drag->addEventListener(rt::events::Release, [d = drag.get()](rt::Event&) {
             d->stage()->stopDrag();
-            rt::runtime().trace.write("dropped drag0");
+            rt::runtime().trace.note("dropped drag0");
         });
     }
 

@@ -157,9 +157,9 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
     if (!file) return channel;  // a refused path: resolve() has said why
     if (const ContentFile probe(*file); !probe.ok() || probe.size() > ContentFile::kMaxReadBytes) {
         if (!probe.ok() && probe.problem() == "is missing")
-            rt.trace.write("sound not found: " + channel->path_);
+            rt.trace.content("sound not found: " + channel->path_);
         else
-            rt.trace.write("sound cannot be played: " + channel->path_ + ": the file " +
+            rt.trace.content("sound cannot be played: " + channel->path_ + ": the file " +
                            (probe.ok() ? "is too large" : probe.problem()));
         return channel;
     }
@@ -176,7 +176,8 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
         if (fn) fn();
     };
     if (!device_->start(channel->id_, *file, ended)) {
-        rt.trace.write("sound cannot be played: " + channel->path_);
+        rt.trace.content("sound cannot be played: " + channel->path_ +
+                         ": no mp3 audio can be decoded from the file");
         return channel;
     }
     channel->playing_ = true;

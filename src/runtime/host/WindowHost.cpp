@@ -240,7 +240,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
         audio = std::move(sdlAudio);
     } else {
         sdlAudio.reset();
-        rt.trace.write(std::string("cannot open the sound device, playing silently: ") +
+        rt.trace.fault(std::string("cannot open the sound device, playing silently: ") +
                        SDL_GetError());
         audio = std::make_unique<NullAudioDevice>(rt.clock);
     }
