@@ -64,7 +64,7 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
              std::ofstream(r / "Volume2/lession1/game2.movie")
                  << "{\"format\": 1,\n  \"timeline\": [";
          },
-         "Volume2/lession1/game2.movie:2: "},
+         "Volume2/lession1/game2.movie:2:16: syntax error"},
         {"unknown class differing in case", game1([](json& j) { j["class"] = "Game1"; }),
          ": /class: unknown class Game1; did you mean game1?"},
         {"class of another kind", game1([](json& j) { j["class"] = "game3"; }),
@@ -92,7 +92,7 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
          "leaves the content root"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
-         "Volume2/lession1/lesson.json:1: is not valid JSON"},
+         "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

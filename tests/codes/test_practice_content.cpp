@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"answer", {0, 1}}},
                     {},
                     "",
-                    "/params/answer must be an array of 3 integers; the Drag_Fill task is inert"},
+                    "/params/answer has 2 entries, the screen needs an array of 3 integers; the Drag_Fill task is inert"},
         BadPractice{"AnyOfNamesNoPiece",
                     10,
                     json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),

@@ -29,7 +29,7 @@ TEST(RowsOfSets8To11, KeysAreCheckedPerMechanic) {
     const Case cases[] = {
         {8, 1, rival, "", 3},
         {8, 1, with(rival, "ANs", {3, 0}), "/params/ANs/0 is 3, not a count 0..2", 0},
-        {8, 1, with(rival, "Ans", {1, 2}), "/params/Ans must be an array of 1 integer", 0},
+        {8, 1, with(rival, "Ans", {1, 2}), "/params/Ans has 2 entries, the screen needs an array of 1 integer", 0},
         {10, 1, {{"answer", {0, 1}}}, "", 1},
         {10, 2, {{"answer", {0, -2}}, {"alternatives", {{-2, 0}}}}, "", 1},
         {10,
@@ -53,7 +53,7 @@ TEST(RowsOfSets8To11, KeysAreCheckedPerMechanic) {
         {10, 7, farm, "", 2},
         {10, 7, with(farm, "lists", {json::array(), json::array(), {0}, {4}}),
          "/params/lists/3/0 is 4, not a piece 0..3", 0},
-        {10, 7, with(farm, "counts", {3}), "/params/counts must be an array of 2 integers", 0},
+        {10, 7, with(farm, "counts", {3}), "/params/counts has 1 entry, the screen needs an array of 2 integers", 0},
         {11,
          2,
          {{"answer", {2, 3, 2, 3, 3, 2, 3, 4}}},

@@ -319,7 +319,7 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
     // Every screen movie is read alike: the menu, an activity, the feedback.
     const std::pair<Damage, const char*> screenMovie[] = {
         {D::Missing, "cannot read movie: the file is missing"},
-        {D::Empty, "line 1, column 1: syntax error"},
+        {D::Empty, ":1:1: syntax error"},
         {D::Truncated, "syntax error"},
         {D::Garbage, "syntax error"},
         {D::WrongType, "invalid literal"},
@@ -329,7 +329,7 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
     };
     std::vector<Case> cases = {
         {K::Launcher, D::Missing, "cannot read the launcher movie: the file is missing"},
-        {K::Launcher, D::Empty, "index.movie: line 1, column 1: syntax error"},
+        {K::Launcher, D::Empty, "index.movie:1:1: syntax error"},
         {K::Launcher, D::Truncated, "syntax error"},
         {K::Launcher, D::Garbage, "syntax error"},
         {K::Launcher, D::WrongType, "invalid literal"},
@@ -386,15 +386,17 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
         } else {
             EXPECT_TRUE(h.started() && playThrough(h, c.kind, seen)) << h.lastError();
         }
-        const auto& lines = h.runtime().trace.lines();
+        const rt::Trace& trace = h.runtime().trace;
+        const auto& lines = trace.lines();
         std::vector<std::string> about;
         for (std::size_t i = 0; i < std::min(seen, lines.size()); ++i) {
             const std::string& l = lines[i];
-            // The demo's screens trace the bare paths they load: not a fault.
-            if (l.find(' ') == std::string::npos) continue;
+            // The bare paths the screens load are notes, no problem.
+            if (trace.kind(i) == rt::TraceKind::Note) continue;
             for (const auto& rel : filesOf(c.kind)) {
                 if (l.find(fs::path(rel).filename().string()) != std::string::npos) {
                     about.push_back(l);
+                    EXPECT_EQ(trace.kind(i), rt::TraceKind::Content) << l;
                     break;
                 }
             }

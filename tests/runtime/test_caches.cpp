@@ -85,7 +85,7 @@ TEST(Logs, KeepTheRecentLinesAndHandEveryLineToTheSink) {
     std::size_t heard = 0;
     trace.setSink([&](const std::string&) { ++heard; });
     const std::size_t written = 5 * rt::kLogLinesKept + 3;
-    for (std::size_t i = 0; i < written; ++i) trace.note("line " + std::to_string(i));
+    for (std::size_t i = 0; i < written; ++i) trace.content("line " + std::to_string(i));
     EXPECT_EQ(heard, written);
     EXPECT_GE(trace.lines().size(), rt::kLogLinesKept);
     EXPECT_LT(trace.lines().size(), 2 * rt::kLogLinesKept);

@@ -142,9 +142,9 @@ TEST(HarnessStart, ALauncherThatCannotBeReadOrParsedStopsTheStartWithOneTraceLin
         std::string expected;
     };
     const Case cases[] = {
-        {"missing", nullptr, "/index.movie: cannot read the launcher movie"},
-        {"syntax", "{\"format\": 1,", "index.movie: line"},
-        {"invalid", "{\"format\": 7, \"timeline\": {}}", "index.movie: /format"},
+        {"missing", nullptr, "index.movie: cannot read the launcher movie: the file is missing"},
+        {"syntax", "{\"format\": 1,", "index.movie:1:14: syntax error"},
+        {"invalid", "{\"format\": 7, \"timeline\": {}}", "index.movie:1: /format: format must be 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,10 +156,9 @@ TEST(HarnessStart, ALauncherThatCannotBeReadOrParsedStopsTheStartWithOneTraceLin
         EXPECT_FALSE(harness.started());
         const auto& lines = harness.runtime().trace.lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
-        if (!c.launcher) {
-            EXPECT_EQ(lines[0].rfind(content.root().string(), 0), 0u) << lines[0];
-        }
+        EXPECT_EQ(lines[0].rfind(c.expected, 0), 0u) << lines[0];
+        // The file by its path inside the root: where the root lies is no help to an author.
+        EXPECT_EQ(lines[0].find(content.root().string()), std::string::npos) << lines[0];
 
         std::istringstream script("click btnA\n");
         std::ostringstream err;

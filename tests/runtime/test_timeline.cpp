@@ -319,7 +319,7 @@ TEST_F(Timeline, UnknownRootClassTracesAndGivesPlainClip) {
     rt::MovieData d;
     d.className = "Nobody";
     auto root = world.start(makeMovie(d, "games/g.movie"));
-    EXPECT_EQ(world.trace(), Strings{"games/g.movie: unknown class Nobody"});
+    EXPECT_EQ(world.trace(), Strings{"games/g.movie: /class: unknown class Nobody"});
     EXPECT_EQ(root->className(), "Nobody");
     const rt::Clip& plain = *root;
     EXPECT_EQ(typeid(plain), typeid(rt::Clip));
@@ -400,7 +400,7 @@ TEST_F(Timeline, SymbolPlacingItselfStopsAtADepthLimit) {
     d.symbols["Loop"].timeline.placements = {symbolAt(1, "Loop", "again", 1, 1)};
     d.root.placements = {symbolAt(1, "Loop", "loop", 1, 1)};
     auto root = world.start(makeMovie(d));
-    EXPECT_EQ(world.trace(), Strings{"test/x.movie: symbol Loop nested too deep"});
+    EXPECT_EQ(world.trace(), Strings{"test/x.movie: /symbols/Loop: symbol Loop nested too deep"});
     EXPECT_NE(root->childByName("loop"), nullptr);
 }
 
