@@ -226,9 +226,13 @@ class Check {
         if (set == 0) return;
         const GameBinding b = bindGame(set, kind, data.params, file);
         if (!b.problem.empty()) {
-            const std::string pointer =
-                b.problem.rfind("/", 0) == 0 ? b.problem.substr(0, b.problem.find(' ')) : "";
-            add({file, pointer.empty() ? 1 : lineOf(pointer), "", b.problem});
+            // "/params/answer has 9 entries, ...": the pointer leads, as in the player.
+            const auto space = b.problem.find(' ');
+            if (b.problem.rfind("/", 0) == 0 && space != std::string::npos)
+                add({file, lineOf(b.problem.substr(0, space)), b.problem.substr(0, space),
+                     b.problem.substr(space + 1)});
+            else
+                add({file, 1, "", b.problem});
         }
         if (!b.variant) return;
         for (const ElementNeed& need : elementsNeeded(b)) {

@@ -24,10 +24,17 @@ std::string movieFileOf(const rt::DisplayObject& object) {
 
 void contentProblem(const rt::DisplayObject& where, const std::string& what) {
     // An object no movie made is the code's own: the fault is the player's.
-    if (const auto movie = movieOf(where))
-        movie->problem("", what);
-    else
+    const auto movie = movieOf(where);
+    if (!movie) {
         rt::runtime().trace.fault("(no movie): " + what);
+        return;
+    }
+    // "/params/answer has 9 entries, ...": the pointer leads, and finds the line.
+    const auto space = what.find(' ');
+    if (!what.empty() && what[0] == '/' && space != std::string::npos)
+        movie->problem(what.substr(0, space), what.substr(space + 1));
+    else
+        movie->problem("", what);
 }
 
 rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name) {

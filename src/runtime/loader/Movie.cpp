@@ -153,8 +153,12 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
                 offset = a.offset;
                 Runtime& rt = runtime();
                 if (rt.art && !a.file.empty()) {
-                    if (auto file = rt.content.resolve(a.file, rt.trace, folder()))
+                    // A refused path is this movie's problem, said once for all its copies.
+                    Trace refused;
+                    if (auto file = rt.content.resolve(a.file, refused, folder()))
                         art = rt.art->fromFile(*file);
+                    for (const auto& why : refused.lines())
+                        problem("/art/" + pointerToken(a.id) + "/file", why);
                 } else if (rt.art && !a.inlineSvg.empty()) {
                     art = rt.art->fromSvgText(a.inlineSvg, path_ + "#" + a.id);
                 }
@@ -211,6 +215,12 @@ void Movie::playSound(const std::string& name) {
     auto it = data_->sounds.find(name);
     if (it == data_->sounds.end()) {
         problem("", "unknown sound " + name);
+        return;
+    }
+    Runtime& rt = runtime();
+    Trace refused;
+    if (!rt.content.resolve(it->second, refused, folder())) {
+        for (const auto& why : refused.lines()) problem("/sounds/" + pointerToken(name), why);
         return;
     }
     runtime().sound.play(it->second, folder(), id_);
