@@ -19,6 +19,7 @@
 #include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/loader/ClassRegistry.h"
+#include "runtime/render/FontCheck.h"
 
 namespace tadpole {
 
@@ -96,15 +97,17 @@ class Check {
 
     // Runs a shared reader and turns each trace line it writes ("FILE:LINE:
     // POINTER: WHAT") into a finding, so the checker and the player say the
-    // same thing.
+    // same thing. A line that names no file (a refused path) is about `file`
+    // at `pointer`.
     template <class F>
-    auto traced(F&& read) {
+    auto traced(F&& read, const std::string& file = "", const std::string& pointer = "") {
         const std::size_t before = runtime_.trace.lines().size();
         auto result = read();
         const auto& lines = runtime_.trace.lines();
         for (std::size_t i = before; i < lines.size(); ++i) {
             if (runtime_.trace.kind(i) == rt::TraceKind::Note) continue;
-            const auto m = rt::ContentMessage::parse(lines[i]);
+            auto m = rt::ContentMessage::parse(lines[i]);
+            if (m.file.empty() && !file.empty()) m = {file, lineOf(pointer), 0, pointer, m.what};
             add({m.file, std::max(m.line, 1), m.pointer, m.what, m.column});
         }
         return result;
@@ -134,6 +137,7 @@ class Check {
         const std::string stem = fs::path(file).stem().string();
         className(file, stem, data);
         duplicates(file, data);
+        texts(file, data);
         art(file, folder, data);
         for (const auto& [name, sound] : data.sounds)
             soundFile(file, "/sounds/" + name, folder, sound);
@@ -177,6 +181,24 @@ class Check {
                 }
     }
 
+    // Text in a font that is not installed, or with characters no font has:
+    // the player shows it otherwise than the author wrote it.
+    void texts(const std::string& file, const rt::MovieData& data) {
+        auto timeline = [&](const rt::TimelineData& t, const std::string& prefix) {
+            for (const auto& p : t.placements) {
+                if (p.kind != rt::Placement::Kind::Text) continue;
+                const std::string problem = rt::FontCheck::problemOf(p.text.font, p.text.text);
+                if (problem.empty()) continue;
+                const std::string ptr =
+                    prefix + "/timeline/placements/" + std::to_string(p.sourceIndex) + "/text";
+                add({file, lineOf(ptr), ptr, problem});
+            }
+        };
+        timeline(data.root, "");
+        for (const auto& [id, symbol] : data.symbols)
+            timeline(symbol.timeline, "/symbols/" + rt::pointerToken(id));
+    }
+
     void art(const std::string& file, const std::string& folder, const rt::MovieData& data) {
         // Named references, not a structured binding: clang 14 (the fuzz
         // build) cannot capture a binding in a lambda.
@@ -185,7 +207,8 @@ class Check {
             const auto& a = entry.second;
             if (!a.file.empty()) {
                 const auto path = traced(
-                    [&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); });
+                    [&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); }, file,
+                    "/art/" + rt::pointerToken(id) + "/file");
                 if (path) traced([&] { return runtime_.art->fromFile(*path); });
             } else if (!a.inlineSvg.empty()) {
                 traced([&] { return runtime_.art->fromSvgText(a.inlineSvg, file + "#" + id); });
@@ -195,8 +218,8 @@ class Check {
 
     void soundFile(const std::string& file, const std::string& pointer, const std::string& folder,
                    const std::string& sound) {
-        const auto path =
-            traced([&] { return runtime_.content.resolve(sound, runtime_.trace, folder); });
+        const auto path = traced(
+            [&] { return runtime_.content.resolve(sound, runtime_.trace, folder); }, file, pointer);
         std::error_code ec;
         if (path && !fs::is_regular_file(*path, ec)) {
             const auto name = rt::ContentRoot::normalise(sound, folder);
