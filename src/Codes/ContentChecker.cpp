@@ -206,9 +206,9 @@ class Check {
             const std::string& id = entry.first;
             const auto& a = entry.second;
             if (!a.file.empty()) {
-                const auto path = traced(
-                    [&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); }, file,
-                    "/art/" + rt::pointerToken(id) + "/file");
+                const auto path =
+                    traced([&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); },
+                           file, "/art/" + rt::pointerToken(id) + "/file");
                 if (path) traced([&] { return runtime_.art->fromFile(*path); });
             } else if (!a.inlineSvg.empty()) {
                 traced([&] { return runtime_.art->fromSvgText(a.inlineSvg, file + "#" + id); });

@@ -81,8 +81,7 @@ int LessonSets::read(const std::string& folder) {
     std::string text, why;
     if (!rt::ContentFile::read(*path, text, why, kMaxLessonJsonBytes)) return bad(why);
     const LessonJson parsed = parseLessonJson(text);
-    return parsed.problem.empty() ? parsed.set
-                                  : bad(parsed.problem, parsed.line, parsed.column);
+    return parsed.problem.empty() ? parsed.set : bad(parsed.problem, parsed.line, parsed.column);
 }
 
 }  // namespace tadpole

@@ -51,9 +51,15 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
     const Case cases[] = {
         {1, json::object(), "missing /params/answer (an array of 10 integers)"},
         {1, json::array({1, 2}), "missing /params/answer"},
-        {1, {{"answer", "5,6"}}, "/params/answer: is \"5,6\", the screen needs an array of 10 integers"},
-        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}}, "/params/answer: has 9 entries, the screen needs an array of 10 integers"},
-        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}}, "/params/answer/9: is 4.5, the screen needs an integer"},
+        {1,
+         {{"answer", "5,6"}},
+         "/params/answer: is \"5,6\", the screen needs an array of 10 integers"},
+        {1,
+         {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}},
+         "/params/answer: has 9 entries, the screen needs an array of 10 integers"},
+        {1,
+         {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}},
+         "/params/answer/9: is 4.5, the screen needs an integer"},
         {1,
          {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 10}}},
          "/params/answer/9: is 10, not an element index 0..9"},
@@ -65,7 +71,9 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
          "/params/answer/0: is 1 but /params/answer/1 is 2 (the key must be symmetric)"},
         {2, {{"answer", {2, 3, 4, 0}}}, "/params/answer/3: is 0, not a frame 1..5"},
         {2, {{"answer", {2, 3, 4, 6}}}, "/params/answer/3: is 6, not a frame 1..5"},
-        {4, {{"answer", {2, 3}}}, "/params/answer: has 2 entries, the screen needs an array of 25 integers"},
+        {4,
+         {{"answer", {2, 3}}},
+         "/params/answer: has 2 entries, the screen needs an array of 25 integers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/ContentMessage.h"
 #include "Codes/PracticeRows.h"
 #include "Codes/PracticeScreen.h"
 #include "CodesFixture.h"
+#include "runtime/core/ContentMessage.h"
 
 namespace {
 
@@ -106,13 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"answer", {0, 1}}},
                     {},
                     "",
-                    "/params/answer: has 2 entries, the screen needs an array of 3 integers; the Drag_Fill task is inert"},
-        BadPractice{"AnyOfNamesNoPiece",
-                    10,
-                    json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),
-                    {},
-                    "",
-                    "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
+                    "/params/answer: has 2 entries, the screen needs an array of 3 integers; the "
+                    "Drag_Fill task is inert"},
+        BadPractice{
+            "AnyOfNamesNoPiece",
+            10,
+            json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),
+            {},
+            "",
+            "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
         BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"),
                     joined({run("a", 1, 6), run("b", 1, 3)}), "b2",
                     "missing elements b2; the sorting works without them"},

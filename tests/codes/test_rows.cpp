@@ -578,10 +578,11 @@ TEST_F(RowsTest, PaintingInTheUnpaintedTintLeavesARegionUnpainted) {
 TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
     open(3, "game3", 3, frames({1, 0, 6, 0}), false);
     const auto lines = traceSince(0);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "Volume2/lession2/game1.movie:1: /params/answer/2: is 6, not a count 0..5; "
-                         "the Print_Color task is inert"),
-              1)
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(),
+                   "Volume2/lession2/game1.movie:1: /params/answer/2: is 6, not a count 0..5; "
+                   "the Print_Color task is inert"),
+        1)
         << ::testing::PrintToString(lines);
 }
 

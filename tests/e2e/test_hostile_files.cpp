@@ -482,8 +482,7 @@ TEST_F(HostileFiles, PlantedFaultsGiveOneContentLineInTheCheckersForm) {
          [](json&, const fs::path& root) {
              writeAll(root / "Volume2/lession1/lesson.json", "{\"format\": 1,\n  \"set\": }\n");
          },
-         "Volume2/lession1/lesson.json:2:10", "",
-         "is not valid JSON; the lesson set is unknown"},
+         "Volume2/lession1/lesson.json:2:10", "", "is not valid JSON; the lesson set is unknown"},
     };
     for (const Planted& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,7 +492,8 @@ TEST_F(HostileFiles, PlantedFaultsGiveOneContentLineInTheCheckersForm) {
         c.plant(g, content.root());
         // One value a line, so that the line of a pointer says something.
         writeAll(content.root() / game1, g.dump(1));
-        rt::Harness h(rt::PlayerOptions{content.root(), "index.movie", 7, tadpole::registerClasses});
+        rt::Harness h(
+            rt::PlayerOptions{content.root(), "index.movie", 7, tadpole::registerClasses});
         ASSERT_TRUE(h.started());
         h.waitMs(1100);
         // A screen without its class has no way back: it is visited once.
@@ -531,7 +531,8 @@ TEST_F(HostileFiles, PlantedFaultsGiveOneContentLineInTheCheckersForm) {
             std::istringstream text(readAll(content.root() / game1));
             std::string line;
             for (int n = 0; n < said.line; ++n) std::getline(text, line);
-            const std::string key = std::string(c.pointer).substr(std::string(c.pointer).rfind('/') + 1);
+            const std::string key =
+                std::string(c.pointer).substr(std::string(c.pointer).rfind('/') + 1);
             EXPECT_NE(line.find('"' + key + '"'), std::string::npos) << said.line << ": " << line;
         }
         tadpole::Common::destroyInstance();

@@ -375,7 +375,8 @@ class SdlSoundTest : public ::testing::Test {
         // One frame header, then noise: the decoder alone would take it for sound.
         Bytes noise(20000);
         unsigned seed = 7;
-        for (auto& b : noise) b = static_cast<unsigned char>((seed = seed * 1103515245 + 12345) >> 16);
+        for (auto& b : noise)
+            b = static_cast<unsigned char>((seed = seed * 1103515245 + 12345) >> 16);
         Bytes header = frame(3, 9, 0);
         header.resize(4);
         writeFile(dir.path() / "noise.mp3", header + noise);
@@ -439,7 +440,8 @@ TEST_F(SdlSoundTest, AStoppedSoundNeverEndsAndOthersPlayOn) {
 
 TEST_F(SdlSoundTest, AFileThatIsNoMp3CannotBePlayedAndIsNamedOnce) {
     for (const char* file : {"text.mp3", "noise.mp3"}) {
-        for (int twice = 0; twice < 2; ++twice) EXPECT_FALSE(runtime.sound.play(file)->playing()) << file;
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_FALSE(runtime.sound.play(file)->playing()) << file;
         const std::string line = std::string("sound cannot be played: ") + file;
         EXPECT_EQ(std::count_if(runtime.trace.lines().begin(), runtime.trace.lines().end(),
                                 [&](const std::string& l) { return l.rfind(line, 0) == 0; }),

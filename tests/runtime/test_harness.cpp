@@ -144,7 +144,8 @@ TEST(HarnessStart, ALauncherThatCannotBeReadOrParsedStopsTheStartWithOneTraceLin
     const Case cases[] = {
         {"missing", nullptr, "index.movie: cannot read the launcher movie: the file is missing"},
         {"syntax", "{\"format\": 1,", "index.movie:1:14: syntax error"},
-        {"invalid", "{\"format\": 7, \"timeline\": {}}", "index.movie:1: /format: format must be 1"},
+        {"invalid", "{\"format\": 7, \"timeline\": {}}",
+         "index.movie:1: /format: format must be 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -269,7 +269,7 @@ class Recorder : public rt::Clip {
   public:
     void constructed() override {
         rt::runtime().trace.note(className() + " constructed with " +
-                                  std::to_string(numChildren()) + " children");
+                                 std::to_string(numChildren()) + " children");
     }
 };
 

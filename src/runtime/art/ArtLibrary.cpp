@@ -377,7 +377,7 @@ std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& 
     }
     if (const auto ref = outsideReference(svg); !ref.empty())
         runtime().trace.content(runtime().content.nameOf(source) + ": art refers to " + ref +
-                              " outside itself; that part is not drawn");
+                                " outside itself; that part is not drawn");
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);

@@ -9,8 +9,7 @@ namespace {
 // The number that ends `head` after a colon ("a.movie:12" -> 12), cut off.
 int takeNumber(std::string& head) {
     const auto colon = head.rfind(':');
-    if (colon == std::string::npos || colon + 1 == head.size() || colon + 7 < head.size())
-        return 0;
+    if (colon == std::string::npos || colon + 1 == head.size() || colon + 7 < head.size()) return 0;
     for (std::size_t i = colon + 1; i < head.size(); ++i)
         if (!std::isdigit(static_cast<unsigned char>(head[i]))) return 0;
     const int n = std::stoi(head.substr(colon + 1));
@@ -44,8 +43,7 @@ ContentMessage ContentMessage::parse(const std::string& line) {
     m.column = first ? last : 0;
     m.file = head;
     const auto next = rest.find(": ");
-    if (!rest.empty() && rest[0] == '/' && next != std::string::npos &&
-        rest.find(' ') >= next) {
+    if (!rest.empty() && rest[0] == '/' && next != std::string::npos && rest.find(' ') >= next) {
         m.pointer = rest.substr(0, next);
         rest = rest.substr(next + 2);
     }

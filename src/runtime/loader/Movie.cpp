@@ -66,7 +66,8 @@ void Movie::problem(const std::string& pointer, const std::string& what) {
     // The parsed data keeps no text; a problem is rare, so read the file again.
     std::string text, why;
     if (!pointer.empty())
-        if (auto file = rt.content.resolve(path_, rt.trace); file && ContentFile::read(*file, text, why))
+        if (auto file = rt.content.resolve(path_, rt.trace);
+            file && ContentFile::read(*file, text, why))
             line = lineOfPointer(text, pointer);
     rt.trace.content(ContentMessage{path_, line, 0, pointer, what}.text());
 }
@@ -188,8 +189,7 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
 
 ClipPtr Movie::newInstanceOfClass(const std::string& className) {
     const SymbolData* s = className.empty() ? nullptr : data_->symbolOfClass(className);
-    if (!s && !className.empty())
-        problem("", "no symbol of class " + className);
+    if (!s && !className.empty()) problem("", "no symbol of class " + className);
     return newInstance(s);
 }
 

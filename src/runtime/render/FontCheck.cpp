@@ -59,7 +59,8 @@ bool anyInstalled(const std::string& font, std::string& named) {
 }
 
 struct Surface {
-    Surface() : image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr(cairo_create(image)) {}
+    Surface()
+        : image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr(cairo_create(image)) {}
     ~Surface() {
         cairo_destroy(cr);
         cairo_surface_destroy(image);
@@ -85,9 +86,12 @@ std::string unknownCharacters(const std::string& font, const std::string& text) 
     for (std::size_t i = 0; i < text.size();) {
         std::size_t len = 1;
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         const std::string ch = text.substr(i, len);
         i += len;
         if (!seen.insert(ch).second || ch == " " || unknownIn(font, ch) == 0) continue;
@@ -126,8 +130,8 @@ void FontCheck::report(const TextField& field) {
     if (problem.empty()) return;
     const auto movie = field.movie();
     if (!movie) return;  // the player's own text: no author to tell
-    movie->problem("", "text field" + (field.name().empty() ? "" : " " + field.name()) + ": " +
-                           problem);
+    movie->problem(
+        "", "text field" + (field.name().empty() ? "" : " " + field.name()) + ": " + problem);
 }
 
 }  // namespace rt

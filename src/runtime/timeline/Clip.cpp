@@ -190,8 +190,8 @@ void Clip::playheadTo(int frame) {
         playing_ = false;
         std::string where = origin() ? origin()->path() + ": " : "";
         runtime().trace.content(where + "frame actions of " + clipLabel(*this) +
-                              " go to one another without end; stopped on frame " +
-                              std::to_string(frame));
+                                " go to one another without end; stopped on frame " +
+                                std::to_string(frame));
         return;
     }
     ++entering_;
@@ -253,7 +253,7 @@ void Clip::runAction(const Action& a) {
                 holder->gotoAndStop(a.frame);
             else
                 runtime().trace.content((origin() ? origin()->path() + ": " : std::string()) +
-                                      "parentGotoAndStop on a clip that no clip holds");
+                                        "parentGotoAndStop on a clip that no clip holds");
             break;
     }
 }
