@@ -20,9 +20,16 @@ int takeNumber(std::string& head) {
 }  // namespace
 
 std::string ContentMessage::text() const {
+    // Appended in steps: GCC 12 misreports ":" + to_string at -O2.
     std::string out = file;
-    if (line > 0) out += ":" + std::to_string(line);
-    if (line > 0 && column > 0) out += ":" + std::to_string(column);
+    if (line > 0) {
+        out += ':';
+        out += std::to_string(line);
+    }
+    if (line > 0 && column > 0) {
+        out += ':';
+        out += std::to_string(column);
+    }
     if (!out.empty()) out += ": ";
     if (!pointer.empty()) out += pointer + ": ";
     return out + what;

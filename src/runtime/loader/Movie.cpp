@@ -1,6 +1,7 @@
 #include "runtime/loader/Movie.h"
 
 #include <cctype>
+#include <functional>
 
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
@@ -66,16 +67,18 @@ void Movie::problem(const std::string& pointer, const std::string& what) {
     // The parsed data keeps no text; a problem is rare, so read the file again.
     std::string text, why;
     if (!pointer.empty())
-        if (auto file = rt.content.resolve(path_, rt.trace);
-            file && ContentFile::read(*file, text, why))
-            line = lineOfPointer(text, pointer);
+        if (Trace quiet; auto file = rt.content.resolve(path_, quiet))
+            if (ContentFile::read(*file, text, why)) line = lineOfPointer(text, pointer);
     rt.trace.content(ContentMessage{path_, line, 0, pointer, what}.text());
 }
 
 std::string Movie::pointerOf(const Placement& placement) const {
     auto in = [&](const TimelineData& t, const std::string& prefix) -> std::string {
         const auto& ps = t.placements;
-        if (ps.empty() || &placement < &ps.front() || &placement > &ps.back()) return "";
+        // std::less: placements of other timelines are other arrays.
+        const std::less<const Placement*> before;
+        if (ps.empty() || before(&placement, &ps.front()) || before(&ps.back(), &placement))
+            return "";
         return prefix + "/timeline/placements/" + std::to_string(placement.sourceIndex);
     };
     if (auto p = in(data_->root, ""); !p.empty()) return p;
