@@ -19,17 +19,17 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/content/JsonLines.h"
 #include "runtime/content/MovieParser.h"
+#include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/loader/ClassRegistry.h"
+#include "runtime/render/FontCheck.h"
 
 namespace tadpole {
 
 namespace fs = std::filesystem;
 
 std::string Finding::text() const {
-    std::string out = file + ":" + std::to_string(line) + ": ";
-    if (!pointer.empty()) out += pointer + ": ";
-    return out + what;
+    return rt::ContentMessage{file, line, column, pointer, what}.text();
 }
 
 namespace {
@@ -118,29 +118,22 @@ class Check {
   private:
     void add(Finding f) { findings_.push_back(std::move(f)); }
 
-    // Runs a shared reader and turns each trace line it writes ("FILE: WHAT")
-    // into a finding, so the checker and the player say the same thing.
+    // Runs a shared reader and turns each trace line it writes ("FILE:LINE:
+    // POINTER: WHAT") into a finding, so the checker and the player say the
+    // same thing. A line that names no file (a refused path) is about `file`
+    // at `pointer`.
     template <class F>
-    auto traced(F&& read) {
+    auto traced(F&& read, const std::string& file = "", const std::string& pointer = "") {
         const std::size_t before = runtime_.trace.lines().size();
         auto result = read();
         const auto& lines = runtime_.trace.lines();
         for (std::size_t i = before; i < lines.size(); ++i) {
-            const std::string& l = lines[i];
-            const auto colon = l.find(": ");
-            if (colon == std::string::npos)
-                add({"", 1, "", l});
-            else
-                add({relative(l.substr(0, colon)), 1, "", l.substr(colon + 2)});
+            if (runtime_.trace.kind(i) == rt::TraceKind::Note) continue;
+            auto m = rt::ContentMessage::parse(lines[i]);
+            if (m.file.empty() && !file.empty()) m = {file, lineOf(pointer), 0, pointer, m.what};
+            add({m.file, std::max(m.line, 1), m.pointer, m.what, m.column});
         }
         return result;
-    }
-
-    // Trace lines of the art library name files by their path on disk.
-    std::string relative(const std::string& file) const {
-        const std::string root = runtime_.content.root().generic_string();
-        if (file.rfind(root + "/", 0) == 0) return file.substr(root.size() + 1);
-        return file;
     }
 
     int lineOf(const std::string& pointer) const {
@@ -157,7 +150,7 @@ class Check {
         if (auto* e = std::get_if<rt::ContentError>(&parsed)) {
             int line = 1, column = 0;
             if (std::sscanf(e->where.c_str(), "line %d, column %d", &line, &column) == 2)
-                add({file, line, "", e->what});
+                add({file, line, "", e->what, column});
             else
                 add({file, lineOf(e->where), e->where, e->what});
             return;
@@ -167,6 +160,7 @@ class Check {
         const std::string stem = fs::path(file).stem().string();
         className(file, stem, data);
         duplicates(file, data);
+        texts(file, data);
         art(file, folder, data);
         for (const auto& [name, sound] : data.sounds)
             soundFile(file, "/sounds/" + name, folder, sound);
@@ -213,6 +207,24 @@ class Check {
                 }
     }
 
+    // Text in a font that is not installed, or with characters no font has:
+    // the player shows it otherwise than the author wrote it.
+    void texts(const std::string& file, const rt::MovieData& data) {
+        auto timeline = [&](const rt::TimelineData& t, const std::string& prefix) {
+            for (const auto& p : t.placements) {
+                if (p.kind != rt::Placement::Kind::Text) continue;
+                const std::string problem = rt::FontCheck::problemOf(p.text.font, p.text.text);
+                if (problem.empty()) continue;
+                const std::string ptr =
+                    prefix + "/timeline/placements/" + std::to_string(p.sourceIndex) + "/text";
+                add({file, lineOf(ptr), ptr, problem});
+            }
+        };
+        timeline(data.root, "");
+        for (const auto& [id, symbol] : data.symbols)
+            timeline(symbol.timeline, "/symbols/" + rt::pointerToken(id));
+    }
+
     void art(const std::string& file, const std::string& folder, const rt::MovieData& data) {
         // Named references, not a structured binding: clang 14 (the fuzz
         // build) cannot capture a binding in a lambda.
@@ -220,8 +232,9 @@ class Check {
             const std::string& id = entry.first;
             const auto& a = entry.second;
             if (!a.file.empty()) {
-                const auto path = traced(
-                    [&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); });
+                const auto path =
+                    traced([&] { return runtime_.content.resolve(a.file, runtime_.trace, folder); },
+                           file, "/art/" + rt::pointerToken(id) + "/file");
                 if (path) traced([&] { return runtime_.art->fromFile(*path); });
             } else if (!a.inlineSvg.empty()) {
                 traced([&] { return runtime_.art->fromSvgText(a.inlineSvg, file + "#" + id); });
@@ -231,8 +244,8 @@ class Check {
 
     void soundFile(const std::string& file, const std::string& pointer, const std::string& folder,
                    const std::string& sound) {
-        const auto path =
-            traced([&] { return runtime_.content.resolve(sound, runtime_.trace, folder); });
+        const auto path = traced(
+            [&] { return runtime_.content.resolve(sound, runtime_.trace, folder); }, file, pointer);
         std::error_code ec;
         if (path && !fs::is_regular_file(*path, ec)) {
             const auto name = rt::ContentRoot::normalise(sound, folder);
@@ -262,9 +275,13 @@ class Check {
         if (set == 0) return;
         const GameBinding b = bindGame(set, kind, data.params, file);
         if (!b.problem.empty()) {
-            const std::string pointer =
-                b.problem.rfind("/", 0) == 0 ? b.problem.substr(0, b.problem.find(' ')) : "";
-            add({file, pointer.empty() ? 1 : lineOf(pointer), "", b.problem});
+            // "/params/answer has 9 entries, ...": the pointer leads, as in the player.
+            const auto space = b.problem.find(' ');
+            if (b.problem.rfind("/", 0) == 0 && space != std::string::npos)
+                add({file, lineOf(b.problem.substr(0, space)), b.problem.substr(0, space),
+                     b.problem.substr(space + 1)});
+            else
+                add({file, 1, "", b.problem});
         }
         if (!b.variant) return;
         elements(file, data, elementsNeeded(b));

@@ -5,13 +5,16 @@
 
 namespace tadpole {
 
-// One thing wrong with a content volume, as an author reads it:
-// "FILE:LINE: POINTER: WHAT" (the pointer left out where there is none).
+// One thing wrong with a content volume, as an author reads it, in the form
+// the player's trace uses too (rt::ContentMessage): "FILE:LINE: POINTER: WHAT",
+// the pointer left out where there is none, a column after the line where
+// there is one.
 struct Finding {
     std::string file;  // relative to the content root
     int line = 1;
     std::string pointer;
     std::string what;
+    int column = 0;
     std::string text() const;
 };
 

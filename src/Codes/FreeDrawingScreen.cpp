@@ -5,7 +5,7 @@
 namespace tadpole {
 
 void FreeDrawingScreen::Restart() {
-    rt::runtime().trace.write("restart");
+    rt::runtime().trace.note("restart");
     GameScreen::Restart();
 }
 

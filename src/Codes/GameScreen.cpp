@@ -70,7 +70,10 @@ void GameScreen::Check() {
 }
 
 void GameScreen::problem(const std::string& what) const {
-    rt::runtime().trace.write(binding_.movieFile + ": " + what);
+    if (movie())
+        contentProblem(*this, what);
+    else
+        rt::runtime().trace.content(binding_.movieFile + ": " + what);
 }
 
 }  // namespace tadpole

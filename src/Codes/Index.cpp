@@ -71,13 +71,13 @@ void Index::InitControls() {
                                [this](rt::Event& e) { OnPageClick(e.currentTarget()->name()); });
         GlowWhileHovered(*page);
     }
-    for (int i = 0; i < 14; ++i) mcs.push_back(findElement(*this, "mc" + std::to_string(i)));
+    for (int i = 0; i < 14; ++i) mcs.push_back(findOptional(*this, "mc" + std::to_string(i)));
     ShowMcs();
-    if (auto exit = findClip(*this, "btnExit"))
+    if (auto exit = std::dynamic_pointer_cast<rt::Clip>(findOptional(*this, "btnExit")))
         exit->addEventListener(rt::events::Click, [](rt::Event&) { rt::runtime().quit(); });
-    mcLogo = findElement(*this, "mcLogo");
-    mcIntro1 = findElement(*this, "mcIntro1");
-    mcIntro2 = findElement(*this, "mcIntro2");
+    mcLogo = findOptional(*this, "mcLogo");
+    mcIntro1 = findOptional(*this, "mcIntro1");
+    mcIntro2 = findOptional(*this, "mcIntro2");
     if (!isV1) {
         auto intro2 = std::dynamic_pointer_cast<rt::Container>(mcIntro2);
         if (auto close = intro2 ? intro2->childByName("btn") : nullptr)

@@ -15,6 +15,15 @@ std::string plural(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
+// What a wrong value is, to be read next to what was expected.
+std::string found(const nlohmann::json& value) {
+    if (value.is_array())
+        return "has " + std::to_string(value.size()) + (value.size() == 1 ? " entry" : " entries");
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return "is " + text;
+}
+
 }  // namespace
 
 std::string KeyReader::pointer(const std::string& field) {
@@ -46,7 +55,7 @@ const nlohmann::json* KeyReader::array(const std::string& name, std::size_t n,
                                        const std::string& form) {
     const auto* a = field(name, form);
     if (a && (!a->is_array() || a->size() != n)) {
-        fail(pointer(name) + " must be " + form);
+        fail(pointer(name) + " " + found(*a) + ", the screen needs " + form);
         return nullptr;
     }
     return a;
@@ -56,7 +65,8 @@ std::optional<int> KeyReader::integer(const nlohmann::json& value, const std::st
     // Bounded so that index arithmetic on a key entry can never overflow.
     if (!value.is_number_integer() || value.get<long long>() < -1000000 ||
         value.get<long long>() > 1000000) {
-        fail(where + " is not an integer");
+        fail(where + " " + found(value) + ", the screen needs an integer" +
+             (value.is_number_integer() ? " within a million" : ""));
         return std::nullopt;
     }
     return value.get<int>();
@@ -102,7 +112,7 @@ std::optional<std::vector<std::vector<int>>> KeyReader::alternatives(const std::
     const auto* a = field(name, form);
     if (!a) return std::nullopt;
     if (!a->is_array() || a->empty()) {
-        fail(pointer(name) + " must be " + form);
+        fail(pointer(name) + " " + found(*a) + ", the screen needs " + form);
         return std::nullopt;
     }
     std::vector<std::vector<int>> keys;

@@ -10,6 +10,7 @@ namespace tadpole {
 struct LessonJson {
     int set = 0;
     std::string problem;
+    int line = 0, column = 0;  // where the problem is, when the text shows it
 };
 // Reads {"format": 1, "set": N} with N in 1..20; any other text gives a problem.
 LessonJson parseLessonJson(std::string_view text);

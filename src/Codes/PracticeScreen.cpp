@@ -68,7 +68,10 @@ void PracticeScreen::Check() {
 }
 
 void PracticeScreen::problem(const std::string& what) const {
-    rt::runtime().trace.write(binding_.movieFile + ": " + what);
+    if (movie())
+        contentProblem(*this, what);
+    else
+        rt::runtime().trace.content(binding_.movieFile + ": " + what);
 }
 
 rt::ClipPtr PracticeScreen::element(const std::string& name) {

@@ -15,9 +15,9 @@
 namespace {
 
 int usage(std::ostream& out, int code) {
-    out << "usage: tadpole [--windowed] [--frame-log FILE] [CONTENT_ROOT]\n"
+    out << "usage: tadpole [--windowed] [--frame-log FILE] [--verbose] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
-           "[CONTENT_ROOT]\n"
+           "[--verbose] [CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
@@ -43,6 +43,10 @@ int help() {
                  "  --trace FILE     write the debug trace to FILE (with --headless)\n"
                  "  --sounds FILE    write the log of sounds played to FILE (with --headless)\n"
                  "  --seed N         seed of the random choices (cheer and fail animations)\n"
+                 "  --verbose        the trace also notes every movie and sound loaded and each\n"
+                 "                   optional element the content leaves out; without it the\n"
+                 "                   trace holds only problems, each line starting with\n"
+                 "                   content: (the content is wrong) or fault: (the player is)\n"
                  "  --check          read every movie of the volume without playing it and print\n"
                  "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
                  "                   exit 0 when nothing is, 1 when something is\n"
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
             check = true;
         else if (a == "--watch")
             watch = true;
+        else if (a == "--verbose")
+            player.verbose = true;
         else if (a == "--new-volume") {
             const std::string dir = value();
             const std::string problem = tadpole::newVolume(
@@ -159,7 +165,7 @@ int main(int argc, char** argv) {
     if (!soundsFile.empty()) soundsOut.open(soundsFile);
     rt::Harness harness(player);
     if (traceOut) {
-        for (const auto& l : harness.runtime().trace.lines()) traceOut << l << "\n";
+        for (const auto& l : harness.runtime().trace.shownLines()) traceOut << l << "\n";
         harness.runtime().trace.setSink([&](const std::string& l) {
             traceOut << l << "\n" << std::flush;
         });

@@ -84,7 +84,7 @@ void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,
     } else if (name == "btnNext" || name == "btnPrev") {
         onClick = [this, target = lowerCased(url)](rt::Event&) {
             if (target.empty()) {
-                rt::runtime().trace.write("url is empty");
+                rt::runtime().trace.fault("url is empty");
                 return;
             }
             common.LoadGameOrTanmi(target, this);

@@ -81,7 +81,7 @@ void Common::PlaySd(bool play, const std::string& folder, const std::string& lab
     StopChannel();
     if (!play || folder.empty() || label.empty() || kind.empty()) return;
     const std::string path = mainDir + SoundFile(folder, label, kind);
-    trace().write(path);
+    trace().note(path);
     channel = rt::runtime().sound.play(path);
 }
 
@@ -107,7 +107,7 @@ void Common::PlayGameSd(bool play, const std::string& label, int n) {
 void Common::PlayMuBiao(bool play, const std::string&) {
     StopChannel();
     const std::string path = mainDir + sdSharedDir + "Sd_Mubiao.mp3";
-    trace().write(path);
+    trace().note(path);
     channel = rt::runtime().sound.play(path);
     // The second part follows only a first part that played out: a stopped
     // channel never reports an end, so any cut leaves it out.
@@ -145,7 +145,7 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
     }
 
     const std::string full = contentDir + path;
-    trace().write(full);
+    trace().note(full);
     // A feedback movie that cannot be loaded would never reach its last frame
     // and so never unlock the button: nothing is loaded and the button answers
     // again at once (the reason is already in the trace).
@@ -188,7 +188,7 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
 
 rt::LoadingSlotPtr Common::LoadSwf(const std::string& path, rt::Container* container,
                                    std::function<void(rt::ClipPtr)> completion) {
-    trace().write(path);
+    trace().note(path);
     return load(path, container, std::move(completion), true);
 }
 
@@ -210,7 +210,7 @@ rt::LoadingSlotPtr Common::load(const std::string& path, rt::Container* containe
     if (container)
         container->addChild(slot);
     else
-        trace().write(path + ": loaded into no container");
+        trace().fault(path + ": loaded into no container");
     return slot;
 }
 
@@ -238,7 +238,7 @@ void Common::LoadGameOrTanmi(const std::string& url, rt::DisplayObject* clip) {
 
 void Common::SetMcEnable(rt::DisplayObject* clip, bool enabled) {
     if (!clip) {
-        trace().write("mc in setmcenable is null");
+        trace().fault("mc in setmcenable is null");
         return;
     }
     clip->setMouseEnabled(enabled);
@@ -272,7 +272,7 @@ rt::ClipPtr Common::CopyItemOri(rt::DisplayObject* source, const std::string& na
         if (const rt::DisplayObject* known = source ? source : target)
             contentProblem(*known, what);
         else
-            trace().write(what);
+            trace().fault(what);
         return nullptr;
     }
     rt::ClipPtr copy;

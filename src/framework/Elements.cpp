@@ -7,20 +7,49 @@
 
 namespace tadpole {
 
-std::string movieFileOf(const rt::DisplayObject& object) {
+namespace {
+
+std::shared_ptr<rt::Movie> movieOf(const rt::DisplayObject& object) {
     for (const rt::DisplayObject* o = &object; o; o = o->parent())
-        if (o->movie()) return o->movie()->path();
-    return "";
+        if (auto movie = o->movie()) return movie;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string movieFileOf(const rt::DisplayObject& object) {
+    const auto movie = movieOf(object);
+    return movie ? movie->path() : "";
 }
 
 void contentProblem(const rt::DisplayObject& where, const std::string& what) {
-    std::string file = movieFileOf(where);
-    rt::runtime().trace.write((file.empty() ? std::string("(no movie)") : file) + ": " + what);
+    // An object no movie made is the code's own: the fault is the player's.
+    const auto movie = movieOf(where);
+    if (!movie) {
+        rt::runtime().trace.fault("(no movie): " + what);
+        return;
+    }
+    // "/params/answer has 9 entries, ...": the pointer leads, and finds the line.
+    const auto space = what.find(' ');
+    if (!what.empty() && what[0] == '/' && space != std::string::npos)
+        movie->problem(what.substr(0, space), what.substr(space + 1));
+    else
+        movie->problem("", what);
 }
 
 rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name) {
     auto e = owner.childByName(name);
     if (!e) contentProblem(owner, "missing element " + name);
+    return e;
+}
+
+rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name) {
+    auto e = owner.childByName(name);
+    if (!e) {
+        const std::string file = movieFileOf(owner);
+        rt::runtime().trace.note((file.empty() ? "" : file + ": ") + "no " + name +
+                                 " (it is optional)");
+    }
     return e;
 }
 

@@ -10,9 +10,14 @@ namespace tadpole {
 // bad content: one trace line "FILE: missing element NAME" names the movie.
 rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name);
 rt::ClipPtr findClip(const rt::Container& owner, const std::string& name);
+// An element the content may leave out: its absence is only a note, shown
+// with --verbose.
+rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name);
 // The movie file an element came from, for trace lines ("" for code-made objects).
 std::string movieFileOf(const rt::DisplayObject& object);
-// One content problem: "FILE: WHAT".
+// One content problem of the movie the element came from, said once per load:
+// "FILE: WHAT", or "FILE:LINE: POINTER: WHAT" when WHAT starts with a JSON
+// pointer into the movie ("/params/answer has 9 entries").
 void contentProblem(const rt::DisplayObject& where, const std::string& what);
 // The number an element's name carries after its prefix ("color3" -> 3); -1
 // when the name does not start with the prefix or carries no number after it.

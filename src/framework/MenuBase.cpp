@@ -24,7 +24,7 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMov
         if (container)
             contentProblem(*container, "the menu's container is not inside the menu movie");
         else
-            rt::runtime().trace.write("lesson menu: no menu movie to drive");
+            rt::runtime().trace.fault("lesson menu: no menu movie to drive");
         return;
     }
     // The controller lives exactly as long as the menu movie it drives.
@@ -44,7 +44,7 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMov
         rt::Clip* e = entry.get();
         entry->addEventListener(rt::events::Click, [this, e](rt::Event&) {
             const std::string path = common.mainDir + e->prop("path").asText();
-            rt::runtime().trace.write(path);
+            rt::runtime().trace.note(path);
             LoadScreen(path);
             const int index = e->prop("index").asInt();
             raise(menuRoot(),

@@ -18,7 +18,7 @@ std::vector<std::string> linesNaming(const std::vector<std::string>& lines,
                                      const std::string& file) {
     std::vector<std::string> out;
     for (const auto& l : lines)
-        if (l.rfind(file + ": ", 0) == 0) out.push_back(l);
+        if (l.rfind(file + ":", 0) == 0) out.push_back(l);
     return out;
 }
 
@@ -51,21 +51,29 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
     const Case cases[] = {
         {1, json::object(), "missing /params/answer (an array of 10 integers)"},
         {1, json::array({1, 2}), "missing /params/answer"},
-        {1, {{"answer", "5,6"}}, "/params/answer must be an array of 10 integers"},
-        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}}, "must be an array of 10 integers"},
-        {1, {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}}, "/params/answer/9 is not an integer"},
+        {1,
+         {{"answer", "5,6"}},
+         "/params/answer: is \"5,6\", the screen needs an array of 10 integers"},
+        {1,
+         {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3}}},
+         "/params/answer: has 9 entries, the screen needs an array of 10 integers"},
+        {1,
+         {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 4.5}}},
+         "/params/answer/9: is 4.5, the screen needs an integer"},
         {1,
          {{"answer", {5, 6, 7, 8, 9, 0, 1, 2, 3, 10}}},
-         "/params/answer/9 is 10, not an element index 0..9"},
+         "/params/answer/9: is 10, not an element index 0..9"},
         {1,
          {{"answer", {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}}},
-         "/params/answer/0 links the element to itself"},
+         "/params/answer/0: links the element to itself"},
         {1,
          {{"answer", {1, 2, -1, -1, -1, -1, -1, -1, -1, -1}}},
-         "/params/answer/0 is 1 but /params/answer/1 is 2 (the key must be symmetric)"},
-        {2, {{"answer", {2, 3, 4, 0}}}, "/params/answer/3 is 0, not a frame 1..5"},
-        {2, {{"answer", {2, 3, 4, 6}}}, "/params/answer/3 is 6, not a frame 1..5"},
-        {4, {{"answer", {2, 3}}}, "/params/answer must be an array of 25 integers"},
+         "/params/answer/0: is 1 but /params/answer/1 is 2 (the key must be symmetric)"},
+        {2, {{"answer", {2, 3, 4, 0}}}, "/params/answer/3: is 0, not a frame 1..5"},
+        {2, {{"answer", {2, 3, 4, 6}}}, "/params/answer/3: is 6, not a frame 1..5"},
+        {4,
+         {{"answer", {2, 3}}},
+         "/params/answer: has 2 entries, the screen needs an array of 25 integers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());
@@ -185,12 +193,14 @@ TEST_F(BindingTest, RestartPutsTheTaskBackBeforeTheNextCheck) {
 }
 
 TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
+    // What follows the file: where (a line, and a column for broken JSON), and what.
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "is missing"},
-        {"{\"format\": 1, \"set\": ", "is not valid JSON"},
-        {"{\"format\": 1}", "set must be an integer"},
-        {"{\"format\": 1, \"set\": 21}", "set 21 is not 1..20"},
-        {"{\"format\": 2, \"set\": 1}", "format must be 1"},
+        {nullptr, ": is missing"},
+        {"{\"format\": 1, \"set\": ", ":1:22: is not valid JSON"},
+        {"{\"format\": 1,\n \"set\": \"x\"}", ":2: set is \"x\", it must be one of 1..20"},
+        {"{\"format\": 1}", ": has no set; it must be one of 1..20"},
+        {"{\"format\": 1, \"set\": 21}", ":1: set is 21, it must be one of 1..20"},
+        {"{\"format\": 2, \"set\": 1}", ":1: format is 2, it must be 1"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(says);
@@ -207,7 +217,7 @@ TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
         ASSERT_TRUE(screenArrived("game2"));
         const auto lines = linesNaming(h().runtime().trace.lines(), file);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], file + ": " + says + "; the lesson set is unknown");
+        EXPECT_EQ(lines[0], file + says + "; the lesson set is unknown");
         EXPECT_TRUE(
             linesNaming(h().runtime().trace.lines(), "Volume2/lession1/game1.movie").empty());
         click("btnReturn");

@@ -82,7 +82,7 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
              std::ofstream(r / "Volume2/lession1/game2.movie")
                  << "{\"format\": 1,\n  \"timeline\": [";
          },
-         "Volume2/lession1/game2.movie:2: "},
+         "Volume2/lession1/game2.movie:2:16: syntax error"},
         {"unknown class differing in case", game1([](json& j) { j["class"] = "Game1"; }),
          ": /class: unknown class Game1; did you mean game1?"},
         {"class of another kind", game1([](json& j) { j["class"] = "game3"; }),
@@ -142,19 +142,19 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
                [](json& j) {
                    j["params"]["lists"] = {{0, 2}, {0, 2}, {0, 2}, {1, 3}};
                }),
-         "/params/lists/2 can never be met: every piece it names is needed on another slot"},
+         "/params/lists/2: can never be met: every piece it names is needed on another slot"},
         {"more slots of a type than pieces of it",
          movie("lession18/game1",
                [](json& j) {
                    j["params"]["answer"] = {0, 0, 0, 1, 1};
                }),
-         "/params/answer/2 asks for a piece of type 0, and only 2 pieces have it"},
+         "/params/answer/2: asks for a piece of type 0, and only 2 pieces have it"},
         {"number box asking for a card no one has",
          movie("lession7/baobao", [](json& j) { j["params"]["answer"] = {"9"}; }),
          "/params/answer/0 is \"9\", which no card carries"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
-         "Volume2/lession1/lesson.json:1: is not valid JSON"},
+         "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

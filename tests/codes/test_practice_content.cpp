@@ -8,6 +8,7 @@
 #include "Codes/PracticeRows.h"
 #include "Codes/PracticeScreen.h"
 #include "CodesFixture.h"
+#include "runtime/core/ContentMessage.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct BadPractice {
     json params;
     std::vector<std::string> elements;  // beyond what the row's mechanics need
     std::string omit;
-    std::string line;  // what the one line says after "FILE: "
+    std::string line;  // what the one line says after "FILE:LINE: "
 };
 
 // The elements in a grid of 40 x 40 squares of six frames, `omit` left out.
@@ -78,9 +79,11 @@ TEST_P(PracticeContent, OneLineNamesTheMovieAndTheRestWorks) {
     h().waitFrames(2);
     std::vector<std::string> problems;
     for (const auto& line : traceSince(mark))
-        if (line.find("baobao.movie: ") != std::string::npos) problems.push_back(line);
+        if (line.find("baobao.movie:") != std::string::npos) problems.push_back(line);
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0]);
-    EXPECT_EQ(problems[0], "Volume2/lession2/baobao.movie: " + c.line);
+    const auto said = rt::ContentMessage::parse(problems[0]);
+    EXPECT_EQ(said.file, "Volume2/lession2/baobao.movie");
+    EXPECT_EQ((said.pointer.empty() ? "" : said.pointer + ": ") + said.what, c.line);
     // The standard buttons still work: the restart is heard.
     const auto sounds = soundMark();
     click("btnRestart");
@@ -103,19 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"answer", {0, 1}}},
                     {},
                     "",
-                    "/params/answer must be an array of 3 integers; the Drag_Fill task is inert"},
-        BadPractice{"AnyOfNamesNoPiece",
-                    10,
-                    json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),
-                    {},
-                    "",
-                    "/params/answer/0/1 is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
+                    "/params/answer: has 2 entries, the screen needs an array of 3 integers; the "
+                    "Drag_Fill task is inert"},
+        BadPractice{
+            "AnyOfNamesNoPiece",
+            10,
+            json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),
+            {},
+            "",
+            "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
         BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"),
                     joined({run("a", 1, 6), run("b", 1, 3)}), "b2",
                     "missing elements b2; the sorting works without them"},
         BadPractice{"BinKeyNamesNoItem", 1, json::parse(R"({"answer": [[1, 2], [3, 9], [5, 6]]})"),
                     joined({run("a", 1, 6), run("b", 1, 3)}), "",
-                    "/params/answer/1/1 is 9, not an item 1..6; the check shows nothing"},
+                    "/params/answer/1/1: is 9, not an item 1..6; the check shows nothing"},
         BadPractice{"CountMissing", 6, json::object(), joined({run("a", 1, 3), run("b", 1, 1)}), "",
                     "missing /params/answer (an array of 1 integer); the check shows nothing"},
         BadPractice{"TargetMissing", 16, json::object(), joined({run("a", 1, 5), run("b", 1, 5)}),

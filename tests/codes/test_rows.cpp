@@ -26,11 +26,11 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
          "/params/a/1 must be a list of integers"},
         {{{"a", {{1, 2}, {0, "x"}}}},
          [](KeyReader& k) { return !!k.intLists("a", 2); },
-         "/params/a/1/1 is not an integer"},
+         "/params/a/1/1 is \"x\", the screen needs an integer"},
         {{{"a", {{1, 2}, {2, 1}}}}, [](KeyReader& k) { return !!k.alternatives("a", 2); }, ""},
         {{{"a", json::array()}},
          [](KeyReader& k) { return !!k.alternatives("a", 2); },
-         "/params/a must be an array of keys, each 2 integers"},
+         "/params/a has 0 entries, the screen needs an array of keys, each 2 integers"},
         {{{"a", {{1, 2}, {2}}}},
          [](KeyReader& k) { return !!k.alternatives("a", 2); },
          "/params/a/1 must be 2 integers"},
@@ -41,7 +41,7 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
         {{{"n", -1}}, [](KeyReader& k) { return !!k.count("n"); }, "/params/n is -1, less than 0"},
         {{{"a/b", 1}},
          [](KeyReader& k) { return !!k.ints("a/b", 1); },
-         "/params/a~1b must be an array of 1 integer"},
+         "/params/a~1b is 1, the screen needs an array of 1 integer"},
         // After a problem nothing more is read: the first problem stays.
         {{{"a", 1}, {"b", 1}},
          [](KeyReader& k) {
@@ -49,7 +49,7 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
              const bool b = !!k.ints("b", 1);
              return a || b;
          },
-         "/params/a must be"},
+         "/params/a is 1, the screen needs an array of 1 integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params.dump());
@@ -312,7 +312,7 @@ TEST(GameRows, SlotAndFillKeysOfSets17To20) {
         {18,
          3,
          {{"lists", {{0}, {1, 2}}}},
-         "/params/lists must be an array of 3 lists of integers"},
+         "/params/lists has 2 entries, the screen needs an array of 3 lists of integers"},
         {18, 4, frames({1, 0}), ""},
         {18, 4, frames({2, 0}), "/params/answer/0 is 2, not a piece index or -1..1"},
         {18, 5, frames({3, 2}), ""},
@@ -376,7 +376,7 @@ TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
         {13,
          2,
          {{"lists", {{0, 1}, {0, 1}, {2, 3}}}},
-         "/params/lists must be an array of 4 lists of integers",
+         "/params/lists has 3 entries, the screen needs an array of 4 lists of integers",
          0},
         {14, 3, json::object(), "", 1},  // drawing: no key
         {14, 4, json::object(), "", 0},  // nothing to do at all
@@ -579,10 +579,11 @@ TEST_F(RowsTest, PaintingInTheUnpaintedTintLeavesARegionUnpainted) {
 TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
     open(3, "game3", 3, frames({1, 0, 6, 0}), false);
     const auto lines = traceSince(0);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "Volume2/lession2/game1.movie: /params/answer/2 is 6, not a count 0..5; "
-                         "the Print_Color task is inert"),
-              1)
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(),
+                   "Volume2/lession2/game1.movie:1: /params/answer/2: is 6, not a count 0..5; "
+                   "the Print_Color task is inert"),
+        1)
         << ::testing::PrintToString(lines);
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "framework/Common.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/ContentFile.h"
+#include "runtime/core/ContentMessage.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Loader.h"
 
@@ -319,7 +321,7 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
     // Every screen movie is read alike: the menu, an activity, the feedback.
     const std::pair<Damage, const char*> screenMovie[] = {
         {D::Missing, "cannot read movie: the file is missing"},
-        {D::Empty, "line 1, column 1: syntax error"},
+        {D::Empty, ":1:1: syntax error"},
         {D::Truncated, "syntax error"},
         {D::Garbage, "syntax error"},
         {D::WrongType, "invalid literal"},
@@ -329,7 +331,7 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
     };
     std::vector<Case> cases = {
         {K::Launcher, D::Missing, "cannot read the launcher movie: the file is missing"},
-        {K::Launcher, D::Empty, "index.movie: line 1, column 1: syntax error"},
+        {K::Launcher, D::Empty, "index.movie:1:1: syntax error"},
         {K::Launcher, D::Truncated, "syntax error"},
         {K::Launcher, D::Garbage, "syntax error"},
         {K::Launcher, D::WrongType, "invalid literal"},
@@ -386,15 +388,17 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
         } else {
             EXPECT_TRUE(h.started() && playThrough(h, c.kind, seen)) << h.lastError();
         }
-        const auto& lines = h.runtime().trace.lines();
+        const rt::Trace& trace = h.runtime().trace;
+        const auto& lines = trace.lines();
         std::vector<std::string> about;
         for (std::size_t i = 0; i < std::min(seen, lines.size()); ++i) {
             const std::string& l = lines[i];
-            // The demo's screens trace the bare paths they load: not a fault.
-            if (l.find(' ') == std::string::npos) continue;
+            // The bare paths the screens load are notes, no problem.
+            if (trace.kind(i) == rt::TraceKind::Note) continue;
             for (const auto& rel : filesOf(c.kind)) {
                 if (l.find(fs::path(rel).filename().string()) != std::string::npos) {
                     about.push_back(l);
+                    EXPECT_EQ(trace.kind(i), rt::TraceKind::Content) << l;
                     break;
                 }
             }
@@ -412,3 +416,125 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+// One planted fault in lesson 1 of a copy of the demo volume, as an author
+// makes it; the lesson's first game is opened, and closed and opened again.
+struct Planted {
+    const char* name;
+    std::function<void(json& game1, const fs::path& root)> plant;
+    const char* file;     // the line names this file, by its path inside the root
+    const char* pointer;  // and this JSON pointer ("" none), on the line of its value
+    const char* what;     // and says this, once
+};
+
+json readJson(const fs::path& p) { return json::parse(readAll(p)); }
+
+}  // namespace
+
+TEST_F(HostileFiles, PlantedFaultsGiveOneContentLineInTheCheckersForm) {
+    const std::string game1 = "Volume2/lession1/game1.movie";
+    const Planted cases[] = {
+        {"class differing in case only", [](json& g, const fs::path&) { g["class"] = "Game1"; },
+         "Volume2/lession1/game1.movie", "/class", "unknown class Game1; did you mean game1?"},
+        {"answer key one short", [](json& g, const fs::path&) { g["params"]["answer"].erase(9); },
+         "Volume2/lession1/game1.movie", "/params/answer",
+         "has 9 entries, the screen needs an array of 10 integers; the Link_Single task is "
+         "inert"},
+        {"art outside the root, placed twice",
+         [](json& g, const fs::path&) {
+             g["art"]["out"] = {{"file", "../../../../etc/x.svg"}};
+             for (int depth : {300, 301})
+                 g["timeline"]["placements"].push_back({{"depth", depth}, {"art", "out"}});
+         },
+         "Volume2/lession1/game1.movie", "/art/out/file",
+         "path leaves the content root: Volume2/lession1/../../../../etc/x.svg"},
+        {"art file missing, placed three times",
+         [](json& g, const fs::path&) {
+             g["art"]["gone"] = {{"file", "art/gone.svg"}};
+             for (int depth : {300, 301, 302})
+                 g["timeline"]["placements"].push_back({{"depth", depth}, {"art", "gone"}});
+         },
+         "Volume2/lession1/art/gone.svg", "", "cannot decode art: the file is missing"},
+        {"mp3 of random bytes",
+         [](json&, const fs::path& root) {
+             std::string noise(20000, '\0');
+             unsigned seed = 12345;
+             for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+             writeAll(root / "Volume2/lession1/Sounds/Caidan_Intro.mp3", noise);
+         },
+         "", "",
+         "sound cannot be played: Volume2/lession1/Sounds/Caidan_Intro.mp3: no mp3 audio can be "
+         "decoded from the file"},
+        {"text in a font not installed, with a character no font has",
+         [](json& g, const fs::path&) {
+             for (auto& p : g["timeline"]["placements"])
+                 if (p.contains("text")) {
+                     p["text"]["font"] = "Comic Sams";
+                     p["text"]["text"] = "Who eats \xF0\x90\xA4\x80 what?";  // U+10900
+                 }
+         },
+         "Volume2/lession1/game1.movie", "",
+         "text field: font Comic Sams is not installed; the text is shown in another font; no "
+         "installed font has the characters U+10900 (\xF0\x90\xA4\x80), shown as boxes"},
+        {"lesson.json with a syntax error",
+         [](json&, const fs::path& root) {
+             writeAll(root / "Volume2/lession1/lesson.json", "{\"format\": 1,\n  \"set\": }\n");
+         },
+         "Volume2/lession1/lesson.json:2:10", "", "is not valid JSON; the lesson set is unknown"},
+    };
+    for (const Planted& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempContent content;
+        fs::copy(TADPOLE_DEMO_ROOT, content.root(), fs::copy_options::recursive);
+        json g = readJson(content.root() / game1);
+        c.plant(g, content.root());
+        // One value a line, so that the line of a pointer says something.
+        writeAll(content.root() / game1, g.dump(1));
+        rt::Harness h(
+            rt::PlayerOptions{content.root(), "index.movie", 7, tadpole::registerClasses});
+        ASSERT_TRUE(h.started());
+        h.waitMs(1100);
+        // A screen without its class has no way back: it is visited once.
+        int visits = 0;
+        do {
+            ASSERT_TRUE(h.click("btn0"));
+            h.waitMs(200);
+            ASSERT_TRUE(h.click("a3"));
+            h.waitMs(300);
+            ASSERT_TRUE(h.shot((content.root() / "shot.png").string()));  // text is met drawn
+            ++visits;
+        } while (visits < 2 && h.click("btnReturn") && (h.waitMs(200), h.click("btnBack")) &&
+                 (h.waitMs(200), true));
+        const rt::Trace& trace = h.runtime().trace;
+        std::vector<std::string> problems;
+        for (std::size_t i = 0; i < trace.lines().size(); ++i) {
+            if (trace.kind(i) == rt::TraceKind::Note) continue;
+            EXPECT_EQ(trace.kind(i), rt::TraceKind::Content) << trace.lines()[i];
+            problems.push_back(trace.lines()[i]);
+        }
+        // Once for the movie however often it is placed; the second visit is a new load.
+        const bool perLoad = std::string(c.file) == game1;
+        ASSERT_EQ(problems.size(), perLoad ? static_cast<std::size_t>(visits) : 1u)
+            << ::testing::PrintToString(problems);
+        const auto said = rt::ContentMessage::parse(problems[0]);
+        std::string place = said.file;
+        if (said.line > 0 && said.pointer.empty()) place += ":" + std::to_string(said.line);
+        if (said.column > 0) place += ":" + std::to_string(said.column);
+        EXPECT_EQ(place, c.file) << problems[0];
+        EXPECT_EQ(said.pointer, c.pointer) << problems[0];
+        EXPECT_EQ(said.what, c.what) << problems[0];
+        EXPECT_EQ(problems[0].find(content.root().string()), std::string::npos) << problems[0];
+        if (!std::string(c.pointer).empty()) {
+            // The line named holds the key the pointer ends in.
+            std::istringstream text(readAll(content.root() / game1));
+            std::string line;
+            for (int n = 0; n < said.line; ++n) std::getline(text, line);
+            const std::string key =
+                std::string(c.pointer).substr(std::string(c.pointer).rfind('/') + 1);
+            EXPECT_NE(line.find('"' + key + '"'), std::string::npos) << said.line << ": " << line;
+        }
+        tadpole::Common::destroyInstance();
+    }
+}

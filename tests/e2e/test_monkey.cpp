@@ -72,7 +72,7 @@ TEST(Monkey, StopsOnThePlantedFaultAndNamesTheScreen) {
     const PlantedFault cases[] = {
         {"exception", [](rt::Clip&, rt::Event&) { throw std::runtime_error("planted"); },
          "exception: planted"},
-        {"fault line", [](rt::Clip&, rt::Event&) { rt::runtime().trace.write("url is empty"); },
+        {"fault line", [](rt::Clip&, rt::Event&) { rt::runtime().trace.fault("url is empty"); },
          "trace: url is empty"},
         {"two shared sounds",
          [](rt::Clip&, rt::Event&) {

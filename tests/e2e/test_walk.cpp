@@ -37,6 +37,8 @@ class Walk : public DemoTest {
     void SetUp() override {
         DemoTest::SetUp();
         h.runtime().sound.setLogSink([this](const std::string& l) { sounds_.push_back(l); });
+        // Verbose, so the sink also sees the notes: a walk that saw none did not walk.
+        h.runtime().trace.setVerbose(true);
         h.runtime().trace.setSink([this](const std::string& l) { trace_.push_back(l); });
     }
 

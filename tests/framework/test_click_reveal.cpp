@@ -164,7 +164,7 @@ TEST_F(ClickRevealTest, MissingElementsGiveOneLineAndTheRestWorks) {
     Click_ShowPicV2 dots;
     dots.Init("btn", "line", 3, 3, 0, 0, screen.get(), nullptr);
     EXPECT_TRUE(tracedOnce("no colour picker"));
-    EXPECT_TRUE(tracedOnce("missing element line1"));
+    EXPECT_FALSE(player.trace.contains("missing element line1")) << "said once per movie";
     EXPECT_FALSE(dots.Check());
 }
 

@@ -372,6 +372,14 @@ class SdlSoundTest : public ::testing::Test {
         writeFile(dir.path() / "long.mp3", repeat(frame(3, 9, 0), 400));                 // ~10.4 s
         writeFile(dir.path() / "mono22k.mp3", repeat(frame(2, 8, 0, false, true), 30));  // ~784 ms
         writeFile(dir.path() / "text.mp3", text("not audio at all"));
+        // One frame header, then noise: the decoder alone would take it for sound.
+        Bytes noise(20000);
+        unsigned seed = 7;
+        for (auto& b : noise)
+            b = static_cast<unsigned char>((seed = seed * 1103515245 + 12345) >> 16);
+        Bytes header = frame(3, 9, 0);
+        header.resize(4);
+        writeFile(dir.path() / "noise.mp3", header + noise);
         device = std::make_unique<rt::SdlAudioDevice>(runtime.clock);
         runtime.sound.setDevice(device.get());
     }
@@ -430,10 +438,16 @@ TEST_F(SdlSoundTest, AStoppedSoundNeverEndsAndOthersPlayOn) {
     EXPECT_EQ(stoppedEnds, 0);
 }
 
-TEST_F(SdlSoundTest, AFileThatIsNoMp3CannotBePlayed) {
-    auto channel = runtime.sound.play("text.mp3");
-    EXPECT_FALSE(channel->playing());
-    EXPECT_TRUE(runtime.trace.contains("sound cannot be played: text.mp3"));
+TEST_F(SdlSoundTest, AFileThatIsNoMp3CannotBePlayedAndIsNamedOnce) {
+    for (const char* file : {"text.mp3", "noise.mp3"}) {
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_FALSE(runtime.sound.play(file)->playing()) << file;
+        const std::string line = std::string("sound cannot be played: ") + file;
+        EXPECT_EQ(std::count_if(runtime.trace.lines().begin(), runtime.trace.lines().end(),
+                                [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
+                  1)
+            << ::testing::PrintToString(runtime.trace.lines());
+    }
 }
 
 // A headset pulled out: what was playing and what plays later still ends

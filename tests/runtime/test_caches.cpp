@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/BoundedCache.h"
+#include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
@@ -116,7 +118,7 @@ TEST(Logs, KeepTheRecentLinesAndHandEveryLineToTheSink) {
     std::size_t heard = 0;
     trace.setSink([&](const std::string&) { ++heard; });
     const std::size_t written = 5 * rt::kLogLinesKept + 3;
-    for (std::size_t i = 0; i < written; ++i) trace.write("line " + std::to_string(i));
+    for (std::size_t i = 0; i < written; ++i) trace.content("line " + std::to_string(i));
     EXPECT_EQ(heard, written);
     EXPECT_GE(trace.lines().size(), rt::kLogLinesKept);
     EXPECT_LT(trace.lines().size(), 2 * rt::kLogLinesKept);
@@ -126,6 +128,59 @@ TEST(Logs, KeepTheRecentLinesAndHandEveryLineToTheSink) {
     const rt::CurrentRuntimeScope scope(rt);
     for (std::size_t i = 0; i < written; ++i) rt.sound.stopAll();
     EXPECT_LT(rt.sound.log().size(), 2 * rt::kLogLinesKept);
+}
+
+// Tools tell broken content from a bug by the kind a line starts with; notes
+// stay out of the output unless asked for, so a real problem is not buried.
+TEST(Logs, TheSinkSeesTheKindOfEachLineAndNotesOnlyWhenVerbose) {
+    rt::Trace trace;
+    std::vector<std::string> heard;
+    trace.setSink([&](const std::string& l) { heard.push_back(l); });
+    trace.note("Volume2/lession1/game1.movie");
+    trace.content("Volume2/lession1/game1.movie:3: /class: unknown class Game1");
+    trace.fault("url is empty");
+    using V = std::vector<std::string>;
+    EXPECT_EQ(heard, (V{"content: Volume2/lession1/game1.movie:3: /class: unknown class Game1",
+                        "fault: url is empty"}));
+    EXPECT_EQ(trace.lines(),
+              (V{"Volume2/lession1/game1.movie",
+                 "Volume2/lession1/game1.movie:3: /class: unknown class Game1", "url is empty"}));
+    EXPECT_EQ(trace.kind(0), rt::TraceKind::Note);
+    EXPECT_EQ(trace.kind(2), rt::TraceKind::Fault);
+    EXPECT_EQ(trace.shownLines(), heard);
+    trace.setVerbose(true);
+    trace.note("Volume2/lession1/Sounds/Game1_Intro.mp3");
+    EXPECT_EQ(heard.back(), "Volume2/lession1/Sounds/Game1_Intro.mp3");
+    EXPECT_EQ(trace.shownLines().front(), "Volume2/lession1/game1.movie");
+}
+
+// The checker's form, read back by the checker from the lines of the readers
+// it shares with the player.
+TEST(Logs, ContentLinesReadBackIntoTheirParts) {
+    struct Case {
+        std::string line, file;
+        int lineNo, column;
+        std::string pointer, what;
+    } cases[] = {
+        {"a/game1.movie:58: /params/answer: has 9 entries", "a/game1.movie", 58, 0,
+         "/params/answer", "has 9 entries"},
+        {"a/lesson.json:2:10: is not valid JSON", "a/lesson.json", 2, 10, "", "is not valid JSON"},
+        {"a/game1.movie: missing element btn3", "a/game1.movie", 0, 0, "", "missing element btn3"},
+        {"a/game1.movie: /art/x/file: path leaves the content root: ../x", "a/game1.movie", 0, 0,
+         "/art/x/file", "path leaves the content root: ../x"},
+        {"path leaves the content root: ../x.svg", "", 0, 0, "",
+         "path leaves the content root: ../x.svg"},
+        {"url is empty", "", 0, 0, "", "url is empty"},
+    };
+    for (const Case& c : cases) {
+        const auto m = rt::ContentMessage::parse(c.line);
+        EXPECT_EQ(m.file, c.file) << c.line;
+        EXPECT_EQ(m.line, c.lineNo) << c.line;
+        EXPECT_EQ(m.column, c.column) << c.line;
+        EXPECT_EQ(m.pointer, c.pointer) << c.line;
+        EXPECT_EQ(m.what, c.what) << c.line;
+        EXPECT_EQ(m.text(), c.line);
+    }
 }
 
 }  // namespace

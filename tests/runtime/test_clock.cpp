@@ -39,8 +39,8 @@ TEST_F(ClockTest, TurnOrderIsPostedThenDueTimersThenFrame) {
 TEST_F(ClockTest, ATurnRunsWithItsOwnRuntimeCurrent) {
     rt::Runtime other;
     rt::setCurrentRuntime(&other);
-    clock.post([] { rt::runtime().trace.write("posted"); });
-    clock.setTimeout(5, [] { rt::runtime().trace.write("timer"); });
+    clock.post([] { rt::runtime().trace.note("posted"); });
+    clock.setTimeout(5, [] { rt::runtime().trace.note("timer"); });
     clock.runPosted();
     clock.advanceBy(10);
     EXPECT_EQ(world.trace(), (Strings{"posted", "timer"}));
@@ -95,7 +95,7 @@ TEST_F(ClockTest, WithinATickPlayheadsAndFrameActionsComeBeforePerFrameCallbacks
     d.root.placements = {symbolAt(1, "Kid", "kid", 1, 2)};
     auto root = world.start(makeMovie(d));
     root->addEventListener(rt::events::EnterFrame,
-                           [](rt::Event&) { rt::runtime().trace.write("enterFrame"); });
+                           [](rt::Event&) { rt::runtime().trace.note("enterFrame"); });
     world.runtime.trace.clear();
     clock.setFrameHandler([this] { world.stage->tick(); });
     clock.advanceFrames(1);

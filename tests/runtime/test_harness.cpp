@@ -42,21 +42,21 @@ class HarnessIndex : public rt::Clip {
         addEventListener(rt::events::Added, [this](rt::Event&) {
             if (started_) return;
             started_ = true;
-            rt::runtime().trace.write("index started");
+            rt::runtime().trace.note("index started");
         });
         for (const char* name : {"btnA", "btnB", "btnC", "hiddenBtn"}) {
             auto button = childAs<rt::Clip>(name);
             button->addEventListener(rt::events::Click, [this, b = button.get()](rt::Event&) {
-                rt::runtime().trace.write("clicked " + b->name());
+                rt::runtime().trace.note("clicked " + b->name());
                 b->gotoAndStop(2);
                 if (movie()) movie()->playSound("pop");
             });
         }
         auto panel = childAs<rt::Container>("panel");
         panel->addEventListener(rt::events::Click,
-                                [](rt::Event&) { rt::runtime().trace.write("clicked panel"); });
+                                [](rt::Event&) { rt::runtime().trace.note("clicked panel"); });
         panel->childByName("twin")->addEventListener(rt::events::Click, [](rt::Event&) {
-            rt::runtime().trace.write("clicked twin in panel");
+            rt::runtime().trace.note("clicked twin in panel");
         });
         auto drag = childByName("drag0");
         drag->addEventListener(rt::events::Press, [d = drag.get()](rt::Event&) {
@@ -64,7 +64,7 @@ class HarnessIndex : public rt::Clip {
         });
         drag->addEventListener(rt::events::Release, [d = drag.get()](rt::Event&) {
             d->stage()->stopDrag();
-            rt::runtime().trace.write("dropped drag0");
+            rt::runtime().trace.note("dropped drag0");
         });
     }
 
@@ -142,9 +142,10 @@ TEST(HarnessStart, ALauncherThatCannotBeReadOrParsedStopsTheStartWithOneTraceLin
         std::string expected;
     };
     const Case cases[] = {
-        {"missing", nullptr, "/index.movie: cannot read the launcher movie"},
-        {"syntax", "{\"format\": 1,", "index.movie: line"},
-        {"invalid", "{\"format\": 7, \"timeline\": {}}", "index.movie: /format"},
+        {"missing", nullptr, "index.movie: cannot read the launcher movie: the file is missing"},
+        {"syntax", "{\"format\": 1,", "index.movie:1:14: syntax error"},
+        {"invalid", "{\"format\": 7, \"timeline\": {}}",
+         "index.movie:1: /format: format must be 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,10 +157,9 @@ TEST(HarnessStart, ALauncherThatCannotBeReadOrParsedStopsTheStartWithOneTraceLin
         EXPECT_FALSE(harness.started());
         const auto& lines = harness.runtime().trace.lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
-        if (!c.launcher) {
-            EXPECT_EQ(lines[0].rfind(content.root().string(), 0), 0u) << lines[0];
-        }
+        EXPECT_EQ(lines[0].rfind(c.expected, 0), 0u) << lines[0];
+        // The file by its path inside the root: where the root lies is no help to an author.
+        EXPECT_EQ(lines[0].find(content.root().string()), std::string::npos) << lines[0];
 
         std::istringstream script("click btnA\n");
         std::ostringstream err;

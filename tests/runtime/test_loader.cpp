@@ -37,6 +37,7 @@ TEST_F(LoaderWorld, ArrivesOnALaterTurnWithTheRootInItsSlot) {
     // What frame 1 and "added" see of the slot, recorded as they happen.
     rt::LoadingSlotPtr slot;
     bool inSlotAtFrame1 = false, completedAtFrame1 = true;
+    runtime.trace.setVerbose(true);  // the content's trace action is a note
     runtime.trace.setSink([&](const std::string& line) {
         if (line != "frame 1 of screen") return;
         inSlotAtFrame1 = slot->content() && slot->content()->parent() == slot.get();
@@ -153,9 +154,9 @@ TEST_F(LoaderWorld, UnloadableMoviesTraceOneLineAndNeverComplete) {
         {"loader/nothere.movie", "loader/nothere.movie: cannot read movie: the file is missing"},
         {"loader", "loader: cannot read movie: the file is a directory, not a file"},
         {"loader/malformed.movie",
-         "loader/malformed.movie: /timeline/frames: must be between 1 and 100000"},
+         "loader/malformed.movie:3: /timeline/frames: must be between 1 and 100000"},
         {"loader/syntax.movie",
-         "loader/syntax.movie: line 1, column 40: syntax error while parsing object key - "
+         "loader/syntax.movie:1:40: syntax error while parsing object key - "
          "unexpected '}'; expected string literal"},
         {"../content/loader/screen.movie",
          "path leaves the content root: ../content/loader/screen.movie"},

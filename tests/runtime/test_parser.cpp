@@ -63,115 +63,115 @@ struct BadMovie {
 TEST(Parser, MalformedMoviesGiveOneExactLine) {
     const std::vector<BadMovie> cases = {
         {"syntax error with line and column", "{\"format\": 1,\n  \"timeline\": {,}}",
-         "bad.movie: line 2, column 16: syntax error while parsing object key - unexpected ','; "
+         "bad.movie:2:16: syntax error while parsing object key - unexpected ','; "
          "expected string literal"},
         {"unterminated document", "{\"format\": 1",
-         "bad.movie: line 1, column 13: syntax error while parsing object - unexpected end of "
+         "bad.movie:1:13: syntax error while parsing object - unexpected end of "
          "input; expected '}'"},
         {"wrong format version", R"({"format": 2, "timeline": {}})",
-         "bad.movie: /format: format must be 1"},
+         "bad.movie:1: /format: format must be 1"},
         {"missing format", R"({"timeline": {}})", "bad.movie: /format: required key is missing"},
         {"not an object", "[1, 2]", "bad.movie: /: expected an object, found a list"},
         {"unknown key", R"({"format": 1, "timeline": {}, "colour": 3})",
-         "bad.movie: /colour: unknown key"},
+         "bad.movie:1: /colour: unknown key"},
         {"unknown key in a placement",
          R"({"format": 1, "timeline": {"placements": [{"depth": 0, "text": {}, "nmae": "a"}]}})",
-         "bad.movie: /timeline/placements/0/nmae: unknown key"},
+         "bad.movie:1: /timeline/placements/0/nmae: unknown key"},
         {"missing timeline", R"({"format": 1})", "bad.movie: /timeline: required key is missing"},
         {"bad type", R"({"format": 1, "timeline": {"placements": [{"depth": "1", "text": {}}]}})",
-         "bad.movie: /timeline/placements/0/depth: expected an integer, found a string"},
+         "bad.movie:1: /timeline/placements/0/depth: expected an integer, found a string"},
         {"fractional depth",
          R"({"format": 1, "timeline": {"placements": [{"depth": 1.5, "text": {}}]}})",
-         "bad.movie: /timeline/placements/0/depth: expected an integer"},
+         "bad.movie:1: /timeline/placements/0/depth: expected an integer"},
         {"negative depth",
          R"({"format": 1, "timeline": {"placements": [{"depth": -1, "text": {}}]}})",
-         "bad.movie: /timeline/placements/0/depth: must be at least 0"},
+         "bad.movie:1: /timeline/placements/0/depth: must be at least 0"},
         {"no frames", R"({"format": 1, "timeline": {"frames": 0}})",
-         "bad.movie: /timeline/frames: must be between 1 and 100000"},
+         "bad.movie:1: /timeline/frames: must be between 1 and 100000"},
         {"placement to a missing symbol",
          R"({"format": 1, "timeline": {"placements": [{"depth": 0, "symbol": "Nope"}]}})",
-         "bad.movie: /timeline/placements/0/symbol: no symbol \"Nope\""},
+         "bad.movie:1: /timeline/placements/0/symbol: no symbol \"Nope\""},
         {"placement to a missing art",
          R"({"format": 1, "art": {"a": {"svg": "<svg/>"}},
              "timeline": {"placements": [{"depth": 0, "art": "b"}]}})",
-         "bad.movie: /timeline/placements/0/art: no art \"b\""},
+         "bad.movie:2: /timeline/placements/0/art: no art \"b\""},
         {"two things placed at once",
          R"({"format": 1, "art": {"a": {"svg": "<svg/>"}},
              "timeline": {"placements": [{"depth": 0, "art": "a", "text": {}}]}})",
-         "bad.movie: /timeline/placements/0: exactly one of \"symbol\", \"art\" and \"text\" is "
+         "bad.movie:2: /timeline/placements/0: exactly one of \"symbol\", \"art\" and \"text\" is "
          "required"},
         {"art with file and svg", R"({"format": 1, "art": {"a": {"svg": "<svg/>", "file": "a.svg"}},
              "timeline": {}})",
-         "bad.movie: /art/a: exactly one of \"file\" and \"svg\" is required"},
+         "bad.movie:1: /art/a: exactly one of \"file\" and \"svg\" is required"},
         {"span past the last frame",
          R"({"format": 1, "timeline": {"frames": 5, "placements": [{"depth": 0, "from": 3, "to": 6, "text": {}}]}})",
-         "bad.movie: /timeline/placements/0/to: must be a frame between 3 and 5"},
+         "bad.movie:1: /timeline/placements/0/to: must be a frame between 3 and 5"},
         {"span backwards",
          R"({"format": 1, "timeline": {"frames": 5, "placements": [{"depth": 0, "from": 3, "to": 2, "text": {}}]}})",
-         "bad.movie: /timeline/placements/0/to: must be a frame between 3 and 5"},
+         "bad.movie:1: /timeline/placements/0/to: must be a frame between 3 and 5"},
         {"overlapping depths", R"({"format": 1, "timeline": {"frames": 9, "placements": [
              {"depth": 1, "from": 1, "to": 5, "text": {}},
              {"depth": 2, "from": 1, "to": 9, "text": {}},
              {"depth": 1, "from": 3, "to": 9, "text": {}}]}})",
-         "bad.movie: /timeline/placements/2: overlaps placement 0 at depth 1 on frames 3 to 5"},
+         "bad.movie:4: /timeline/placements/2: overlaps placement 0 at depth 1 on frames 3 to 5"},
         {"key outside its span", R"({"format": 1, "timeline": {"frames": 9, "placements": [
              {"depth": 1, "from": 2, "to": 4, "text": {}, "keys": [{"frame": 5, "x": 1}]}]}})",
-         "bad.movie: /timeline/placements/0/keys/0/frame: must be a frame between 2 and 4"},
+         "bad.movie:2: /timeline/placements/0/keys/0/frame: must be a frame between 2 and 4"},
         {"two keys at one frame", R"({"format": 1, "timeline": {"frames": 9, "placements": [
              {"depth": 1, "to": 4, "text": {}, "keys": [{"frame": 3}, {"frame": 2}, {"frame": 3}]}]}})",
-         "bad.movie: /timeline/placements/0/keys/2/frame: two keys at frame 3"},
+         "bad.movie:2: /timeline/placements/0/keys/2/frame: two keys at frame 3"},
         {"label past the last frame",
          R"({"format": 1, "timeline": {"frames": 2, "labels": {"end": 3}}})",
-         "bad.movie: /timeline/labels/end: must be a frame between 1 and 2"},
+         "bad.movie:1: /timeline/labels/end: must be a frame between 1 and 2"},
         {"actions on a frame that does not exist",
          R"({"format": 1, "timeline": {"frames": 2, "actions": {"3": ["stop"]}}})",
-         "bad.movie: /timeline/actions/3: must be a frame between 1 and 2"},
+         "bad.movie:1: /timeline/actions/3: must be a frame between 1 and 2"},
         {"actions under a key that is not a number",
          R"({"format": 1, "timeline": {"actions": {"first": ["stop"]}}})",
-         "bad.movie: /timeline/actions/first: expected a frame number as the key"},
+         "bad.movie:1: /timeline/actions/first: expected a frame number as the key"},
         {"goto to a missing label",
          R"({"format": 1, "timeline": {"labels": {"start": 1}, "actions": {"1": [{"gotoAndStop": "end"}]}}})",
-         "bad.movie: /timeline/actions/1/0/gotoAndStop: no label \"end\" in this timeline"},
+         "bad.movie:1: /timeline/actions/1/0/gotoAndStop: no label \"end\" in this timeline"},
         {"goto to a label of another timeline", R"({"format": 1,
              "symbols": {"S": {"timeline": {"labels": {"end": 1}}}},
              "timeline": {"actions": {"1": [{"gotoAndPlay": "end"}]}}})",
-         "bad.movie: /timeline/actions/1/0/gotoAndPlay: no label \"end\" in this timeline"},
+         "bad.movie:3: /timeline/actions/1/0/gotoAndPlay: no label \"end\" in this timeline"},
         {"goto past the last frame",
          R"({"format": 1, "timeline": {"frames": 4, "actions": {"1": [{"gotoAndPlay": 5}]}}})",
-         "bad.movie: /timeline/actions/1/0/gotoAndPlay: must be a frame between 1 and 4"},
+         "bad.movie:1: /timeline/actions/1/0/gotoAndPlay: must be a frame between 1 and 4"},
         {"sound that the movie does not carry",
          R"({"format": 1, "timeline": {"actions": {"1": ["play", {"sound": "pop"}]}}})",
-         "bad.movie: /timeline/actions/1/1/sound: no sound \"pop\""},
+         "bad.movie:1: /timeline/actions/1/1/sound: no sound \"pop\""},
         {"holder's frame by label",
          R"({"format": 1, "timeline": {"actions": {"1": [{"parentGotoAndStop": "end"}]}}})",
-         "bad.movie: /timeline/actions/1/0/parentGotoAndStop: expected a frame number, "
+         "bad.movie:1: /timeline/actions/1/0/parentGotoAndStop: expected a frame number, "
          "found a string"},
         {"unknown action", R"({"format": 1, "timeline": {"actions": {"1": ["halt"]}}})",
-         "bad.movie: /timeline/actions/1/0: unknown action \"halt\""},
+         "bad.movie:1: /timeline/actions/1/0: unknown action \"halt\""},
         {"bad colour",
          R"({"format": 1, "timeline": {"placements": [{"depth": 0, "text": {"color": "#12345"}}]}})",
-         "bad.movie: /timeline/placements/0/text/color: expected a colour \"#RRGGBB\" or an "
+         "bad.movie:1: /timeline/placements/0/text/color: expected a colour \"#RRGGBB\" or an "
          "integer 0 to 16777215"},
         {"colour out of range",
          R"({"format": 1, "timeline": {"placements": [{"depth": 0, "text": {}, "tint": 16777216}]}})",
-         "bad.movie: /timeline/placements/0/tint: expected a colour \"#RRGGBB\" or an integer 0 "
+         "bad.movie:1: /timeline/placements/0/tint: expected a colour \"#RRGGBB\" or an integer 0 "
          "to 16777215"},
         {"absolute sound path", R"({"format": 1, "sounds": {"a": "/etc/a.mp3"}, "timeline": {}})",
-         "bad.movie: /sounds/a: path must be relative: \"/etc/a.mp3\""},
+         "bad.movie:1: /sounds/a: path must be relative: \"/etc/a.mp3\""},
         {"symbol that places itself",
          R"({"format": 1, "symbols": {"A": {"timeline": {"placements": [{"depth": 0, "symbol": "A"}]}}},
              "timeline": {}})",
-         "bad.movie: /symbols/A/timeline/placements/0/symbol: symbol \"A\" contains itself: A -> "
+         "bad.movie:1: /symbols/A/timeline/placements/0/symbol: symbol \"A\" contains itself: A -> "
          "A"},
         {"symbol cycle", R"({"format": 1, "symbols": {
              "A": {"timeline": {"placements": [{"depth": 0, "text": {}}, {"depth": 1, "symbol": "B"}]}},
              "B": {"timeline": {"frames": 2, "placements": [{"depth": 4, "symbol": "C"}, {"depth": 0, "to": 2, "symbol": "A"}]}},
              "C": {}},
              "timeline": {}})",
-         "bad.movie: /symbols/B/timeline/placements/1/symbol: symbol \"A\" contains itself: A -> "
+         "bad.movie:3: /symbols/B/timeline/placements/1/symbol: symbol \"A\" contains itself: A -> "
          "B -> A"},
         {"key escaped in the pointer", R"({"format": 1, "sounds": {"a/b~c": 3}, "timeline": {}})",
-         "bad.movie: /sounds/a~1b~0c: expected a string, found a number"},
+         "bad.movie:1: /sounds/a~1b~0c: expected a string, found a number"},
         {"long and broken names are shortened in the line",
          R"({"format": 1, "timeline": {}, "a\nb)" + std::string(100, 'x') + R"(": 1})",
          "bad.movie: /a?b" + std::string(61, 'x') + "...: unknown key"},
@@ -184,15 +184,15 @@ TEST(Parser, MalformedMoviesGiveOneExactLine) {
              "F": {"timeline": {"placements": [{"depth": 0, "symbol": "G"}]}},
              "G": {"timeline": {"placements": [{"depth": 0, "symbol": "A"}]}}},
              "timeline": {}})",
-         "bad.movie: /symbols/G/timeline/placements/0/symbol: symbol \"A\" contains itself: A -> "
+         "bad.movie:8: /symbols/G/timeline/placements/0/symbol: symbol \"A\" contains itself: A -> "
          "B -> C -> ... -> F -> G -> A"},
-        {"deep nesting", nested(65), "bad.movie: line 1, column 104: nested deeper than 64 levels"},
+        {"deep nesting", nested(65), "bad.movie:1:104: nested deeper than 64 levels"},
         {"symbols nested too deep", symbolChain(66, 1),
-         "bad.movie: /symbols/S64: symbols nested deeper than 64 levels"},
+         "bad.movie:1: /symbols/S64: symbols nested deeper than 64 levels"},
         {"symbols that would make too many objects", symbolChain(20, 2),
-         "bad.movie: /timeline: the movie would make more than 100000 display objects"},
+         "bad.movie:1: /timeline: the movie would make more than 100000 display objects"},
         {"number too large", R"({"format": 1, "timeline": {}, "params": [1e999]})",
-         "bad.movie: line 1, column 42: number overflow parsing '1e999'"},
+         "bad.movie:1:42: number overflow parsing '1e999'"},
         {"larger than 16 MiB",
          R"({"format": 1, "timeline": {}, "params": ")" + std::string(16 << 20, 'x') + "\"}",
          "bad.movie: /: larger than 16 MiB"},
@@ -215,9 +215,9 @@ TEST(Parser, ArbitraryBytesNeverCrash) {
         EXPECT_FALSE(std::get<rt::ContentError>(result).where.empty());
     }
     EXPECT_EQ(errorLine(std::string("{\"format\": 1, \"timeline\": {}, \"x\": \"\xff\xfe\"}")),
-              "bad.movie: line 1, column 37: syntax error while parsing value - invalid string: "
+              "bad.movie:1:37: syntax error while parsing value - invalid string: "
               "ill-formed UTF-8 byte");
-    EXPECT_EQ(errorLine(std::string("\0\0", 2)).substr(0, 26), "bad.movie: line 1, column ");
+    EXPECT_EQ(errorLine(std::string("\0\0", 2)).substr(0, 14), "bad.movie:1:1:");
 }
 
 TEST(Parser, WorkedExampleOfTheFormatDocParses) {

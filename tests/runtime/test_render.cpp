@@ -290,8 +290,8 @@ TEST_F(RenderTest, ArtFromFilesIsCachedAndFailuresTraceOnce) {
         EXPECT_FALSE(art.fromFile(dir / bad)) << bad;
         EXPECT_FALSE(art.fromFile(dir / bad)) << bad;
         ASSERT_EQ(runtime.trace.lines().size(), 1u) << bad;
-        EXPECT_EQ(runtime.trace.lines()[0].rfind((dir / bad).string() + ": cannot decode art: ", 0),
-                  0u)
+        // Named by its path inside the content root, not where that lies on disk.
+        EXPECT_EQ(runtime.trace.lines()[0].rfind(std::string(bad) + ": cannot decode art: ", 0), 0u)
             << runtime.trace.lines()[0];
     }
     EXPECT_EQ(art.fromSvgText(rect(4, 4, "red"), "k"), art.fromSvgText(rect(8, 8, "red"), "k"));

@@ -54,7 +54,7 @@ TEST_F(Timeline, FrameActionsRunOnEveryEntryIncludingLoopsThenScripts) {
     auto movie = makeMovie(d);
     auto root = movie->instantiateRoot();
     world.stage->addChild(root);
-    root->addFrameScript(2, [] { rt::runtime().trace.write("script2"); });
+    root->addFrameScript(2, [] { rt::runtime().trace.note("script2"); });
     root->enterFirstFrame();
     for (int i = 0; i < 4; ++i) world.stage->tick();
     EXPECT_EQ(world.trace(), (Strings{"f1", "f2", "script2", "f3", "f1", "f2", "script2"}));
@@ -74,11 +74,11 @@ TEST_F(Timeline, ActionMovingItsOwnPlayheadCutsTheRestOfTheFrame) {
     auto movie = makeMovie(d);
     auto root = movie->instantiateRoot();
     world.stage->addChild(root);
-    root->addFrameScript(2, [] { rt::runtime().trace.write("script2 never"); });
+    root->addFrameScript(2, [] { rt::runtime().trace.note("script2 never"); });
     root->addFrameScript(5, [&] {
-        rt::runtime().trace.write("script5");
+        rt::runtime().trace.note("script5");
         root->gotoAndPlay(1);  // from a script, too
-        rt::runtime().trace.write("after goto in script");
+        rt::runtime().trace.note("after goto in script");
     });
     root->enterFirstFrame();
     world.stage->tick();
@@ -268,8 +268,8 @@ TEST_F(Timeline, TweenKeysInterpolateAndPlainKeysHold) {
 class Recorder : public rt::Clip {
   public:
     void constructed() override {
-        rt::runtime().trace.write(className() + " constructed with " +
-                                  std::to_string(numChildren()) + " children");
+        rt::runtime().trace.note(className() + " constructed with " +
+                                 std::to_string(numChildren()) + " children");
     }
 };
 
@@ -319,7 +319,7 @@ TEST_F(Timeline, UnknownRootClassTracesAndGivesPlainClip) {
     rt::MovieData d;
     d.className = "Nobody";
     auto root = world.start(makeMovie(d, "games/g.movie"));
-    EXPECT_EQ(world.trace(), Strings{"games/g.movie: unknown class Nobody"});
+    EXPECT_EQ(world.trace(), Strings{"games/g.movie: /class: unknown class Nobody"});
     EXPECT_EQ(root->className(), "Nobody");
     const rt::Clip& plain = *root;
     EXPECT_EQ(typeid(plain), typeid(rt::Clip));
@@ -378,7 +378,7 @@ TEST_F(Timeline, MovieUnloadingItselfFromItsLastFrameDuringATick) {
     auto root = world.start(movie);
     std::weak_ptr<rt::Clip> watchRoot = root, watchStar = root->childAs<rt::Clip>("star");
     watchStar.lock()->addEventListener(
-        rt::events::EnterFrame, [](rt::Event&) { rt::runtime().trace.write("star enterFrame"); });
+        rt::events::EnterFrame, [](rt::Event&) { rt::runtime().trace.note("star enterFrame"); });
     root->addFrameScript(2, [&] {
         movie->unload();
         world.stage->removeChild(root);
@@ -400,7 +400,7 @@ TEST_F(Timeline, SymbolPlacingItselfStopsAtADepthLimit) {
     d.symbols["Loop"].timeline.placements = {symbolAt(1, "Loop", "again", 1, 1)};
     d.root.placements = {symbolAt(1, "Loop", "loop", 1, 1)};
     auto root = world.start(makeMovie(d));
-    EXPECT_EQ(world.trace(), Strings{"test/x.movie: symbol Loop nested too deep"});
+    EXPECT_EQ(world.trace(), Strings{"test/x.movie: /symbols/Loop: symbol Loop nested too deep"});
     EXPECT_NE(root->childByName("loop"), nullptr);
 }
 

@@ -96,7 +96,7 @@ void PieceDrag::Problem(const std::string& what) const {
     if (container)
         contentProblem(*container, what);
     else
-        rt::runtime().trace.write("(no screen): " + what);
+        rt::runtime().trace.fault("(no screen): " + what);
 }
 
 }  // namespace tadpole

@@ -360,7 +360,8 @@ void RasterBudget::forget(SvgArt* owner, std::optional<double> scale) {
 namespace {
 
 void traceFailure(const std::string& source, const std::string& reason) {
-    runtime().trace.write(source + ": cannot decode art: " + reason);
+    Runtime& rt = runtime();
+    rt.trace.content(rt.content.nameOf(source) + ": cannot decode art: " + reason);
 }
 
 // The art's size: its view box, else its width and height, else what it draws.
@@ -462,8 +463,8 @@ std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& 
         return nullptr;
     }
     if (const auto ref = outsideReference(svg); !ref.empty())
-        runtime().trace.write(source + ": art refers to " + ref +
-                              " outside itself; that part is not drawn");
+        runtime().trace.content(runtime().content.nameOf(source) + ": art refers to " + ref +
+                                " outside itself; that part is not drawn");
     const std::string drawn = shapeOpacityAsPaintOpacity(svg);
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()),

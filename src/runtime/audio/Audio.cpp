@@ -133,6 +133,11 @@ void SoundChannel::stop() {
 
 Runtime& SoundSystem::owner() const { return owner_ ? *owner_ : runtime(); }
 
+void SoundSystem::problem(const std::string& line) {
+    if (said_.size() >= 4096) said_.clear();  // a day of hostile content stays bounded
+    if (said_.insert(line).second) owner().trace.content(line);
+}
+
 void SoundSystem::write(std::string line) {
     keepRecentLines(log_);
     log_.push_back(line);
@@ -152,15 +157,16 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
     channel->movie_ = movie;
     channel->path_ = base + path;
 
-    Runtime& rt = owner();
-    const auto file = rt.content.resolve(channel->path_, rt.trace);
-    if (!file) return channel;  // a refused path: resolve() has said why
+    Trace refused;
+    const auto file = owner().content.resolve(channel->path_, refused);
+    for (const auto& why : refused.lines()) problem(why);
+    if (!file) return channel;
     if (const ContentFile probe(*file); !probe.ok() || probe.size() > ContentFile::kMaxReadBytes) {
         if (!probe.ok() && probe.problem() == "is missing")
-            rt.trace.write("sound not found: " + channel->path_);
+            problem("sound not found: " + channel->path_);
         else
-            rt.trace.write("sound cannot be played: " + channel->path_ + ": the file " +
-                           (probe.ok() ? "is too large" : probe.problem()));
+            problem("sound cannot be played: " + channel->path_ + ": the file " +
+                    (probe.ok() ? "is too large" : probe.problem()));
         return channel;
     }
     if (!device_) return channel;
@@ -176,7 +182,8 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
         if (fn) fn();
     };
     if (!device_->start(channel->id_, *file, ended)) {
-        rt.trace.write("sound cannot be played: " + channel->path_);
+        problem("sound cannot be played: " + channel->path_ +
+                ": no mp3 audio can be decoded from the file");
         return channel;
     }
     channel->playing_ = true;

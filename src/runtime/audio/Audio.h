@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ class SoundSystem {
     void stopChannel(SoundChannel& c, bool logIt);
     void write(std::string line);
     Runtime& owner() const;
+    // A sound that cannot be played is said once, not at every click that asks for it.
+    void problem(const std::string& line);
 
     // Channels and pending ends hold this weakly: they may outlive the system.
     std::shared_ptr<SoundSystem*> self_ = std::make_shared<SoundSystem*>(this);
@@ -90,6 +93,7 @@ class SoundSystem {
     std::vector<std::weak_ptr<SoundChannel>> active_;
     std::vector<std::string> log_;
     std::function<void(const std::string&)> sink_;
+    std::set<std::string> said_;
 };
 
 }  // namespace rt

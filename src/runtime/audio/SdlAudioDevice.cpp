@@ -181,6 +181,9 @@ bool SdlAudioDevice::start(std::uint64_t channel, const std::filesystem::path& f
     v->ended = std::move(ended);
     v->samples = state_->cache.find(file.string());
     if (!v->samples) {
+        // The decoder takes stray bytes that look like a frame header for
+        // sound and plays noise or nothing; two frames in a row make an mp3.
+        if (!mp3DurationMs(file)) return false;
         v->decoder = Mp3Decoder::open(file);
         if (!v->decoder) return false;
         const std::size_t estimate = v->decoder->estimatedFrames() * Mp3Decoder::kFrameBytes;
@@ -205,7 +208,7 @@ void SdlAudioDevice::stop(std::uint64_t channel) {
 void SdlAudioDevice::deviceLost(Trace& trace) {
     if (!state_->open) return;
     state_->close();
-    trace.write("the sound device was lost, playing on silently");
+    trace.fault("the sound device was lost, playing on silently");
     state_->silent = std::make_unique<NullAudioDevice>(state_->clock);
     // Ends already found are reported by the next turn's drain; the rest end
     // when they would have, had the sound gone on.

@@ -1,5 +1,6 @@
 #include "runtime/content/JsonLines.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace rt {
@@ -25,6 +26,21 @@ std::string pointerToken(std::string_view name) {
             out += c;
     }
     return out;
+}
+
+std::pair<int, int> lineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
 }
 
 int lineOfPointer(std::string_view text, std::string_view pointer) {

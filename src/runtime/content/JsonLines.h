@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rt {
 
@@ -11,5 +12,9 @@ std::string pointerToken(std::string_view name);
 // starts in a JSON text, so that a finding about a parsed document can name
 // the line an author opens; 0 when the text has no such value.
 int lineOfPointer(std::string_view text, std::string_view pointer);
+
+// A byte offset into a text as a line and a column (from 1), the column
+// counted in characters, so that an author's editor finds the spot.
+std::pair<int, int> lineAndColumn(std::string_view text, std::size_t offset);
 
 }  // namespace rt

@@ -47,6 +47,7 @@ struct Placement {
     std::optional<std::uint32_t> tint;
     std::optional<Glow> glow;
     bool mouseEnabled = true;
+    std::size_t sourceIndex = 0;  // its index in the file's placements, for messages
 };
 
 struct Action {

@@ -7,13 +7,18 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "runtime/content/JsonLines.h"
+#include "runtime/core/ContentMessage.h"
 
 namespace rt {
 
-std::string ContentError::line() const { return file + ": " + where + ": " + what; }
+std::string ContentError::line() const {
+    const bool syntax = where.rfind("line ", 0) == 0;
+    return ContentMessage{file, lineNumber, column, syntax ? "" : where, what}.text();
+}
 
 namespace {
 
@@ -427,6 +432,7 @@ class TimelineReader {
             }
         }
         for (auto& [p, index] : read) {
+            p.sourceIndex = index;
             tl_.placements.push_back(std::move(p));
             order_.push_back(index);
         }
@@ -630,20 +636,9 @@ class SymbolGraph {
     std::map<std::string, Measure> measured_;
 };
 
-// The byte offset nlohmann reports, as a line and a column counted in
-// characters, so an author's editor finds the spot.
+// The byte offset nlohmann reports, as "line L, column C".
 std::string lineColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
+    const auto [line, column] = lineAndColumn(text, offset);
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
@@ -761,13 +756,17 @@ MovieData readMovie(const json& doc) {
 
 ParseResult parseMovie(std::string_view text, const std::string& fileName) {
     ContentError error{fileName, "/", ""};
+    auto at = [&](std::size_t offset) {
+        error.where = lineColumn(text, offset);
+        std::tie(error.lineNumber, error.column) = lineAndColumn(text, offset);
+    };
     try {
         if (text.size() > kMaxBytes) {
             error.what = "larger than 16 MiB";
             return error;
         }
-        if (auto at = tooDeep(text)) {
-            error.where = lineColumn(text, *at);
+        if (auto deep = tooDeep(text)) {
+            at(*deep);
             error.what = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
             return error;
         }
@@ -775,7 +774,7 @@ ParseResult parseMovie(std::string_view text, const std::string& fileName) {
         try {
             doc = json::parse(text.begin(), text.end());
         } catch (const json::parse_error& e) {
-            error.where = lineColumn(text, e.byte == 0 ? 0 : e.byte - 1);
+            at(e.byte == 0 ? 0 : e.byte - 1);
             error.what = syntaxWhat(e.what());
             return error;
         } catch (const json::out_of_range& e) {
@@ -783,12 +782,12 @@ ParseResult parseMovie(std::string_view text, const std::string& fileName) {
             // point at the number's first appearance.
             std::string what = syntaxWhat(e.what());
             const auto q1 = what.find('\''), q2 = what.rfind('\'');
-            std::size_t at = 0;
+            std::size_t first = 0;
             if (q1 != std::string::npos && q2 > q1) {
-                at = text.find(what.substr(q1 + 1, q2 - q1 - 1));
-                if (at == std::string_view::npos) at = 0;
+                first = text.find(what.substr(q1 + 1, q2 - q1 - 1));
+                if (first == std::string_view::npos) first = 0;
             }
-            error.where = lineColumn(text, at);
+            at(first);
             error.what = what;
             return error;
         }
@@ -796,6 +795,7 @@ ParseResult parseMovie(std::string_view text, const std::string& fileName) {
     } catch (const Invalid& invalid) {
         error.where = invalid.where;
         error.what = invalid.what;
+        error.lineNumber = lineOfPointer(text, invalid.where);
     } catch (const std::exception& e) {
         error.what = std::string("cannot be read: ") + syntaxWhat(e.what());
     } catch (...) {

@@ -13,6 +13,9 @@ struct ContentError {
     std::string file;
     std::string where;  // JSON pointer into the document, or "line L, column C" for syntax
     std::string what;
+    int lineNumber = 0;  // where the author finds it (0: not known)
+    int column = 0;
+    // "FILE:LINE:COLUMN: WHAT" for syntax, "FILE:LINE: POINTER: WHAT" otherwise.
     std::string line() const;
 };
 

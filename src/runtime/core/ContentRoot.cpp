@@ -79,22 +79,30 @@ std::optional<std::string> ContentRoot::normalise(const std::string& path,
     return out;
 }
 
+std::string ContentRoot::nameOf(const std::string& file) const {
+    if (root_.empty()) return file;
+    std::string root = root_.generic_string();
+    if (!root.empty() && root.back() != '/') root += '/';
+    if (file.rfind(root, 0) == 0) return file.substr(root.size());
+    return file;
+}
+
 std::optional<fs::path> ContentRoot::resolve(const std::string& path, Trace& trace,
                                              const std::string& base) const {
     const std::string shown = joinedForMessage(path, base);
     if (hasNul(path) || hasNul(base)) {
         std::string printable = shown;
         std::replace(printable.begin(), printable.end(), '\0', '?');
-        trace.write("path holds a NUL character: " + printable);
+        trace.content("path holds a NUL character: " + printable);
         return std::nullopt;
     }
     if (isAbsolute(path) || isAbsolute(base)) {
-        trace.write("absolute path refused: " + shown);
+        trace.content("absolute path refused: " + shown);
         return std::nullopt;
     }
     const auto relative = normalise(path, base);
     if (!relative) {
-        trace.write("path leaves the content root: " + shown);
+        trace.content("path leaves the content root: " + shown);
         return std::nullopt;
     }
     const fs::path root = root_.empty() ? fs::path(".") : root_;
@@ -104,7 +112,7 @@ std::optional<fs::path> ContentRoot::resolve(const std::string& path, Trace& tra
     const fs::path realRoot = fs::weakly_canonical(root, ec1);
     const fs::path realFile = fs::weakly_canonical(file, ec2);
     if (ec1 || ec2 || !inside(realFile, realRoot)) {
-        trace.write("path leaves the content root: " + shown);
+        trace.content("path leaves the content root: " + shown);
         return std::nullopt;
     }
     return root_.empty() ? fs::path(*relative) : root_ / *relative;

@@ -23,6 +23,10 @@ class ContentRoot {
     // The file on disk; a refused path writes one trace line naming it.
     std::optional<std::filesystem::path> resolve(const std::string& path, Trace& trace,
                                                  const std::string& base = "") const;
+    // A file as an author names it in messages: its path inside the root
+    // ("Volume2/lession3/art/a.svg"), never where the root lies on this
+    // machine; other text is kept as it is.
+    std::string nameOf(const std::string& file) const;
 
   private:
     std::filesystem::path root_;

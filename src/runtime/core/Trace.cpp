@@ -4,12 +4,7 @@
 
 namespace rt {
 
-void keepRecentLines(std::vector<std::string>& lines) {
-    if (lines.size() < 2 * kLogLinesKept) return;
-    lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kLogLinesKept));
-}
-
-void Trace::write(const std::string& line) {
+void Trace::write(TraceKind kind, const std::string& line) {
     // One diagnostic is one line: a control character (a newline in a content
     // trace action or an instance name) would split it or garble the file.
     std::string one = line;
@@ -18,8 +13,29 @@ void Trace::write(const std::string& line) {
         if (u < 0x20 || u == 0x7F) c = '?';
     }
     keepRecentLines(lines_);
+    keepRecentLines(kinds_);
     lines_.push_back(one);
-    if (sink_) sink_(lines_.back());
+    kinds_.push_back(kind);
+    if (sink_ && (verbose_ || kind != TraceKind::Note)) sink_(shown(kind, lines_.back()));
+}
+
+std::string Trace::shown(TraceKind kind, const std::string& text) {
+    switch (kind) {
+        case TraceKind::Content:
+            return "content: " + text;
+        case TraceKind::Fault:
+            return "fault: " + text;
+        case TraceKind::Note:
+            break;
+    }
+    return text;
+}
+
+std::vector<std::string> Trace::shownLines() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (verbose_ || kinds_[i] != TraceKind::Note) out.push_back(shown(kinds_[i], lines_[i]));
+    return out;
 }
 
 bool Trace::contains(const std::string& text) const {

@@ -466,7 +466,9 @@ class ScriptRunner {
 int runScript(Harness& harness, std::istream& script, std::ostream& err,
               const std::string& scriptName) {
     if (!harness.started()) {
-        for (const auto& l : harness.runtime().trace.lines()) err << l << "\n";
+        const rt::Trace& trace = harness.runtime().trace;
+        for (std::size_t i = 0; i < trace.lines().size(); ++i)
+            err << Trace::shown(trace.kind(i), trace.lines()[i]) << "\n";
         err << scriptName << ": the player did not start\n";
         return 2;
     }

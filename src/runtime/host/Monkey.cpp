@@ -10,7 +10,6 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Trace.h"
-#include "runtime/host/FaultLines.h"
 #include "runtime/input/Stage.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,7 +79,7 @@ void Monkey::checkAfterEvent() {
     Runtime& rt = h_.runtime();
     const auto& lines = rt.trace.lines();
     for (; traceSeen_ < lines.size(); ++traceSeen_)
-        if (isFaultLine(lines[traceSeen_])) setFault("trace: " + lines[traceSeen_]);
+        if (rt.trace.kind(traceSeen_) == TraceKind::Fault) setFault("trace: " + lines[traceSeen_]);
     // Read lines go before the trace drops its oldest ones itself, which
     // would move the lines not read yet.
     if (lines.size() >= kLogLinesKept) {

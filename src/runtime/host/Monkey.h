@@ -12,7 +12,7 @@ namespace rt {
 // drags and moves, mostly on elements that listen for the pointer and where
 // they are really hit, and waits on the virtual clock. After every event it
 // checks what holds for any content: no exception escaped, no fault line in
-// the trace (FaultLines.h), at most one sound started by path at a time (the
+// the trace (broken content is no fault), at most one sound started by path at a time (the
 // shared channel) and, when asked, no loop turn longer than a limit in real time.
 // The same seed on the same content plays the same events.
 class Monkey {

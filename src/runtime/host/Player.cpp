@@ -19,13 +19,13 @@ std::optional<StageData> launcherStage(Runtime& rt, const PlayerOptions& options
     if (!file) return std::nullopt;  // resolve has said why
     std::string text, problem;
     if (!ContentFile::read(*file, text, problem)) {
-        rt.trace.write((options.contentRoot / options.launcher).string() +
-                       ": cannot read the launcher movie: the file " + problem);
+        rt.trace.content(options.launcher + ": cannot read the launcher movie: the file " +
+                         problem);
         return std::nullopt;
     }
     auto parsed = parseMovie(text, options.launcher);
     if (auto* error = std::get_if<ContentError>(&parsed)) {
-        rt.trace.write(error->line());
+        rt.trace.content(error->line());
         return std::nullopt;
     }
     return std::get<MovieData>(parsed).stage;
@@ -34,6 +34,7 @@ std::optional<StageData> launcherStage(Runtime& rt, const PlayerOptions& options
 }  // namespace
 
 bool startPlayer(Runtime& rt, const PlayerOptions& options) {
+    rt.trace.setVerbose(options.verbose);
     // Rasters and frames are large buffers freed and made again as screens
     // change; glibc would otherwise raise its mmap threshold after the first
     // free and keep later ones in a heap that never shrinks.

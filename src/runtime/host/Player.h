@@ -19,6 +19,9 @@ struct PlayerOptions {
     // Runs once the stage exists, before the launcher loads: what the app
     // itself listens for on the stage.
     std::function<void(Runtime&)> prepareStage = {};
+    // Notes in the trace's output too: every path loaded or played and every
+    // optional element the content leaves out.
+    bool verbose = false;
 };
 
 // Sets the content root, seed and classes on the runtime, reads the launcher's

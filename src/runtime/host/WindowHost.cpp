@@ -304,7 +304,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
         audio = std::move(sdlAudio);
     } else {
         sdlAudio.reset();
-        rt.trace.write(std::string("cannot open the sound device, playing silently: ") +
+        rt.trace.fault(std::string("cannot open the sound device, playing silently: ") +
                        SDL_GetError());
         audio = std::make_unique<NullAudioDevice>(rt.clock);
     }
@@ -337,7 +337,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
         std::ofstream frameLog;
         if (!options.frameLog.empty()) {
             frameLog.open(options.frameLog);
-            if (!frameLog) rt.trace.write("cannot write the frame log " + options.frameLog);
+            if (!frameLog) rt.trace.fault("cannot write the frame log " + options.frameLog);
         }
         if (!window || !presenter) {
             std::cerr << "tadpole: cannot open a window: " << SDL_GetError() << '\n';

@@ -48,12 +48,12 @@ std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPat
     if (!file) return nullptr;
     std::string source, problem;
     if (!ContentFile::read(*file, source, problem)) {
-        rt.trace.write(normalisedPath + ": cannot read movie: the file " + problem);
+        rt.trace.content(normalisedPath + ": cannot read movie: the file " + problem);
         return nullptr;
     }
     auto result = parseMovie(source, normalisedPath);
     if (const auto* error = std::get_if<ContentError>(&result)) {
-        rt.trace.write(error->line());
+        rt.trace.content(error->line());
         return nullptr;
     }
     auto data = std::make_shared<const MovieData>(std::move(std::get<MovieData>(result)));

@@ -1,7 +1,13 @@
 #include "runtime/loader/Movie.h"
 
+#include <cctype>
+#include <functional>
+
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/content/JsonLines.h"
+#include "runtime/core/ContentFile.h"
+#include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/TextField.h"
@@ -33,6 +39,11 @@ void applyPlacement(DisplayObject& o, const Placement& p) {
     o.setMouseEnabled(p.mouseEnabled);
 }
 
+std::string lowerCased(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 TextField::Align alignOf(const std::string& a) {
     if (a == "center") return TextField::Align::Center;
     if (a == "right") return TextField::Align::Right;
@@ -47,6 +58,33 @@ Movie::Movie(std::shared_ptr<const MovieData> data, std::string path)
 std::string Movie::folder() const {
     auto slash = path_.find_last_of('/');
     return slash == std::string::npos ? "" : path_.substr(0, slash + 1);
+}
+
+void Movie::problem(const std::string& pointer, const std::string& what) {
+    if (!reported_.insert(pointer + "\n" + what).second) return;
+    Runtime& rt = runtime();
+    int line = 0;
+    // The parsed data keeps no text; a problem is rare, so read the file again.
+    std::string text, why;
+    if (!pointer.empty())
+        if (Trace quiet; auto file = rt.content.resolve(path_, quiet))
+            if (ContentFile::read(*file, text, why)) line = lineOfPointer(text, pointer);
+    rt.trace.content(ContentMessage{path_, line, 0, pointer, what}.text());
+}
+
+std::string Movie::pointerOf(const Placement& placement) const {
+    auto in = [&](const TimelineData& t, const std::string& prefix) -> std::string {
+        const auto& ps = t.placements;
+        // std::less: placements of other timelines are other arrays.
+        const std::less<const Placement*> before;
+        if (ps.empty() || before(&placement, &ps.front()) || before(&ps.back(), &placement))
+            return "";
+        return prefix + "/timeline/placements/" + std::to_string(placement.sourceIndex);
+    };
+    if (auto p = in(data_->root, ""); !p.empty()) return p;
+    for (const auto& [id, symbol] : data_->symbols)
+        if (auto p = in(symbol.timeline, "/symbols/" + pointerToken(id)); !p.empty()) return p;
+    return "";
 }
 
 void Movie::stamp(DisplayObject& o, const std::string& className, const std::string& symbolId) {
@@ -65,8 +103,12 @@ ClipPtr Movie::makeClip(const std::string& className) {
 
 ClipPtr Movie::instantiateRoot() {
     const std::string& cls = data_->className;
-    if (!cls.empty() && !runtime().classes.has(cls))
-        runtime().trace.write(path_ + ": unknown class " + cls);
+    if (!cls.empty() && !runtime().classes.has(cls)) {
+        std::string what = "unknown class " + cls;
+        for (const auto& known : runtime().classes.names())
+            if (lowerCased(known) == lowerCased(cls)) what += "; did you mean " + known + "?";
+        problem("/class", what);
+    }
     ClipPtr root = makeClip(cls);
     stamp(*root, cls, "");
     root_ = root;
@@ -77,7 +119,7 @@ ClipPtr Movie::instantiateRoot() {
 
 ClipPtr Movie::buildSymbol(const SymbolData& symbol, const Placement* placement) {
     if (buildDepth >= maxBuildDepth) {
-        runtime().trace.write(path_ + ": symbol " + symbol.id + " nested too deep");
+        problem("/symbols/" + pointerToken(symbol.id), "symbol " + symbol.id + " nested too deep");
         auto empty = std::make_shared<Clip>();
         stamp(*empty, symbol.className, symbol.id);
         return empty;
@@ -98,7 +140,7 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
         case Placement::Kind::Symbol: {
             if (const SymbolData* s = data_->symbol(placement.ref))
                 return buildSymbol(*s, &placement);
-            runtime().trace.write(path_ + ": missing symbol " + placement.ref);
+            problem(pointerOf(placement), "missing symbol " + placement.ref);
             auto empty = std::make_shared<Clip>();
             stamp(*empty, "", placement.ref);
             applyPlacement(*empty, placement);
@@ -109,14 +151,18 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
             auto it = data_->art.find(placement.ref);
             Point offset;
             if (it == data_->art.end()) {
-                runtime().trace.write(path_ + ": missing art " + placement.ref);
+                problem(pointerOf(placement), "missing art " + placement.ref);
             } else {
                 const ArtData& a = it->second;
                 offset = a.offset;
                 Runtime& rt = runtime();
                 if (rt.art && !a.file.empty()) {
-                    if (auto file = rt.content.resolve(a.file, rt.trace, folder()))
+                    // A refused path is this movie's problem, said once for all its copies.
+                    Trace refused;
+                    if (auto file = rt.content.resolve(a.file, refused, folder()))
                         art = rt.art->fromFile(*file);
+                    for (const auto& why : refused.lines())
+                        problem("/art/" + pointerToken(a.id) + "/file", why);
                 } else if (rt.art && !a.inlineSvg.empty()) {
                     art = rt.art->fromSvgText(a.inlineSvg, path_ + "#" + a.id);
                 }
@@ -146,14 +192,13 @@ DisplayObjectPtr Movie::instantiate(const Placement& placement) {
 
 ClipPtr Movie::newInstanceOfClass(const std::string& className) {
     const SymbolData* s = className.empty() ? nullptr : data_->symbolOfClass(className);
-    if (!s && !className.empty())
-        runtime().trace.write(path_ + ": no symbol of class " + className);
+    if (!s && !className.empty()) problem("", "no symbol of class " + className);
     return newInstance(s);
 }
 
 ClipPtr Movie::newInstanceOfSymbol(const std::string& symbolId) {
     const SymbolData* s = data_->symbol(symbolId);
-    if (!s) runtime().trace.write(path_ + ": missing symbol " + symbolId);
+    if (!s) problem("", "missing symbol " + symbolId);
     return newInstance(s);
 }
 
@@ -172,7 +217,13 @@ void Movie::playSound(const std::string& name) {
     if (unloaded_) return;
     auto it = data_->sounds.find(name);
     if (it == data_->sounds.end()) {
-        runtime().trace.write(path_ + ": unknown sound " + name);
+        problem("", "unknown sound " + name);
+        return;
+    }
+    Runtime& rt = runtime();
+    Trace refused;
+    if (!rt.content.resolve(it->second, refused, folder())) {
+        for (const auto& why : refused.lines()) problem("/sounds/" + pointerToken(name), why);
         return;
     }
     runtime().sound.play(it->second, folder(), id_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/content/MovieData.h"
@@ -38,7 +39,14 @@ class Movie : public Origin, public std::enable_shared_from_this<Movie> {
     // everything the movie made.
     void unload();
 
+    // One content problem of this movie, in the checker's form "FILE:LINE:
+    // POINTER: WHAT" (the line looked up when there is a pointer); written
+    // once per load, however many copies of a placement trip over it.
+    void problem(const std::string& pointer, const std::string& what);
+
   private:
+    // The JSON pointer of a placement of this movie ("/timeline/placements/3").
+    std::string pointerOf(const Placement& placement) const;
     ClipPtr makeClip(const std::string& className);
     // A symbol's clip: class, name and placement settings applied, frame 1
     // placed, constructed() called.
@@ -47,6 +55,7 @@ class Movie : public Origin, public std::enable_shared_from_this<Movie> {
     ClipPtr newInstance(const SymbolData* symbol);
     void stamp(DisplayObject& object, const std::string& className, const std::string& symbolId);
 
+    std::set<std::string> reported_;
     std::shared_ptr<const MovieData> data_;
     std::string path_;
     std::uint64_t id_;

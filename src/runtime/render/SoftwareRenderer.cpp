@@ -17,6 +17,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
+#include "runtime/render/FontCheck.h"
 #include "runtime/render/TextLayout.h"
 
 // Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
@@ -400,6 +401,7 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
 
 void drawText(cairo_t* cr, const TextField& text, double opacity) {
     if (text.text().empty() || text.size() <= 0) return;
+    FontCheck::report(text);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, text.width(), text.height());
     cairo_clip(cr);

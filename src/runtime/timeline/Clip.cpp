@@ -121,14 +121,14 @@ void Clip::gotoAndStop(const std::string& label) {
     if (silenced()) return;
     if (int f = frameOfLabel(label)) return goTo(f, false);
     std::string where = origin() ? origin()->path() + ": " : "";
-    runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
+    runtime().trace.content(where + "unknown frame label " + label + " in " + clipLabel(*this));
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
     if (silenced()) return;
     if (int f = frameOfLabel(label)) return goTo(f, true);
     std::string where = origin() ? origin()->path() + ": " : "";
-    runtime().trace.write(where + "unknown frame label " + label + " in " + clipLabel(*this));
+    runtime().trace.content(where + "unknown frame label " + label + " in " + clipLabel(*this));
 }
 
 void Clip::nextFrame() { goTo(currentFrame_ + 1, false); }
@@ -189,9 +189,9 @@ void Clip::playheadTo(int frame) {
     if (entering_ >= kMaxNestedEntries) {
         playing_ = false;
         std::string where = origin() ? origin()->path() + ": " : "";
-        runtime().trace.write(where + "frame actions of " + clipLabel(*this) +
-                              " go to one another without end; stopped on frame " +
-                              std::to_string(frame));
+        runtime().trace.content(where + "frame actions of " + clipLabel(*this) +
+                                " go to one another without end; stopped on frame " +
+                                std::to_string(frame));
         return;
     }
     ++entering_;
@@ -246,14 +246,14 @@ void Clip::runAction(const Action& a) {
             runtime().sound.stopAll();
             break;
         case Action::Kind::Trace:
-            runtime().trace.write(a.text);
+            runtime().trace.note(a.text);  // the content's own trace action
             break;
         case Action::Kind::ParentGotoAndStop:
             if (auto* holder = dynamic_cast<Clip*>(parent()))
                 holder->gotoAndStop(a.frame);
             else
-                runtime().trace.write((origin() ? origin()->path() + ": " : std::string()) +
-                                      "parentGotoAndStop on a clip that no clip holds");
+                runtime().trace.content((origin() ? origin()->path() + ": " : std::string()) +
+                                        "parentGotoAndStop on a clip that no clip holds");
             break;
     }
 }
