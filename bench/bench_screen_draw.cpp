@@ -4,8 +4,9 @@
 // opened through the real navigation and its first 2 s run once with every
 // frame drawn, so its art is rasterised (first visits are measured in
 // bench_game_screens.cpp); then the child leaves and comes back, and the same
-// 2 s run again while the pointer wanders over the screen's buttons. Only
-// SoftwareRenderer::render is timed, once per frame tick.
+// 2 s run again while the pointer wanders over the screen's buttons, after
+// the one picture it arrives with. Only SoftwareRenderer::render is timed,
+// once per frame tick.
 //
 //   build/release/tadpole_bench --benchmark_filter=ScreenDraw
 //
@@ -70,6 +71,9 @@ class ScreenVisit {
             return "did not reach " + screen_ + " (stopped on " + nav_.shown() + ")";
         run(nullptr);
         if (!goTo(elsewhere()) || !goTo(screen_)) return "could not leave and come back";
+        // The picture the screen arrives with may rasterise art decoded again
+        // on the way back: that belongs to opening it, not to its frames.
+        renderer_.render(h_.stage(), kWidth, kHeight);
         std::vector<double> ms;
         run(&ms);
         out.frames = static_cast<int>(ms.size());
