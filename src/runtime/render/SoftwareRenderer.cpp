@@ -54,10 +54,21 @@ struct LayerRasters {
 
 namespace {
 
+// The topmost picture that replaces every pixel of the stage's area, and the
+// containers holding it: what is painted before it cannot show, so it is not
+// drawn at all (nor rasterised, which keeps the art of screens left open
+// underneath out of the raster budget).
+struct Occlusion {
+    const DisplayObject* occluder = nullptr;
+    std::vector<const DisplayObject*> path;  // its ancestors
+    bool skipping = false;                   // still below it
+};
+
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
     LayerRasters* rasters;  // null inside a layer's own raster
+    Occlusion* occlusion;   // null inside a layer's own raster
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -117,6 +128,96 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     else
         cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
+}
+
+// Output pixels a picture's raster lands on when it is laid down as it is
+// (unrotated, at the raster's own scale, on whole pixels), as drawPicture
+// does; false when it would be filtered instead.
+bool alignedPlacement(const Picture& picture, const DrawableArt::Raster& raster, cairo_matrix_t m,
+                      int& x0, int& y0) {
+    cairo_matrix_translate(&m, picture.offset().x, picture.offset().y);
+    cairo_matrix_scale(&m, 1 / raster.scale, 1 / raster.scale);
+    if (!(std::abs(m.xx - 1) < 1e-6 && std::abs(m.yy - 1) < 1e-6 && std::abs(m.xy) < 1e-9 &&
+          std::abs(m.yx) < 1e-9))
+        return false;
+    x0 = static_cast<int>(std::round(m.x0));
+    y0 = static_cast<int>(std::round(m.y0));
+    return true;
+}
+
+// Whether every pixel of the raster is opaque; found once per raster and
+// kept on the image itself.
+bool opaque(cairo_surface_t* image) {
+    static cairo_user_data_key_t key;
+    if (void* known = cairo_surface_get_user_data(image, &key))
+        return known == reinterpret_cast<void*>(2);
+    bool all = cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32 ||
+               cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24;
+    if (all && cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int w = cairo_image_surface_get_width(image);
+        const int h = cairo_image_surface_get_height(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < h && all; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            std::uint32_t alphas = 0xFF000000u;
+            for (int x = 0; x < w; ++x) alphas &= row[x];
+            all = alphas == 0xFF000000u;
+        }
+    }
+    cairo_surface_set_user_data(image, &key, reinterpret_cast<void*>(all ? 2 : 1), nullptr);
+    return all;
+}
+
+// Output pixels [x0, x1) x [y0, y1) that the stage covers.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
+// Looks for the occluder in `object`'s subtree, topmost first, under the
+// rules drawObject draws by: only a picture drawn as it is, at full opacity,
+// through plain containers, can replace the pixels under it.
+bool findOccluder(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
+                  const PixelBox& box, Occlusion& out) {
+    if (!object.visible() || !(object.alpha() >= 1) || object.tint() || object.glow()) return false;
+    const Matrix local = object.localMatrix();
+    if (!(std::abs(local.determinant()) > 1e-12)) return false;
+    const cairo_matrix_t own = toCairo(local);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &own, &parent);
+    if (auto* picture = dynamic_cast<const Picture*>(&object)) {
+        const auto* art = dynamic_cast<const DrawableArt*>(picture->art().get());
+        if (!art) return false;
+        // Cheaply first: its bounds must reach over the whole stage.
+        Rect area = art->bounds();
+        area.x += picture->offset().x;
+        area.y += picture->offset().y;
+        const Rect reach = fromCairo(m).mapRect(area);
+        if (reach.x > box.x0 + 0.5 || reach.y > box.y0 + 0.5 ||
+            reach.x + reach.width < box.x1 - 0.5 || reach.y + reach.height < box.y1 - 0.5)
+            return false;
+        const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+        int x0 = 0, y0 = 0;
+        if (!raster.image || !alignedPlacement(*picture, raster, m, x0, y0)) return false;
+        if (x0 > box.x0 || y0 > box.y0 ||
+            x0 + cairo_image_surface_get_width(raster.image) < box.x1 ||
+            y0 + cairo_image_surface_get_height(raster.image) < box.y1 || !opaque(raster.image))
+            return false;
+        out.occluder = &object;
+        return true;
+    }
+    const auto* container = dynamic_cast<const Container*>(&object);
+    if (!container || (container->rasterCached() && frame.rasters)) return false;
+    const auto& children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (*it && findOccluder(**it, m, frame, box, out)) {
+            out.path.push_back(&object);
+            return true;
+        }
+    }
+    return false;
 }
 
 void setStrokeStyle(cairo_t* cr, const Shape::Stroke& s, double alpha) {
@@ -295,7 +396,7 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
         }
         cairo_t* c = cairo_create(r.image.get());
         cairo_set_matrix(c, &m);
-        const Frame own{frame.viewScale, frame.width, frame.height, nullptr};
+        const Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
         Rect bounds;
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (!children[i] || !children[i]->visible()) continue;
@@ -501,6 +602,12 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
 
 void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
     if (!object.visible()) return;
+    if (Occlusion* o = frame.occlusion; o && o->skipping) {
+        if (&object == o->occluder)
+            o->skipping = false;
+        else if (std::find(o->path.begin(), o->path.end(), &object) == o->path.end())
+            return;
+    }
     opacity *= std::clamp(object.alpha(), 0.0, 1.0);
     if (opacity <= 0) return;
     const Matrix local = object.localMatrix();
@@ -547,7 +654,10 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     const std::size_t size = static_cast<std::size_t>(width_) * height_;
     if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
     if (width_ == 0 || height_ == 0) return;
-    if (runtime().art) runtime().art->fitRastersTo(width_, height_);
+    if (runtime().art) {
+        runtime().art->fitRastersTo(width_, height_);
+        runtime().art->beginPicture();
+    }
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());
@@ -556,10 +666,31 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
-    setColor(cr, stage.background(), 1);
-    cairo_paint(cr);
+    const Frame frame{view.scale, width_, height_, layerRasters_.get(), nullptr};
+    // Occlusion needs the stage's area on whole pixels: a clip edge through a
+    // pixel blends what lies under the occluder.
+    Occlusion occlusion;
+    double cx0 = 0, cy0 = 0, cx1 = stage.stageWidth(), cy1 = stage.stageHeight();
+    cairo_user_to_device(cr, &cx0, &cy0);
+    cairo_user_to_device(cr, &cx1, &cy1);
+    cx0 = std::max(cx0, 0.0), cy0 = std::max(cy0, 0.0);
+    cx1 = std::min(cx1, double(width_)), cy1 = std::min(cy1, double(height_));
+    if (cx0 == std::round(cx0) && cy0 == std::round(cy0) && cx1 == std::round(cx1) &&
+        cy1 == std::round(cy1) && cx0 < cx1 && cy0 < cy1) {
+        const PixelBox box{int(cx0), int(cy0), int(cx1), int(cy1)};
+        cairo_matrix_t view0;
+        cairo_get_matrix(cr, &view0);
+        findOccluder(stage, view0, frame, box, occlusion);
+        occlusion.skipping = occlusion.occluder != nullptr;
+    }
+    if (!occlusion.occluder) {
+        setColor(cr, stage.background(), 1);
+        cairo_paint(cr);
+    }
     for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
-    drawObject(cr, stage, 1, Frame{view.scale, width_, height_, layerRasters_.get()});
+    Frame drawn = frame;
+    drawn.occlusion = &occlusion;
+    drawObject(cr, stage, 1, drawn);
     // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
