@@ -48,8 +48,22 @@ struct LayerRaster {
     bool used = false;        // drawn in the current render
 };
 
+// The image an object with a tint, a glow or a group fade was drawn into, kept
+// while the object looks the same at the same place.
+struct OffscreenImage {
+    std::weak_ptr<const DisplayObject> object;  // tells a reused address from the same object
+    SurfacePtr image;
+    int x0 = 0, y0 = 0;  // where it lands on the output
+    cairo_matrix_t matrix{};
+    std::uint64_t look = 0;  // signature of the object's subtree, its own alpha left out
+    double viewScale = 0;
+    int width = 0, height = 0;
+    bool used = false;  // drawn in the current render
+};
+
 struct LayerRasters {
     std::unordered_map<const Container*, LayerRaster> byLayer;
+    std::unordered_map<const DisplayObject*, OffscreenImage> offscreens;
 };
 
 namespace {
@@ -96,6 +110,64 @@ double bucketScale(double scale, const Frame& frame) {
     return frame.viewScale * std::pow(2.0, steps / kPerOctave);
 }
 
+// Where a large raster has ink: per band of rows, the columns between its
+// first and last pixel that is not fully transparent. Laying the raster down
+// touches only those; the rest would leave the output as it is anyway.
+struct InkBands {
+    static constexpr int kRows = 32;
+    struct Span {
+        int y0, y1, x0, x1;
+    };
+    std::vector<Span> spans;  // bands of the same columns joined
+};
+
+// Below this many pixels a raster is laid down whole: finding its ink would
+// cost more than it saves.
+constexpr int kInkBandsFrom = 256 * 256;
+
+const InkBands& inkBands(cairo_surface_t* image) {
+    static cairo_user_data_key_t key;
+    if (void* known = cairo_surface_get_user_data(image, &key))
+        return *static_cast<const InkBands*>(known);
+    auto bands = std::make_unique<InkBands>();
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const bool hasAlpha = cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32;
+    for (int top = 0; top < h; top += InkBands::kRows) {
+        const int bottom = std::min(top + InkBands::kRows, h);
+        int x0 = w, x1 = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            int first = 0;
+            while (first < x0 && hasAlpha && (row[first] >> 24) == 0) ++first;
+            if (first >= w) continue;  // nothing in this row
+            x0 = std::min(x0, first);
+            int last = w;
+            while (last > x1 && hasAlpha && (row[last - 1] >> 24) == 0) --last;
+            x1 = std::max(x1, last);
+        }
+        if (x0 >= x1) continue;
+        auto& spans = bands->spans;
+        if (!spans.empty() && spans.back().y1 == top && spans.back().x0 == x0 &&
+            spans.back().x1 == x1)
+            spans.back().y1 = bottom;
+        else
+            spans.push_back({top, bottom, x0, x1});
+    }
+    const InkBands* kept = bands.get();
+    if (cairo_surface_set_user_data(image, &key, bands.get(), [](void* b) {
+            delete static_cast<InkBands*>(b);
+        }) == CAIRO_STATUS_SUCCESS)
+        bands.release();
+    else
+        kept = nullptr;
+    static const InkBands everything{};
+    return kept ? *kept : everything;
+}
+
 void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Frame& frame) {
     const auto* art = dynamic_cast<const DrawableArt*>(picture.art().get());
     if (!art) return;
@@ -117,6 +189,21 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     if (aligned) {
         cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
         cairo_set_matrix(cr, &m);
+    }
+    const bool occluder = frame.occlusion && frame.occlusion->occluder == &picture;
+    if (occluder) {
+        // Opaque over the whole stage: copying is the same as blending, and cheaper.
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    } else if (aligned && cairo_image_surface_get_width(raster.image) *
+                                  cairo_image_surface_get_height(raster.image) >=
+                              kInkBandsFrom) {
+        const InkBands& ink = inkBands(raster.image);
+        if (ink.spans.empty()) {
+            cairo_restore(cr);
+            return;
+        }
+        for (const auto& b : ink.spans) cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        cairo_clip(cr);
     }
     cairo_set_source_surface(cr, raster.image, 0, 0);
     const double residual = scale / raster.scale;
@@ -280,12 +367,12 @@ class Signature {
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
-void sign(const DisplayObject& o, Signature& s) {
+void sign(const DisplayObject& o, Signature& s, bool ownAlpha = true) {
     s.address(&o);
     s.bits(o.visible());
     if (!o.visible()) return;
     s.matrix(o.localMatrix());
-    s.number(o.alpha());
+    if (ownAlpha) s.number(o.alpha());
     s.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
     if (const auto& g = o.glow()) {
         s.glows = true;
@@ -535,6 +622,18 @@ SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame
     return out;
 }
 
+// An object's own image, at output pixel (x0, y0).
+void layDown(cairo_t* cr, cairo_surface_t* image, int x0, int y0, double opacity) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, image, x0, y0);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
 // Draws the object into an image of its own (its device extent, plus room for
 // a glow), applies tint and glow there, then lays the image on `cr` at `opacity`.
 void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
@@ -555,6 +654,24 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
     const int w = static_cast<int>(std::ceil(right)) - x0,
               h = static_cast<int>(std::ceil(bottom)) - y0;
     if (w <= 0 || h <= 0) return;
+
+    // The image drawn last time serves while nothing that decides it changed;
+    // the opacity it is laid down at is applied afterwards either way.
+    OffscreenImage* kept = nullptr;
+    Signature look;
+    if (frame.rasters) {
+        sign(object, look, false);
+        kept = &frame.rasters->offscreens[&object];
+        kept->used = true;
+        if (kept->image && kept->object.lock().get() == &object && sameMatrix(kept->matrix, m) &&
+            kept->look == look.value() && kept->viewScale == frame.viewScale &&
+            kept->width == frame.width && kept->height == frame.height) {
+            layDown(cr, kept->image.get(), kept->x0, kept->y0, opacity);
+            return;
+        }
+        *kept = OffscreenImage{};
+        kept->used = true;
+    }
 
     SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
@@ -590,14 +707,18 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
         }
     }
 
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, image.get(), x0, y0);
-    if (opacity >= 1)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, opacity);
-    cairo_restore(cr);
+    layDown(cr, image.get(), x0, y0, opacity);
+    if (kept) {
+        kept->object = object.weak_from_this();
+        kept->image = std::move(image);
+        kept->x0 = x0;
+        kept->y0 = y0;
+        kept->matrix = m;
+        kept->look = look.value();
+        kept->viewScale = frame.viewScale;
+        kept->width = frame.width;
+        kept->height = frame.height;
+    }
 }
 
 void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
@@ -688,12 +809,14 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
         cairo_paint(cr);
     }
     for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
+    for (auto& [object, image] : layerRasters_->offscreens) image.used = false;
     Frame drawn = frame;
     drawn.occlusion = &occlusion;
     drawObject(cr, stage, 1, drawn);
     // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
+    std::erase_if(layerRasters_->offscreens, [](const auto& entry) { return !entry.second.used; });
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
