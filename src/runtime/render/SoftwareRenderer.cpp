@@ -61,9 +61,27 @@ struct OffscreenImage {
     bool used = false;  // drawn in the current render
 };
 
+// The occluder with the pictures laid over it (a lesson's tint over its
+// backdrop, say), composited once and copied while they stay the same.
+struct BaseImage {
+    struct Part {
+        std::shared_ptr<const Art> art;  // held: a new art at the old address is not the same
+        double scale;
+        int x0, y0;
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts;  // what the image holds
+    SurfacePtr image;         // output-sized
+    // What the last render saw: the image is made only of parts that held
+    // still from one render to the next, not of a picture on the move.
+    std::vector<Part> seen;
+    bool used = false;
+};
+
 struct LayerRasters {
     std::unordered_map<const Container*, LayerRaster> byLayer;
     std::unordered_map<const DisplayObject*, OffscreenImage> offscreens;
+    BaseImage base;
 };
 
 namespace {
@@ -72,10 +90,21 @@ namespace {
 // containers holding it: what is painted before it cannot show, so it is not
 // drawn at all (nor rasterised, which keeps the art of screens left open
 // underneath out of the raster budget).
+// Output pixels [x0, x1) x [y0, y1) that the stage covers.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 struct Occlusion {
     const DisplayObject* occluder = nullptr;
     std::vector<const DisplayObject*> path;  // its ancestors
     bool skipping = false;                   // still below it
+    cairo_matrix_t parent{};                 // its parent's output transform
+    PixelBox box{};                          // what it covers: the stage's area
+    // The siblings right over it that are pictures laid down as they are:
+    // drawn with it into the base image.
+    std::vector<const Picture*> above;
+    bool baseDrawn = false;
 };
 
 struct Frame {
@@ -257,10 +286,28 @@ bool opaque(cairo_surface_t* image) {
     return all;
 }
 
-// Output pixels [x0, x1) x [y0, y1) that the stage covers.
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
+// Takes a sibling over the occluder into the base image when it is a picture
+// laid down as it is at full opacity; false at the first that is not (those
+// above it are drawn as usual). Hidden siblings draw nothing and are passed.
+bool overOccluder(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
+                  Occlusion& out) {
+    if (!object.visible()) return true;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    if (!picture || !(object.alpha() >= 1) || object.tint() || object.glow()) return false;
+    const Matrix local = object.localMatrix();
+    if (!(std::abs(local.determinant()) > 1e-12)) return false;
+    const auto* art = dynamic_cast<const DrawableArt*>(picture->art().get());
+    if (!art) return false;
+    const cairo_matrix_t own = toCairo(local);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &own, &parent);
+    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+    int x0 = 0, y0 = 0;
+    if (!raster.image || !alignedPlacement(*picture, raster, m, x0, y0)) return false;
+    out.above.push_back(picture);
+    return true;
+}
 
 // Looks for the occluder in `object`'s subtree, topmost first, under the
 // rules drawObject draws by: only a picture drawn as it is, at full opacity,
@@ -293,6 +340,7 @@ bool findOccluder(const DisplayObject& object, const cairo_matrix_t& parent, con
             y0 + cairo_image_surface_get_height(raster.image) < box.y1 || !opaque(raster.image))
             return false;
         out.occluder = &object;
+        out.parent = parent;
         return true;
     }
     const auto* container = dynamic_cast<const Container*>(&object);
@@ -300,6 +348,9 @@ bool findOccluder(const DisplayObject& object, const cairo_matrix_t& parent, con
     const auto& children = container->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (*it && findOccluder(**it, m, frame, box, out)) {
+            if (out.path.empty())
+                for (auto above = it.base(); above != children.end(); ++above)
+                    if (*above && !overOccluder(**above, m, frame, out)) break;
             out.path.push_back(&object);
             return true;
         }
@@ -544,21 +595,44 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
 }
 
 // One box blur pass over rows or columns; samples beyond the buffer read `edge`.
+// Each output is the same sliding sum, added in the same order, however the
+// loops run: columns are summed side by side, a row at a time.
 void boxPass(std::vector<float>& v, int w, int h, int radius, bool rows, float edge) {
     if (radius <= 0) return;
-    const int n = rows ? w : h, lines = rows ? h : w;
-    const std::size_t step = rows ? 1 : static_cast<std::size_t>(w);
-    std::vector<float> line(n);
     const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int l = 0; l < lines; ++l) {
-        float* base = v.data() + (rows ? static_cast<std::size_t>(l) * w : l);
-        for (int i = 0; i < n; ++i) line[i] = base[i * step];
-        auto at = [&](int i) { return i < 0 || i >= n ? edge : line[i]; };
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
-        for (int i = 0; i < n; ++i) {
-            base[i * step] = sum * norm;
-            sum += at(i + radius + 1) - at(i - radius);
+    if (rows) {
+        // The row between `edge` padding: line[k] is the sample at k - radius - 1.
+        std::vector<float> line(static_cast<std::size_t>(w) + 2 * radius + 2, edge);
+        auto at = [&](int i) { return line[static_cast<std::size_t>(i + radius + 1)]; };
+        for (int y = 0; y < h; ++y) {
+            float* base = v.data() + static_cast<std::size_t>(y) * w;
+            std::copy(base, base + w, line.begin() + radius + 1);
+            float sum = 0;
+            for (int i = -radius; i <= radius; ++i) sum += at(i);
+            for (int i = 0; i < w; ++i) {
+                base[i] = sum * norm;
+                sum += at(i + radius + 1) - at(i - radius);
+            }
+        }
+        return;
+    }
+    const std::vector<float> source = v;
+    const std::vector<float> edgeRow(static_cast<std::size_t>(w), edge);
+    auto row = [&](int y) {
+        return y < 0 || y >= h ? edgeRow.data() : source.data() + static_cast<std::size_t>(y) * w;
+    };
+    std::vector<float> sums(static_cast<std::size_t>(w), 0.0f);
+    for (int i = -radius; i <= radius; ++i) {
+        const float* r = row(i);
+        for (int x = 0; x < w; ++x) sums[x] += r[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        float* out = v.data() + static_cast<std::size_t>(y) * w;
+        const float* in = row(y + radius + 1);
+        const float* gone = row(y - radius);
+        for (int x = 0; x < w; ++x) {
+            out[x] = sums[x] * norm;
+            sums[x] += in[x] - gone[x];
         }
     }
 }
@@ -570,13 +644,16 @@ void blur(std::vector<float>& v, int w, int h, int rx, int ry, int passes, float
     }
 }
 
+// std::lround of a value from 0 to 255, without the library call: the same
+// result, as a float plus one half is exact in double.
+std::uint32_t roundedByte(float v) {
+    return static_cast<std::uint32_t>(std::floor(static_cast<double>(v) + 0.5));
+}
+
 std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
     const float a = std::clamp(alpha, 0.0f, 1.0f);
-    auto channel = [&](int shift) {
-        return static_cast<std::uint32_t>(std::lround(((rgb >> shift) & 0xFF) * a));
-    };
-    return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 |
-           channel(8) << 8 | channel(0);
+    auto channel = [&](int shift) { return roundedByte(((rgb >> shift) & 0xFF) * a); };
+    return roundedByte(a * 255) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
 // The glow of an object's image (premultiplied ARGB32), as an image of the same size.
@@ -721,13 +798,80 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
     }
 }
 
+// The occluder and the pictures over it, from the base image (made again
+// when they changed and then held still); false when they are to be drawn
+// as usual.
+bool drawBase(cairo_t* cr, const Occlusion& o, const Frame& frame) {
+    BaseImage& base = frame.rasters->base;
+    base.used = true;
+    std::vector<const Picture*> pictures = {static_cast<const Picture*>(o.occluder)};
+    pictures.insert(pictures.end(), o.above.begin(), o.above.end());
+    std::vector<BaseImage::Part> parts;
+    for (const Picture* p : pictures) {
+        const auto* art = dynamic_cast<const DrawableArt*>(p->art().get());
+        const cairo_matrix_t own = toCairo(p->localMatrix());
+        cairo_matrix_t m;
+        cairo_matrix_multiply(&m, &own, &o.parent);
+        const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+        int x0 = 0, y0 = 0;
+        alignedPlacement(*p, raster, m, x0, y0);
+        parts.push_back({p->art(), raster.scale, x0, y0});
+    }
+    if (!base.image || base.parts != parts ||
+        cairo_image_surface_get_width(base.image.get()) != frame.width ||
+        cairo_image_surface_get_height(base.image.get()) != frame.height) {
+        const bool still = base.seen == parts;
+        base.seen = parts;
+        base.parts.clear();
+        base.image.reset();
+        if (!still) return false;
+        base.image.reset(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+        if (cairo_surface_status(base.image.get()) != CAIRO_STATUS_SUCCESS) {
+            base.image.reset();
+            return false;
+        }
+        cairo_t* b = cairo_create(base.image.get());
+        // The same clip and the same operations as straight onto the output.
+        cairo_rectangle(b, o.box.x0, o.box.y0, o.box.x1 - o.box.x0, o.box.y1 - o.box.y0);
+        cairo_clip(b);
+        for (const Picture* p : pictures) {
+            cairo_set_matrix(b, &o.parent);
+            const cairo_matrix_t own = toCairo(p->localMatrix());
+            cairo_transform(b, &own);
+            drawPicture(b, *p, 1, frame);
+        }
+        cairo_destroy(b);
+        base.parts = std::move(parts);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, base.image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
     if (!object.visible()) return;
-    if (Occlusion* o = frame.occlusion; o && o->skipping) {
-        if (&object == o->occluder)
-            o->skipping = false;
-        else if (std::find(o->path.begin(), o->path.end(), &object) == o->path.end())
+    if (Occlusion* o = frame.occlusion) {
+        if (o->skipping) {
+            if (&object == o->occluder) {
+                o->skipping = false;
+                if (!o->above.empty() && frame.rasters) {
+                    o->baseDrawn = drawBase(cr, *o, frame);
+                    if (o->baseDrawn) return;
+                }
+            } else if (std::find(o->path.begin(), o->path.end(), &object) == o->path.end()) {
+                return;
+            }
+        } else if (o->baseDrawn &&
+                   std::find(o->above.begin(), o->above.end(), &object) != o->above.end()) {
             return;
+        }
     }
     opacity *= std::clamp(object.alpha(), 0.0, 1.0);
     if (opacity <= 0) return;
@@ -801,6 +945,7 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
         const PixelBox box{int(cx0), int(cy0), int(cx1), int(cy1)};
         cairo_matrix_t view0;
         cairo_get_matrix(cr, &view0);
+        occlusion.box = box;
         findOccluder(stage, view0, frame, box, occlusion);
         occlusion.skipping = occlusion.occluder != nullptr;
     }
@@ -810,6 +955,7 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     }
     for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
     for (auto& [object, image] : layerRasters_->offscreens) image.used = false;
+    layerRasters_->base.used = false;
     Frame drawn = frame;
     drawn.occlusion = &occlusion;
     drawObject(cr, stage, 1, drawn);
@@ -817,6 +963,7 @@ void SoftwareRenderer::render(const Stage& stage, int width, int height) {
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
     std::erase_if(layerRasters_->offscreens, [](const auto& entry) { return !entry.second.used; });
+    if (!layerRasters_->base.used) layerRasters_->base = BaseImage{};
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
