@@ -644,10 +644,10 @@ void blur(std::vector<float>& v, int w, int h, int rx, int ry, int passes, float
     }
 }
 
-// std::lround of a value from 0 to 255, without the library call: the same
-// result, as a float plus one half is exact in double.
+// std::lround of a value from 0 to 255 (0 for NaN), without a library call:
+// a float plus one half is exact in double, and truncating it rounds.
 std::uint32_t roundedByte(float v) {
-    return static_cast<std::uint32_t>(std::floor(static_cast<double>(v) + 0.5));
+    return v > 0 ? static_cast<std::uint32_t>(static_cast<double>(v) + 0.5) : 0;
 }
 
 std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
