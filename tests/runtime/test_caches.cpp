@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
@@ -60,6 +61,32 @@ TEST(ArtLibraryBounds, RastersOfAllArtsStayWithinTheBudgetAndComeBackWhenDrawnAg
     // Each art once at two scales: still within the budget.
     for (const auto& art : {red, blue}) art->raster(0.5);
     EXPECT_LE(library.rasterBytes(), 90'000u);
+}
+
+// Three rasters where the budget holds two, all drawn in every picture: least
+// recently drawn out first would rasterise each of them again every time.
+TEST(ArtLibraryBounds, APictureShowingMoreArtThanTheBudgetKeepsItsRasters) {
+    rt::Runtime runtime;
+    rt::ArtLibrary library(90'000);
+    std::vector<std::shared_ptr<const rt::DrawableArt>> arts;
+    for (const char* fill : {"red", "blue", "green"})
+        arts.push_back(std::dynamic_pointer_cast<const rt::DrawableArt>(
+            library.fromSvgText(square(fill), fill)));
+    std::vector<cairo_surface_t*> first;  // held, so a new raster cannot take an old address
+    library.beginPicture();
+    for (const auto& art : arts) first.push_back(cairo_surface_reference(art->raster(1).image));
+    for (int picture = 0; picture < 3; ++picture) {
+        library.beginPicture();
+        for (std::size_t i = 0; i < arts.size(); ++i)
+            EXPECT_EQ(arts[i]->raster(1).image, first[i]) << "picture " << picture << ", art " << i;
+    }
+    // Pictures showing less give the memory back.
+    library.beginPicture();
+    arts[0]->raster(1);
+    library.beginPicture();
+    arts[0]->raster(1);
+    EXPECT_LE(library.rasterBytes(), 90'000u);
+    for (auto* image : first) cairo_surface_destroy(image);
 }
 
 TEST(ArtLibraryBounds, AnArtStillShownIsNeverDecodedTwice) {

@@ -86,15 +86,15 @@ struct LayerRasters {
 
 namespace {
 
-// The topmost picture that replaces every pixel of the stage's area, and the
-// containers holding it: what is painted before it cannot show, so it is not
-// drawn at all (nor rasterised, which keeps the art of screens left open
-// underneath out of the raster budget).
 // Output pixels [x0, x1) x [y0, y1) that the stage covers.
 struct PixelBox {
     int x0, y0, x1, y1;
 };
 
+// The topmost picture that replaces every pixel of the stage's area, and the
+// containers holding it: what is painted before it cannot show, so it is not
+// drawn at all (nor rasterised, which keeps the art of screens left open
+// underneath out of the raster budget).
 struct Occlusion {
     const DisplayObject* occluder = nullptr;
     std::vector<const DisplayObject*> path;  // its ancestors
