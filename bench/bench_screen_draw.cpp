@@ -103,13 +103,9 @@ class ScreenVisit {
         }
         return false;
     }
-    // A screen to step away to: the menu from an activity, home from a menu,
-    // lesson 1's menu from home.
-    std::string elsewhere() const {
-        if (screen_ == kLauncher) return "Volume2/lession1/caidan.movie";
-        if (tadpole::isMenu(screen_)) return kLauncher;
-        return screen_.substr(0, screen_.rfind('/') + 1) + "caidan.movie";
-    }
+    // A screen to step away to: the lesson's menu from an activity, home from
+    // a menu, the first menu from home.
+    std::string elsewhere() const;
 
     // Frame ticks for kRunMs, each drawn; times the draws into `ms` when given.
     void run(std::vector<double>* ms) {
@@ -151,6 +147,14 @@ class ScreenVisit {
 std::vector<std::string>& screens() {
     static std::vector<std::string> list = tadpole::volumeScreens(TADPOLE_DEMO_ROOT, kLauncher);
     return list;
+}
+
+std::string ScreenVisit::elsewhere() const {
+    if (tadpole::isMenu(screen_)) return kLauncher;
+    const int lesson = tadpole::lessonOf(screen_);
+    for (const auto& s : screens())
+        if (tadpole::isMenu(s) && (lesson == 0 || tadpole::lessonOf(s) == lesson)) return s;
+    return kLauncher;
 }
 
 // What this process has measured, by screen.
