@@ -69,30 +69,30 @@ TEST(ArtLibraryBounds, RastersOfAllArtsStayWithinTheBudgetAndComeBackWhenDrawnAg
     EXPECT_LE(library.rasterBytes(), 90'000u);
 }
 
-TEST(ArtLibraryBounds, FramesKeepTheRastersTheyDrawEvenBeyondTheBudget) {
+// Three rasters where the budget holds two, all drawn in every picture: least
+// recently drawn out first would rasterise each of them again every time.
+TEST(ArtLibraryBounds, APictureShowingMoreArtThanTheBudgetKeepsItsRasters) {
     rt::Runtime runtime;
-    rt::ArtLibrary library(90'000);  // about two 100x100 rasters
+    rt::ArtLibrary library(90'000);
     std::vector<std::shared_ptr<const rt::DrawableArt>> arts;
-    for (const char* colour : {"red", "blue", "green"})
+    for (const char* fill : {"red", "blue", "green"})
         arts.push_back(std::dynamic_pointer_cast<const rt::DrawableArt>(
-            library.fromSvgText(square(colour), colour)));
-    // A screen of three: drawn frame after frame, its rasters stay made
-    // instead of each pushing out the one drawn next.
-    std::vector<cairo_surface_t*> first;
-    library.fitRastersTo(1, 1);
-    for (const auto& art : arts) first.push_back(art->raster(1).image);
-    for (int frame = 0; frame < 3; ++frame) {
-        library.fitRastersTo(1, 1);
+            library.fromSvgText(square(fill), fill)));
+    std::vector<cairo_surface_t*> first;  // held, so a new raster cannot take an old address
+    library.beginPicture();
+    for (const auto& art : arts) first.push_back(cairo_surface_reference(art->raster(1).image));
+    for (int picture = 0; picture < 3; ++picture) {
+        library.beginPicture();
         for (std::size_t i = 0; i < arts.size(); ++i)
-            EXPECT_EQ(arts[i]->raster(1).image, first[i]) << "frame " << frame << ", art " << i;
+            EXPECT_EQ(arts[i]->raster(1).image, first[i]) << "picture " << picture << ", art " << i;
     }
-    EXPECT_GT(library.rasterBytes(), 90'000u);
-    // The next screen shows one of them: the others go as it draws.
-    for (int frame = 0; frame < 2; ++frame) {
-        library.fitRastersTo(1, 1);
-        arts[0]->raster(0.5);
-    }
+    // Pictures showing less give the memory back.
+    library.beginPicture();
+    arts[0]->raster(1);
+    library.beginPicture();
+    arts[0]->raster(1);
     EXPECT_LE(library.rasterBytes(), 90'000u);
+    for (auto* image : first) cairo_surface_destroy(image);
 }
 
 TEST(ArtLibraryBounds, AnArtStillShownIsNeverDecodedTwice) {

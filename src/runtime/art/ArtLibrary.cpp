@@ -106,13 +106,16 @@ class RasterBudget {
     void fitTo(std::size_t frameBytes) {
         std::lock_guard lock(mutex_);
         limit_ = std::max(floor_, 3 * frameBytes);
-        ++frame_;
+    }
+    void beginPicture() {
+        std::lock_guard lock(mutex_);
+        ++picture_;
+        lastPictureBytes_ = pictureBytes_;
+        pictureBytes_ = 0;
     }
 
     // `owner` drew its raster at `scale`; rasters drawn longest ago are
-    // dropped until the total fits, never one that this frame or the one
-    // before drew: a screen whose art needs more than the bound would
-    // otherwise rasterise all of it again every frame.
+    // dropped until the total fits (never the one just drawn).
     void drawn(SvgArt* owner, double scale, std::size_t bytes);
     // Every raster of `owner`, or the one at `scale`, has gone.
     void forget(SvgArt* owner, std::optional<double> scale = {});
@@ -126,10 +129,20 @@ class RasterBudget {
         SvgArt* owner;
         double scale;
         std::size_t bytes;
-        std::uint64_t frame;  // the last frame that drew it
+        std::uint64_t picture;  // the picture that last drew it
     };
     std::size_t floor_, limit_;
-    std::uint64_t frame_ = 0;
+    // The bound is never below what the last picture drew nor what the one
+    // being drawn has drawn so far: a screen that shows more art than the
+    // bound would otherwise rasterise all of it again every picture.
+    std::uint64_t picture_ = 0;  // 0: none begun yet (only the bound counts)
+    std::size_t pictureBytes_ = 0, lastPictureBytes_ = 0;
+
+    // An entry leaves the totals (the caller holds the lock).
+    void remove(const Entry& e) {
+        bytes_ -= e.bytes;
+        if (picture_ > 0 && e.picture == picture_) pictureBytes_ -= e.bytes;
+    }
     mutable std::mutex mutex_;
     std::size_t bytes_ = 0;
     std::list<Entry> recent_;  // most recent first
@@ -332,14 +345,16 @@ void RasterBudget::drawn(SvgArt* owner, double scale, std::size_t bytes) {
             return e.owner == owner && e.scale == scale;
         });
         if (same != recent_.end()) {
-            bytes_ -= same->bytes;
+            remove(*same);
             recent_.erase(same);
         }
-        recent_.push_front({owner, scale, bytes, frame_});
+        recent_.push_front({owner, scale, bytes, picture_});
         bytes_ += bytes;
-        while (bytes_ > limit_ && recent_.size() > 1 && recent_.back().frame + 1 < frame_) {
+        if (picture_ > 0) pictureBytes_ += bytes;
+        const std::size_t bound = std::max({limit_, lastPictureBytes_, pictureBytes_});
+        while (bytes_ > bound && recent_.size() > 1) {
             out.push_back(recent_.back());
-            bytes_ -= recent_.back().bytes;
+            remove(recent_.back());
             recent_.pop_back();
         }
         // Dropped under the lock, so that an art being destroyed (which
@@ -352,7 +367,7 @@ void RasterBudget::forget(SvgArt* owner, std::optional<double> scale) {
     std::lock_guard lock(mutex_);
     std::erase_if(recent_, [&](const Entry& e) {
         if (e.owner != owner || (scale && e.scale != *scale)) return false;
-        bytes_ -= e.bytes;
+        remove(e);
         return true;
     });
 }
@@ -541,6 +556,8 @@ std::size_t ArtLibrary::decodedBytes() const {
 }
 
 std::size_t ArtLibrary::rasterBytes() const { return rasters_->bytes(); }
+
+void ArtLibrary::beginPicture() { rasters_->beginPicture(); }
 
 void ArtLibrary::fitRastersTo(int outputWidth, int outputHeight) {
     rasters_->fitTo(static_cast<std::size_t>(std::max(outputWidth, 0)) *

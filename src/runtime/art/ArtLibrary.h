@@ -40,7 +40,8 @@ class RasterBudget;
 // kDecodedBytes (an art still shown is never decoded twice), and the rasters
 // of all SVG arts together within kRasterBytes or three output frames,
 // whichever is more, least recently drawn dropped first (drawn again, they
-// are rasterised again), but never those the last two frames drew.
+// are rasterised again). A screen showing more art than that raises the
+// bound to what its pictures draw, rather than rasterise all of it every time.
 class ArtLibrary {
   public:
     static constexpr std::size_t kDecodedBytes = 8u << 20;
@@ -64,6 +65,9 @@ class ArtLibrary {
     // The rasters' bound grows with the output: a screen drawn on a large or
     // dense display needs more pixels of art at once than kRasterBytes.
     void fitRastersTo(int outputWidth, int outputHeight);
+    // The renderer begins a picture: until the next one, the rasters' bound
+    // is at least what the last picture drew.
+    void beginPicture();
 
   private:
     std::shared_ptr<const Art> remember(const std::string& key, std::shared_ptr<const Art> art,

@@ -50,28 +50,73 @@ struct LayerRaster {
     bool used = false;        // drawn in the current render
 };
 
+// The image an object with a tint, a glow or a group fade was drawn into, kept
+// while the object looks the same at the same place.
+struct OffscreenImage {
+    std::weak_ptr<const DisplayObject> object;  // tells a reused address from the same object
+    SurfacePtr image;
+    int x0 = 0, y0 = 0;  // where it lands on the output
+    cairo_matrix_t matrix{};
+    std::uint64_t look = 0;  // signature of the object's subtree, its own alpha left out
+    double viewScale = 0;
+    int width = 0, height = 0;
+    bool used = false;  // drawn in the current render
+};
+
+// The occluder with the pictures laid over it (a lesson's tint over its
+// backdrop, say), composited once and copied while they stay the same.
+struct BaseImage {
+    struct Part {
+        std::shared_ptr<const Art> art;  // held: a new art at the old address is not the same
+        double scale;
+        int x0, y0;
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts;  // what the image holds
+    SurfacePtr image;         // output-sized
+    // What the last render saw: the image is made only of parts that held
+    // still from one render to the next, not of a picture on the move.
+    std::vector<Part> seen;
+    bool used = false;
+};
+
 struct LayerRasters {
     std::unordered_map<const Container*, LayerRaster> byLayer;
+    std::unordered_map<const DisplayObject*, OffscreenImage> offscreens;
+    BaseImage base;
 };
 
 namespace {
 
 struct DamagedArea;
 
-// The topmost picture that hides everything drawn before it, and the
-// containers it is in (which are drawn, to reach it).
-struct Cover {
-    const DisplayObject* picture = nullptr;
-    std::unordered_set<const DisplayObject*> path;
-    bool reached = false;  // the drawing has come to it
+// Output pixels [x0, x1) x [y0, y1) that the stage covers.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
+// The topmost picture that replaces every pixel of the stage's area, and the
+// containers holding it: what is painted before it cannot show, so it is not
+// drawn at all (nor rasterised, which keeps the art of screens left open
+// underneath out of the raster budget).
+struct Occlusion {
+    const DisplayObject* occluder = nullptr;
+    std::vector<const DisplayObject*> path;  // its ancestors
+    bool skipping = false;                   // still below it
+    cairo_matrix_t parent{};                 // its parent's output transform
+    PixelBox box{};                          // what it covers: the stage's area
+    // The siblings right over it that are pictures laid down as they are:
+    // drawn with it into the base image.
+    std::vector<const Picture*> above;
+    bool baseDrawn = false;
 };
 
 struct Frame {
     double viewScale;  // output pixels per stage unit
     int width, height;
     LayerRasters* rasters;                 // null inside a layer's own raster
+    Occlusion* occlusion;                  // null inside a layer's own raster
     const DamagedArea* damaged = nullptr;  // set when only part of the output is drawn
-    Cover* cover = nullptr;
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -99,6 +144,64 @@ double bucketScale(double scale, const Frame& frame) {
     return frame.viewScale * std::pow(2.0, steps / kPerOctave);
 }
 
+// Where a large raster has ink: per band of rows, the columns between its
+// first and last pixel that is not fully transparent. Laying the raster down
+// touches only those; the rest would leave the output as it is anyway.
+struct InkBands {
+    static constexpr int kRows = 32;
+    struct Span {
+        int y0, y1, x0, x1;
+    };
+    std::vector<Span> spans;  // bands of the same columns joined
+};
+
+// Below this many pixels a raster is laid down whole: finding its ink would
+// cost more than it saves.
+constexpr int kInkBandsFrom = 256 * 256;
+
+const InkBands& inkBands(cairo_surface_t* image) {
+    static cairo_user_data_key_t key;
+    if (void* known = cairo_surface_get_user_data(image, &key))
+        return *static_cast<const InkBands*>(known);
+    auto bands = std::make_unique<InkBands>();
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const bool hasAlpha = cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32;
+    for (int top = 0; top < h; top += InkBands::kRows) {
+        const int bottom = std::min(top + InkBands::kRows, h);
+        int x0 = w, x1 = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            int first = 0;
+            while (first < x0 && hasAlpha && (row[first] >> 24) == 0) ++first;
+            if (first >= w) continue;  // nothing in this row
+            x0 = std::min(x0, first);
+            int last = w;
+            while (last > x1 && hasAlpha && (row[last - 1] >> 24) == 0) --last;
+            x1 = std::max(x1, last);
+        }
+        if (x0 >= x1) continue;
+        auto& spans = bands->spans;
+        if (!spans.empty() && spans.back().y1 == top && spans.back().x0 == x0 &&
+            spans.back().x1 == x1)
+            spans.back().y1 = bottom;
+        else
+            spans.push_back({top, bottom, x0, x1});
+    }
+    const InkBands* kept = bands.get();
+    if (cairo_surface_set_user_data(image, &key, bands.get(), [](void* b) {
+            delete static_cast<InkBands*>(b);
+        }) == CAIRO_STATUS_SUCCESS)
+        bands.release();
+    else
+        kept = nullptr;
+    static const InkBands everything{};
+    return kept ? *kept : everything;
+}
+
 void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Frame& frame) {
     const auto* art = dynamic_cast<const DrawableArt*>(picture.art().get());
     if (!art) return;
@@ -122,6 +225,21 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
         cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
         cairo_set_matrix(cr, &m);
     }
+    const bool occluder = frame.occlusion && frame.occlusion->occluder == &picture;
+    if (occluder) {
+        // Opaque over the whole stage: copying is the same as blending, and cheaper.
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    } else if (aligned && cairo_image_surface_get_width(raster.image) *
+                                  cairo_image_surface_get_height(raster.image) >=
+                              kInkBandsFrom) {
+        const InkBands& ink = inkBands(raster.image);
+        if (ink.spans.empty()) {
+            cairo_restore(cr);
+            return;
+        }
+        for (const auto& b : ink.spans) cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        cairo_clip(cr);
+    }
     cairo_set_source_surface(cr, raster.image, 0, 0);
     const double residual = scale / raster.scale;
     cairo_pattern_set_filter(cairo_get_source(cr), aligned           ? CAIRO_FILTER_NEAREST
@@ -134,48 +252,88 @@ void drawPicture(cairo_t* cr, const Picture& picture, double opacity, const Fram
     cairo_restore(cr);
 }
 
-// Whether the picture, drawn at device transform `m`, lays opaque pixels
-// over all of `target` (device pixels). Only pixels laid down as they are
-// count: filtered edges are not opaque.
-bool coversTarget(const Picture& picture, const cairo_matrix_t& m, const Frame& frame,
-                  const Rect& target) {
-    const auto* art = dynamic_cast<const DrawableArt*>(picture.art().get());
-    if (!art || std::abs(m.xy) > 1e-9 || std::abs(m.yx) > 1e-9 || m.xx <= 0 || m.yy <= 0)
+// Output pixels a picture's raster lands on when it is laid down as it is
+// (unrotated, at the raster's own scale, on whole pixels), as drawPicture
+// does; false when it would be filtered instead.
+bool alignedPlacement(const Picture& picture, const DrawableArt::Raster& raster, cairo_matrix_t m,
+                      int& x0, int& y0) {
+    cairo_matrix_translate(&m, picture.offset().x, picture.offset().y);
+    cairo_matrix_scale(&m, 1 / raster.scale, 1 / raster.scale);
+    cairo_matrix_translate(&m, raster.left, raster.top);
+    if (!(std::abs(m.xx - 1) < 1e-6 && std::abs(m.yy - 1) < 1e-6 && std::abs(m.xy) < 1e-9 &&
+          std::abs(m.yx) < 1e-9))
         return false;
-    // The raster drawPicture will ask for, so finding the cover costs no extra raster.
-    const DrawableArt::Raster raster = art->raster(bucketScale(std::max(m.xx, m.yy), frame));
-    if (!raster.image || !raster.opaque) return false;
-    cairo_matrix_t d = m;
-    cairo_matrix_translate(&d, picture.offset().x, picture.offset().y);
-    cairo_matrix_scale(&d, 1 / raster.scale, 1 / raster.scale);
-    cairo_matrix_translate(&d, raster.left, raster.top);
-    if (std::abs(d.xx - 1) >= 1e-6 || std::abs(d.yy - 1) >= 1e-6) return false;
-    const double left = std::round(d.x0), top = std::round(d.y0);
-    return left <= target.x && top <= target.y &&
-           left + cairo_image_surface_get_width(raster.image) >= target.x + target.width &&
-           top + cairo_image_surface_get_height(raster.image) >= target.y + target.height;
+    x0 = static_cast<int>(std::round(m.x0));
+    y0 = static_cast<int>(std::round(m.y0));
+    return true;
 }
 
-// Looks for the cover from the top of the drawing down: a picture hiding all
-// of `target`, reached through plain containers (shown, unfaded, no effects,
-// no raster of their own). Found, it is in `cover` with its containers.
-bool findCover(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
-               const Rect& target, Cover& cover) {
-    if (!object.visible() || object.alpha() < 1 || object.tint() || object.glow()) return false;
+// Takes a sibling over the occluder into the base image when it is a picture
+// laid down as it is at full opacity; false at the first that is not (those
+// above it are drawn as usual). Hidden siblings draw nothing and are passed.
+bool overOccluder(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
+                  Occlusion& out) {
+    if (!object.visible()) return true;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    if (!picture || !(object.alpha() >= 1) || object.tint() || object.glow()) return false;
+    const Matrix local = object.localMatrix();
+    if (!(std::abs(local.determinant()) > 1e-12)) return false;
+    const auto* art = dynamic_cast<const DrawableArt*>(picture->art().get());
+    if (!art) return false;
+    const cairo_matrix_t own = toCairo(local);
     cairo_matrix_t m;
-    const cairo_matrix_t local = toCairo(object.localMatrix());
-    cairo_matrix_multiply(&m, &local, &parent);
-    if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
-        if (!coversTarget(*picture, m, frame, target)) return false;
-        cover.picture = picture;
+    cairo_matrix_multiply(&m, &own, &parent);
+    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+    int x0 = 0, y0 = 0;
+    if (!raster.image || !alignedPlacement(*picture, raster, m, x0, y0)) return false;
+    out.above.push_back(picture);
+    return true;
+}
+
+// Looks for the occluder in `object`'s subtree, topmost first, under the
+// rules drawObject draws by: only a picture drawn as it is, at full opacity,
+// through plain containers, can replace the pixels under it.
+bool findOccluder(const DisplayObject& object, const cairo_matrix_t& parent, const Frame& frame,
+                  const PixelBox& box, Occlusion& out) {
+    if (!object.visible() || !(object.alpha() >= 1) || object.tint() || object.glow()) return false;
+    const Matrix local = object.localMatrix();
+    if (!(std::abs(local.determinant()) > 1e-12)) return false;
+    const cairo_matrix_t own = toCairo(local);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &own, &parent);
+    if (auto* picture = dynamic_cast<const Picture*>(&object)) {
+        const auto* art = dynamic_cast<const DrawableArt*>(picture->art().get());
+        if (!art) return false;
+        // Cheaply first: its bounds must reach over the whole stage.
+        Rect area = art->bounds();
+        area.x += picture->offset().x;
+        area.y += picture->offset().y;
+        const Rect reach = fromCairo(m).mapRect(area);
+        if (reach.x > box.x0 + 0.5 || reach.y > box.y0 + 0.5 ||
+            reach.x + reach.width < box.x1 - 0.5 || reach.y + reach.height < box.y1 - 0.5)
+            return false;
+        const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+        int x0 = 0, y0 = 0;
+        if (!raster.image || !alignedPlacement(*picture, raster, m, x0, y0)) return false;
+        if (x0 > box.x0 || y0 > box.y0 ||
+            x0 + cairo_image_surface_get_width(raster.image) < box.x1 ||
+            y0 + cairo_image_surface_get_height(raster.image) < box.y1 || !raster.opaque)
+            return false;
+        out.occluder = &object;
+        out.parent = parent;
         return true;
     }
     const auto* container = dynamic_cast<const Container*>(&object);
-    if (!container || container->rasterCached()) return false;
+    if (!container || (container->rasterCached() && frame.rasters)) return false;
     const auto& children = container->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (*child && findCover(**child, m, frame, target, cover)) {
-            cover.path.insert(&object);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (*it && findOccluder(**it, m, frame, box, out)) {
+            if (out.path.empty())
+                for (auto above = it.base(); above != children.end(); ++above)
+                    if (*above && !overOccluder(**above, m, frame, out)) break;
+            out.path.push_back(&object);
             return true;
         }
     }
@@ -252,12 +410,12 @@ class Signature {
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
-void sign(const DisplayObject& o, Signature& s) {
+void sign(const DisplayObject& o, Signature& s, bool ownAlpha = true) {
     s.address(&o);
     s.bits(o.visible());
     if (!o.visible()) return;
     s.matrix(o.localMatrix());
-    s.number(o.alpha());
+    if (ownAlpha) s.number(o.alpha());
     s.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
     if (const auto& g = o.glow()) {
         s.glows = true;
@@ -501,21 +659,44 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
 }
 
 // One box blur pass over rows or columns; samples beyond the buffer read `edge`.
+// Each output is the same sliding sum, added in the same order, however the
+// loops run: columns are summed side by side, a row at a time.
 void boxPass(std::vector<float>& v, int w, int h, int radius, bool rows, float edge) {
     if (radius <= 0) return;
-    const int n = rows ? w : h, lines = rows ? h : w;
-    const std::size_t step = rows ? 1 : static_cast<std::size_t>(w);
-    std::vector<float> line(n);
     const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int l = 0; l < lines; ++l) {
-        float* base = v.data() + (rows ? static_cast<std::size_t>(l) * w : l);
-        for (int i = 0; i < n; ++i) line[i] = base[i * step];
-        auto at = [&](int i) { return i < 0 || i >= n ? edge : line[i]; };
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
-        for (int i = 0; i < n; ++i) {
-            base[i * step] = sum * norm;
-            sum += at(i + radius + 1) - at(i - radius);
+    if (rows) {
+        // The row between `edge` padding: line[k] is the sample at k - radius - 1.
+        std::vector<float> line(static_cast<std::size_t>(w) + 2 * radius + 2, edge);
+        auto at = [&](int i) { return line[static_cast<std::size_t>(i + radius + 1)]; };
+        for (int y = 0; y < h; ++y) {
+            float* base = v.data() + static_cast<std::size_t>(y) * w;
+            std::copy(base, base + w, line.begin() + radius + 1);
+            float sum = 0;
+            for (int i = -radius; i <= radius; ++i) sum += at(i);
+            for (int i = 0; i < w; ++i) {
+                base[i] = sum * norm;
+                sum += at(i + radius + 1) - at(i - radius);
+            }
+        }
+        return;
+    }
+    const std::vector<float> source = v;
+    const std::vector<float> edgeRow(static_cast<std::size_t>(w), edge);
+    auto row = [&](int y) {
+        return y < 0 || y >= h ? edgeRow.data() : source.data() + static_cast<std::size_t>(y) * w;
+    };
+    std::vector<float> sums(static_cast<std::size_t>(w), 0.0f);
+    for (int i = -radius; i <= radius; ++i) {
+        const float* r = row(i);
+        for (int x = 0; x < w; ++x) sums[x] += r[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        float* out = v.data() + static_cast<std::size_t>(y) * w;
+        const float* in = row(y + radius + 1);
+        const float* gone = row(y - radius);
+        for (int x = 0; x < w; ++x) {
+            out[x] = sums[x] * norm;
+            sums[x] += in[x] - gone[x];
         }
     }
 }
@@ -527,13 +708,16 @@ void blur(std::vector<float>& v, int w, int h, int rx, int ry, int passes, float
     }
 }
 
+// std::lround of a value from 0 to 255 (0 for NaN), without a library call:
+// a float plus one half is exact in double, and truncating it rounds.
+std::uint32_t roundedByte(float v) {
+    return v > 0 ? static_cast<std::uint32_t>(static_cast<double>(v) + 0.5) : 0;
+}
+
 std::uint32_t premultiplied(std::uint32_t rgb, float alpha) {
     const float a = std::clamp(alpha, 0.0f, 1.0f);
-    auto channel = [&](int shift) {
-        return static_cast<std::uint32_t>(std::lround(((rgb >> shift) & 0xFF) * a));
-    };
-    return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 |
-           channel(8) << 8 | channel(0);
+    auto channel = [&](int shift) { return roundedByte(((rgb >> shift) & 0xFF) * a); };
+    return roundedByte(a * 255) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
 // The glow of an object's image (premultiplied ARGB32), as an image of the same size.
@@ -579,6 +763,18 @@ SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame
     return out;
 }
 
+// An object's own image, at output pixel (x0, y0).
+void layDown(cairo_t* cr, cairo_surface_t* image, int x0, int y0, double opacity) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, image, x0, y0);
+    if (opacity >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, opacity);
+    cairo_restore(cr);
+}
+
 // Draws the object into an image of its own (its device extent, plus room for
 // a glow), applies tint and glow there, then lays the image on `cr` at `opacity`.
 void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
@@ -599,6 +795,24 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
     const int w = static_cast<int>(std::ceil(right)) - x0,
               h = static_cast<int>(std::ceil(bottom)) - y0;
     if (w <= 0 || h <= 0) return;
+
+    // The image drawn last time serves while nothing that decides it changed;
+    // the opacity it is laid down at is applied afterwards either way.
+    OffscreenImage* kept = nullptr;
+    Signature look;
+    if (frame.rasters) {
+        sign(object, look, false);
+        kept = &frame.rasters->offscreens[&object];
+        kept->used = true;
+        if (kept->image && kept->object.lock().get() == &object && sameMatrix(kept->matrix, m) &&
+            kept->look == look.value() && kept->viewScale == frame.viewScale &&
+            kept->width == frame.width && kept->height == frame.height) {
+            layDown(cr, kept->image.get(), kept->x0, kept->y0, opacity);
+            return;
+        }
+        *kept = OffscreenImage{};
+        kept->used = true;
+    }
 
     SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
@@ -636,24 +850,94 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
         }
     }
 
+    layDown(cr, image.get(), x0, y0, opacity);
+    if (kept) {
+        kept->object = object.weak_from_this();
+        kept->image = std::move(image);
+        kept->x0 = x0;
+        kept->y0 = y0;
+        kept->matrix = m;
+        kept->look = look.value();
+        kept->viewScale = frame.viewScale;
+        kept->width = frame.width;
+        kept->height = frame.height;
+    }
+}
+
+// The occluder and the pictures over it, from the base image (made again
+// when they changed and then held still); false when they are to be drawn
+// as usual.
+bool drawBase(cairo_t* cr, const Occlusion& o, const Frame& frame) {
+    BaseImage& base = frame.rasters->base;
+    base.used = true;
+    std::vector<const Picture*> pictures = {static_cast<const Picture*>(o.occluder)};
+    pictures.insert(pictures.end(), o.above.begin(), o.above.end());
+    std::vector<BaseImage::Part> parts;
+    for (const Picture* p : pictures) {
+        const auto* art = dynamic_cast<const DrawableArt*>(p->art().get());
+        const cairo_matrix_t own = toCairo(p->localMatrix());
+        cairo_matrix_t m;
+        cairo_matrix_multiply(&m, &own, &o.parent);
+        const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        const DrawableArt::Raster raster = art->raster(bucketScale(scale, frame));
+        int x0 = 0, y0 = 0;
+        alignedPlacement(*p, raster, m, x0, y0);
+        parts.push_back({p->art(), raster.scale, x0, y0});
+    }
+    if (!base.image || base.parts != parts ||
+        cairo_image_surface_get_width(base.image.get()) != frame.width ||
+        cairo_image_surface_get_height(base.image.get()) != frame.height) {
+        const bool still = base.seen == parts;
+        base.seen = parts;
+        base.parts.clear();
+        base.image.reset();
+        if (!still) return false;
+        base.image.reset(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+        if (cairo_surface_status(base.image.get()) != CAIRO_STATUS_SUCCESS) {
+            base.image.reset();
+            return false;
+        }
+        cairo_t* b = cairo_create(base.image.get());
+        // The same clip and the same operations as straight onto the output.
+        cairo_rectangle(b, o.box.x0, o.box.y0, o.box.x1 - o.box.x0, o.box.y1 - o.box.y0);
+        cairo_clip(b);
+        for (const Picture* p : pictures) {
+            cairo_set_matrix(b, &o.parent);
+            const cairo_matrix_t own = toCairo(p->localMatrix());
+            cairo_transform(b, &own);
+            drawPicture(b, *p, 1, frame);
+        }
+        cairo_destroy(b);
+        base.parts = std::move(parts);
+    }
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, image.get(), x0, y0);
-    if (opacity >= 1)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, opacity);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, base.image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
     cairo_restore(cr);
+    return true;
 }
 
 void drawObject(cairo_t* cr, const DisplayObject& object, double opacity, const Frame& frame) {
     if (!object.visible()) return;
-    // Under the cover nothing shows: not drawn, not rasterised.
-    if (Cover* cover = frame.cover; cover && !cover->reached) {
-        if (&object == cover->picture)
-            cover->reached = true;
-        else if (!cover->path.contains(&object))
+    if (Occlusion* o = frame.occlusion) {
+        if (o->skipping) {
+            if (&object == o->occluder) {
+                o->skipping = false;
+                if (!o->above.empty() && frame.rasters) {
+                    o->baseDrawn = drawBase(cr, *o, frame);
+                    if (o->baseDrawn) return;
+                }
+            } else if (std::find(o->path.begin(), o->path.end(), &object) == o->path.end()) {
+                return;
+            }
+        } else if (o->baseDrawn &&
+                   std::find(o->above.begin(), o->above.end(), &object) != o->above.end()) {
             return;
+        }
     }
     opacity *= std::clamp(object.alpha(), 0.0, 1.0);
     if (opacity <= 0) return;
@@ -718,7 +1002,10 @@ void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
 void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* damaged) {
     if (width_ == 0 || height_ == 0) return;
     const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
-    if (runtime().art) runtime().art->fitRastersTo(width_, height_);
+    if (runtime().art) {
+        runtime().art->fitRastersTo(width_, height_);
+        runtime().art->beginPicture();
+    }
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                             CAIRO_FORMAT_ARGB32, width_, height_, stride());
@@ -731,30 +1018,41 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
-    setColor(cr, stage.background(), 1);
-    cairo_paint(cr);
-    for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
     const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
-    Frame frame{view.scale, width_, height_, layerRasters_.get(), damaged ? &area : nullptr};
-    // A screen's opaque backdrop hides the screens under it (a lesson menu
-    // under its game, the home screen under the menu).
-    cairo_matrix_t viewMatrix;
-    cairo_get_matrix(cr, &viewMatrix);
-    const double left = std::max(std::floor(view.offsetX), 0.0);
-    const double top = std::max(std::floor(view.offsetY), 0.0);
-    const Rect target{left, top,
-                      std::min(std::ceil(view.offsetX + stage.stageWidth() * view.scale),
-                               static_cast<double>(width_)) -
-                          left,
-                      std::min(std::ceil(view.offsetY + stage.stageHeight() * view.scale),
-                               static_cast<double>(height_)) -
-                          top};
-    Cover cover;
-    if (findCover(stage, viewMatrix, frame, target, cover)) frame.cover = &cover;
-    drawObject(cr, stage, 1, frame);
+    const Frame frame{view.scale,          width_,  height_,
+                      layerRasters_.get(), nullptr, damaged ? &area : nullptr};
+    // Occlusion needs the stage's area on whole pixels: a clip edge through a
+    // pixel blends what lies under the occluder.
+    Occlusion occlusion;
+    double cx0 = 0, cy0 = 0, cx1 = stage.stageWidth(), cy1 = stage.stageHeight();
+    cairo_user_to_device(cr, &cx0, &cy0);
+    cairo_user_to_device(cr, &cx1, &cy1);
+    cx0 = std::max(cx0, 0.0), cy0 = std::max(cy0, 0.0);
+    cx1 = std::min(cx1, double(width_)), cy1 = std::min(cy1, double(height_));
+    if (cx0 == std::round(cx0) && cy0 == std::round(cy0) && cx1 == std::round(cx1) &&
+        cy1 == std::round(cy1) && cx0 < cx1 && cy0 < cy1) {
+        const PixelBox box{int(cx0), int(cy0), int(cx1), int(cy1)};
+        cairo_matrix_t view0;
+        cairo_get_matrix(cr, &view0);
+        occlusion.box = box;
+        findOccluder(stage, view0, frame, box, occlusion);
+        occlusion.skipping = occlusion.occluder != nullptr;
+    }
+    if (!occlusion.occluder) {
+        setColor(cr, stage.background(), 1);
+        cairo_paint(cr);
+    }
+    for (auto& [layer, raster] : layerRasters_->byLayer) raster.used = false;
+    for (auto& [object, image] : layerRasters_->offscreens) image.used = false;
+    layerRasters_->base.used = false;
+    Frame drawn = frame;
+    drawn.occlusion = &occlusion;
+    drawObject(cr, stage, 1, drawn);
     // A raster not drawn this time (its layer gone, hidden or drawn into an
     // offscreen image) is let go, so each costs memory only while it is shown.
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
+    std::erase_if(layerRasters_->offscreens, [](const auto& entry) { return !entry.second.used; });
+    if (!layerRasters_->base.used) layerRasters_->base = BaseImage{};
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
