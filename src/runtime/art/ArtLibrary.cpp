@@ -90,6 +90,10 @@ class RasterBudget {
         limit_ = std::max(floor_, 3 * frameBytes);
     }
 
+    // A raster of `bytes` is about to be made: rasters drawn longest ago are
+    // dropped first, so that the new one does not lift the total past the
+    // bound while it is drawn (at 1920x1080 a backdrop is 8 MB).
+    void makeRoom(std::size_t bytes);
     // `owner` drew its raster at `scale`; rasters drawn longest ago are
     // dropped until the total fits (never the one just drawn).
     void drawn(SvgArt* owner, double scale, std::size_t bytes);
@@ -155,6 +159,7 @@ class SvgArt : public DrawableArt {
         Raster found;
         std::size_t bytes = 0;
         std::optional<double> popped;
+        if (!hasRaster(s)) budget_->makeRoom(rasterBytes(s));
         {
             std::lock_guard lock(mutex_);
             for (auto it = rasters_.begin(); it != rasters_.end() && !found.image; ++it) {
@@ -194,10 +199,28 @@ class SvgArt : public DrawableArt {
     }
 
   private:
+    bool hasRaster(double scale) const {
+        std::lock_guard lock(mutex_);
+        return std::any_of(rasters_.begin(), rasters_.end(),
+                           [&](const auto& r) { return r.first == scale; });
+    }
+
+    bool pixelSize(double scale, int& w, int& h) const {
+        w = static_cast<int>(std::ceil(width_ * scale - 1e-6));
+        h = static_cast<int>(std::ceil(height_ * scale - 1e-6));
+        return w > 0 && h > 0;
+    }
+
+    std::size_t rasterBytes(double scale) const {
+        int w = 0, h = 0;
+        if (!pixelSize(scale, w, h)) return 0;
+        return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) *
+               static_cast<std::size_t>(h);
+    }
+
     SurfacePtr render(double scale) const {
-        const int w = static_cast<int>(std::ceil(width_ * scale - 1e-6));
-        const int h = static_cast<int>(std::ceil(height_ * scale - 1e-6));
-        if (w <= 0 || h <= 0) return nullptr;
+        int w = 0, h = 0;
+        if (!pixelSize(scale, w, h)) return nullptr;
         SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
         if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         cairo_t* cr = cairo_create(image.get());
@@ -245,6 +268,16 @@ class PngArt : public DrawableArt {
 };
 
 }  // namespace
+
+void RasterBudget::makeRoom(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    while (!recent_.empty() && bytes_ + bytes > limit_) {
+        const Entry e = recent_.back();
+        bytes_ -= e.bytes;
+        recent_.pop_back();
+        e.owner->dropRaster(e.scale);  // under the lock, as in drawn()
+    }
+}
 
 void RasterBudget::drawn(SvgArt* owner, double scale, std::size_t bytes) {
     std::vector<Entry> out;
