@@ -114,6 +114,10 @@ class RasterBudget {
         pictureBytes_ = 0;
     }
 
+    // A raster of `bytes` is about to be made: rasters drawn longest ago are
+    // dropped first, so that the new one does not lift the total past the
+    // bound while it is drawn (at 1920x1080 a backdrop is 8 MB).
+    void makeRoom(std::size_t bytes);
     // `owner` drew its raster at `scale`; rasters drawn longest ago are
     // dropped until the total fits (never the one just drawn).
     void drawn(SvgArt* owner, double scale, std::size_t bytes);
@@ -193,6 +197,7 @@ class SvgArt : public DrawableArt {
         Raster found;
         std::size_t bytes = 0;
         std::optional<double> popped;
+        if (const std::size_t needed = bytesToMake(s)) budget_->makeRoom(needed);
         {
             std::lock_guard lock(mutex_);
             for (auto it = rasters_.begin(); it != rasters_.end() && !found.image; ++it) {
@@ -235,6 +240,18 @@ class SvgArt : public DrawableArt {
     }
 
   private:
+    // The bytes a raster at `scale` will take when it is not made yet, else 0.
+    std::size_t bytesToMake(double scale) const {
+        std::lock_guard lock(mutex_);
+        for (const auto& r : rasters_)
+            if (r.scale == scale) return 0;
+        const PixelBox box = inkPixels(scale);
+        if (box.width <= 0 || box.height <= 0) return 0;
+        return static_cast<std::size_t>(
+                   cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, box.width)) *
+               static_cast<std::size_t>(box.height);
+    }
+
     // Image pixels at some scale: the corner from the art's origin and the size.
     struct PixelBox {
         int left = 0, top = 0, width = 0, height = 0;
@@ -336,6 +353,17 @@ class PngArt : public DrawableArt {
 };
 
 }  // namespace
+
+void RasterBudget::makeRoom(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    const std::size_t bound = std::max({limit_, lastPictureBytes_, pictureBytes_ + bytes});
+    while (!recent_.empty() && bytes_ + bytes > bound) {
+        const Entry e = recent_.back();
+        remove(e);
+        recent_.pop_back();
+        e.owner->dropRaster(e.scale);  // under the lock, as in drawn()
+    }
+}
 
 void RasterBudget::drawn(SvgArt* owner, double scale, std::size_t bytes) {
     std::vector<Entry> out;

@@ -39,6 +39,9 @@ bool startPlayer(Runtime& rt, const PlayerOptions& options) {
     // change; glibc would otherwise raise its mmap threshold after the first
     // free and keep later ones in a heap that never shrinks.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // One thread runs everything; the sound device's thread allocates little,
+    // and an arena of its own would keep what it freed.
+    mallopt(M_ARENA_MAX, 1);
     rt.content = ContentRoot(options.contentRoot);
     rt.random.seed(options.seed);
     if (options.registerClasses) options.registerClasses(rt.classes);

@@ -373,6 +373,13 @@ int play(const PlayerOptions& player, WindowOptions options) {
 }  // namespace
 
 int runWindow(const PlayerOptions& player, const WindowOptions& window) {
+    // Every frame is drawn on the CPU, so SDL's own software path presents it:
+    // OpenGL (software OpenGL on a machine without a GPU) would map a shader
+    // compiler of some 60 MB and start a thread per core to copy the frame.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "tadpole: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
