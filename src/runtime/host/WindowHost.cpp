@@ -282,10 +282,9 @@ std::unique_ptr<Presenter> choosePresenter(SDL_Window* window,
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetWindowSizeInPixels(window, &pw, &ph);
     const bool dense = pw != ww || ph != wh;
+    // runWindow has asked for SDL's plain framebuffer: on X11 the surface
+    // goes by shared memory, not through OpenGL.
     if (!dense && (!asked || std::string(asked) != "texture")) {
-        // SDL would otherwise put the surface on a texture through OpenGL,
-        // the very cost avoided here; on X11 it goes by shared memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_GetWindowSurface(window)) return std::make_unique<WindowSurfacePresenter>(window);
     }
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
