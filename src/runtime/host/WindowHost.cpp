@@ -239,7 +239,8 @@ bool WindowHost::draw() {
             *frameLog_ << oldestMotionMs_;
         else
             *frameLog_ << '-';
-        *frameLog_ << ' ' << sent << '\n';
+        // Flushed at once: a tool reads the log while the player runs.
+        *frameLog_ << ' ' << sent << std::endl;
     }
     oldestMotionMs_ = -1;
     return true;
