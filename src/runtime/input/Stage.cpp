@@ -226,10 +226,6 @@ void Stage::tick() {
     DisplayObject::broadcastEnterFrame();
 }
 
-}  // namespace rt
-
-namespace rt {
-
 bool Stage::nothingToTick() const {
     Runtime& rt = runtime();
     if (rt.frameListeners->anyListening()) return false;
