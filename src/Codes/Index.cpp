@@ -9,6 +9,7 @@
 #include "framework/MenuBase.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
+#include "runtime/timeline/Clip.h"
 
 namespace tadpole {
 
@@ -118,7 +119,12 @@ void Index::ShowIntro() {
         rt::runtime().clock.setTimeout(
             1000,
             [intro] {
-                if (auto i = intro.lock()) i->setVisible(false);
+                auto i = intro.lock();
+                if (!i) return;
+                i->setVisible(false);
+                // Never shown again: looping on unseen would keep a still home
+                // screen ticking.
+                if (auto clip = std::dynamic_pointer_cast<rt::Clip>(i)) clip->stop();
             },
             weak_from_this());
     } else {

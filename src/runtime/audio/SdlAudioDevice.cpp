@@ -87,7 +87,18 @@ struct SdlAudioDevice::State {
 
     // Audio thread: the stream arrives silent; every playing sound is added in.
     void mix(Uint8* stream, std::size_t len) {
+        if (mixInto(stream, len)) {
+            // The main loop may sleep until input: an event wakes it to report the end.
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        }
+    }
+
+    // True when a sound has ended.
+    bool mixInto(Uint8* stream, std::size_t len) {
         const std::size_t bytes = len - len % Mp3Decoder::kFrameBytes;
+        bool ended = false;
         std::lock_guard lock(mutex);
         if (scratch.size() < bytes) scratch.resize(bytes);
         for (auto it = playing.begin(); it != playing.end();) {
@@ -98,10 +109,12 @@ struct SdlAudioDevice::State {
             if (got < bytes) {
                 finished.push_back(std::move(*it));
                 it = playing.erase(it);
+                ended = true;
             } else {
                 ++it;
             }
         }
+        return ended;
     }
 
     VoicePtr takeFinished() {

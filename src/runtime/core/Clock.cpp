@@ -35,10 +35,25 @@ TimerToken Clock::setTimeout(double ms, std::function<void()> fn,
     return token;
 }
 
+bool Clock::framesIdle() const {
+    if (!idleCheck_) return false;
+    std::optional<CurrentRuntimeScope> scope;
+    if (owner_) scope.emplace(*owner_);
+    return idleCheck_();
+}
+
+void Clock::skipFrames(double t, bool through) {
+    // Step by step, so that the ticks keep the times they would have had.
+    while (nextFrame_ < t || (through && nextFrame_ == t)) {
+        ++frames_;
+        nextFrame_ += frameInterval();
+    }
+}
+
 double Clock::untilNextDue() const {
-    double due = nextFrame_;
+    if (!posted_.empty()) return 0;
+    double due = framesIdle() ? std::numeric_limits<double>::infinity() : nextFrame_;
     for (const Timer& t : timers_) due = std::min(due, t.due);
-    if (!posted_.empty()) due = now_;
     return std::max(0.0, due - now_);
 }
 
@@ -77,8 +92,20 @@ void Clock::advanceTo(double t) {
     runTurnsTo(t);
 }
 
+void Clock::passStillTime(double realMs) { passStillTimeTo(realMs - realTimeLost_); }
+
+void Clock::passStillTimeTo(double t) {
+    if (!posted_.empty() || t <= now_ || !framesIdle()) return;
+    for (const Timer& tm : timers_) t = std::min(t, tm.due);
+    if (t <= now_) return;
+    // A tick due exactly then is left to the turn there, after its timers.
+    skipFrames(t, false);
+    now_ = t;
+}
+
 void Clock::followRealTime(double realMs) {
     double t = realMs - realTimeLost_;
+    passStillTimeTo(t);
     // nextFrame_ lies ahead of now_ between turns, so this is the third due tick.
     const double lastCatchUpTick = nextFrame_ + (maxCatchUpFrames - 1) * frameInterval();
     if (t > lastCatchUpTick) {
@@ -120,13 +147,19 @@ void Clock::runTurnsTo(double t) {
         if (now_ >= nextFrame_) {
             ++frames_;
             nextFrame_ += frameInterval();
-            if (onFrame_) onFrame_();
+            if (onFrame_ && !framesIdle()) onFrame_();
         }
 
-        double next = nextFrame_;
+        const bool idle = framesIdle();
+        double next = idle ? std::numeric_limits<double>::infinity() : nextFrame_;
         for (auto& tm : timers_) next = std::min(next, tm.due);
         if (!posted_.empty()) next = now_;
-        if (next > t) break;
+        if (next > t) {
+            if (idle) skipFrames(t, true);
+            break;
+        }
+        // A tick due with the next timer runs in that turn, after the timer.
+        if (idle) skipFrames(next, false);
         if (next <= lastInstant) {
             if (++turnsHere >= maxTurnsAtOneInstant) break;
         } else {

@@ -29,11 +29,16 @@ struct TimerToken {
 // stage advances playheads and runs frame actions, then broadcasts the
 // per-frame callbacks. The first tick comes one frame interval after start
 // (or after setFrameRate), so advanceBy(1000) at 24 fps gives 24 ticks.
+//
+// A still screen costs nothing: while the idle check says a tick would do
+// nothing, frame ticks are counted but not run, the clock steps straight to
+// the next timer or task, and untilNextDue() leaves frame ticks out.
 class Clock {
   public:
     double now() const { return now_; }  // milliseconds since start
     // Milliseconds until the next frame tick or timer is due (0 when one is due
-    // now), so that a host can sleep until then.
+    // now), so that a host can sleep until then; frame ticks that would do
+    // nothing are left out (infinity when nothing at all is due).
     double untilNextDue() const;
     double frameRate() const { return fps_; }
     void setFrameRate(double fps);
@@ -47,6 +52,9 @@ class Clock {
     // Runs on the next loop turn, never inside the current call.
     void post(std::function<void()> fn);
     void setFrameHandler(std::function<void()> fn) { onFrame_ = std::move(fn); }
+    // True when a frame tick now would do nothing (nothing plays, nobody
+    // listens for frames). Without one every tick runs.
+    void setIdleCheck(std::function<bool()> fn) { idleCheck_ = std::move(fn); }
     // Something to run at the start of every turn (draining a device's queue).
     void addTurnHook(std::function<void()> fn) { hooks_.push_back(std::move(fn)); }
 
@@ -58,7 +66,14 @@ class Clock {
     // due, only the next 3 run and the rest of the gap is taken off the clock
     // for good, so now() then lags the real clock by it. Timers are in clock
     // time, so they keep their remaining delays and their order.
+    //
+    // Time spent still (no frame tick to run, no timer, no task) is not a
+    // stall: it is passed over first, without running any turn.
     void followRealTime(double realMs);
+    // Moves a still clock on to the real time `realMs` (or to the next timer,
+    // if earlier) without running a turn, so that input arriving after a long
+    // sleep is handled at its own time; does nothing unless the clock is still.
+    void passStillTime(double realMs);
     static constexpr int maxCatchUpFrames = 3;
     void advanceBy(double ms) { advanceTo(now_ + ms); }
     // Runs exactly the turns up to and including the next frame tick.
@@ -80,6 +95,10 @@ class Clock {
     void runHooks();
     bool ownerGone(const Timer& t) const;
     void runTurnsTo(double t);
+    bool framesIdle() const;
+    // Counts, without running them, the ticks due before `t` (through `t` when `through`).
+    void skipFrames(double t, bool through);
+    void passStillTimeTo(double t);
 
     double now_ = 0;
     double fps_ = 24;
@@ -89,6 +108,7 @@ class Clock {
     std::vector<Timer> timers_;
     std::vector<std::function<void()>> posted_;
     std::function<void()> onFrame_;
+    std::function<bool()> idleCheck_;
     std::vector<std::function<void()>> hooks_;
     Runtime* owner_ = nullptr;
     double realTimeLost_ = 0;  // real time taken off the clock after stalls

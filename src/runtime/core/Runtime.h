@@ -12,6 +12,7 @@ class ArtLibrary;
 class ClassRegistry;
 class FrameListeners;
 class Loader;
+class PlayingClips;
 class SoundSystem;
 class Stage;
 
@@ -55,6 +56,7 @@ struct Runtime {
     Loader& loader;
     // Shared so that an object outliving this runtime can tell it has gone.
     std::shared_ptr<FrameListeners> frameListeners;
+    std::shared_ptr<PlayingClips> playingClips;
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
     HostControl* host = nullptr;

@@ -200,6 +200,12 @@ void FrameListeners::broadcast() {
     }
 }
 
+bool FrameListeners::anyListening() const {
+    return std::any_of(objects_.begin(), objects_.end(), [](const DisplayObject* o) {
+        return o && !o->silenced() && o->hasEventListener(events::EnterFrame);
+    });
+}
+
 Matrix DisplayObject::localMatrix() const {
     return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
 }

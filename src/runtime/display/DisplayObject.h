@@ -191,6 +191,9 @@ class FrameListeners {
     // Calls the per-frame listeners of every object on the list, on the display
     // or not; objects that register meanwhile are called from the next time on.
     void broadcast();
+    // Whether a broadcast would call a listener: an object on the list, not
+    // silenced, still has a per-frame listener.
+    bool anyListening() const;
 
   private:
     friend class DisplayObject;

@@ -55,6 +55,7 @@ bool startPlayer(Runtime& rt, const PlayerOptions& options) {
     rt.clock.setFrameHandler([&rt] {
         if (rt.stage) rt.stage->tick();
     });
+    rt.clock.setIdleCheck([&rt] { return !rt.stage || rt.stage->nothingToTick(); });
     if (options.prepareStage) options.prepareStage(rt);
     // The launcher's root class starts when it joins the display, so the slot
     // goes onto the stage at once; the movie itself arrives on a later turn.

@@ -6,6 +6,7 @@
 #include "runtime/input/Stage.h"
 #include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
+#include "runtime/timeline/PlayingClips.h"
 
 namespace rt {
 
@@ -21,6 +22,7 @@ Runtime::Runtime()
       classes(services_->classes),
       loader(services_->loader),
       frameListeners(std::make_shared<FrameListeners>()),
+      playingClips(std::make_shared<PlayingClips>()),
       art(std::make_unique<ArtLibrary>()) {
     if (!currentRuntime()) setCurrentRuntime(this);
     clock.setRuntime(this);

@@ -178,6 +178,9 @@ void WindowHost::lift(Point p) {
 }
 
 bool WindowHost::turn(double realMs) {
+    // After a still spell the clock is brought to the present first, so that
+    // what input starts (a timer, a sound) is timed from now.
+    rt_.clock.passStillTime(realMs);
     SDL_Event e;
     while (!quitting() && SDL_PollEvent(&e)) handle(e);
     if (quitting()) return false;
@@ -247,6 +250,9 @@ bool WindowHost::draw() {
 }
 
 namespace {
+
+// Only a safety net: everything that can change a still screen wakes the loop.
+constexpr double kLongestSleepMs = 1000;
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -352,11 +358,11 @@ int play(const PlayerOptions& player, WindowOptions options) {
                 const double now = static_cast<double>(SDL_GetTicks64() - start);
                 if (host.turn(now)) continue;
                 // Nothing was drawn: sleep until input arrives, the clock has
-                // something due (a frame tick, a timer) or a frame waiting for
-                // the next refresh may go, but never so long that a sound's
-                // end waits on the audio thread's queue.
+                // something due (a frame tick that does something, a timer) or
+                // a frame waiting for the next refresh may go. A still screen
+                // sleeps on; the audio thread wakes it when a sound ends.
                 const double due =
-                    std::min({rt.clock.untilNextDue(), host.untilNextFrame(now), 50.0});
+                    std::min({rt.clock.untilNextDue(), host.untilNextFrame(now), kLongestSleepMs});
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due)));
             }
             // Tear the content down while the sound device and the host still exist.

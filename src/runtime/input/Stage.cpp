@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 #include "runtime/timeline/Clip.h"
+#include "runtime/timeline/PlayingClips.h"
 
 namespace rt {
 
@@ -222,6 +224,13 @@ void Stage::tick() {
         c->advance();
     }
     DisplayObject::broadcastEnterFrame();
+}
+
+bool Stage::nothingToTick() const {
+    Runtime& rt = runtime();
+    if (rt.frameListeners->anyListening()) return false;
+    return !rt.playingClips->any(
+        [this](const Clip& c) { return c.stage() == this && !dormant(c); });
 }
 
 }  // namespace rt

@@ -63,6 +63,9 @@ class Stage : public Container {
     // meanwhile waits for the next tick, and one sent to a frame meanwhile (a
     // parent's frame script) stays on that frame for this tick.
     void tick();
+    // Whether a tick now would do nothing: no clip on the display plays on to
+    // another frame and no per-frame listener is left to call.
+    bool nothingToTick() const;
 
   private:
     // Every pointer event starts here: position, drag, target and hover.

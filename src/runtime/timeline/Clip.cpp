@@ -80,7 +80,9 @@ void applyTransform(DisplayObject& o, const TransformData& t) {
 }
 
 Clip::Clip() = default;
-Clip::~Clip() = default;
+Clip::~Clip() {
+    if (auto list = playingList_.lock()) list->remove(this);
+}
 
 int Clip::totalFrames() const { return timeline_ ? std::max(1, timeline_->totalFrames) : 1; }
 
@@ -109,7 +111,18 @@ int Clip::frameOfLabel(const std::string& label) const {
 }
 
 void Clip::play() {
-    if (!silenced()) playing_ = true;
+    if (silenced()) return;
+    playing_ = true;
+    listAsPlaying();
+}
+
+bool Clip::movesOnTick() const { return playing_ && totalFrames() > 1 && !silenced(); }
+
+void Clip::listAsPlaying() {
+    if (!movesOnTick() || !playingList_.expired()) return;
+    const auto& list = runtime().playingClips;
+    playingList_ = list;
+    list->add(this);
 }
 
 void Clip::stop() { playing_ = false; }
@@ -153,6 +166,7 @@ void Clip::attachTimeline(const TimelineData* timeline, std::shared_ptr<Movie> m
     setMovie(std::move(movie));
     currentFrame_ = 1;
     showFrame(1);
+    listAsPlaying();
 }
 
 void Clip::enterFirstFrame() {
@@ -170,6 +184,7 @@ void Clip::goTo(int frame, bool play) {
     if (silenced()) return;
     frame = std::clamp(frame, 1, totalFrames());
     playing_ = play;
+    listAsPlaying();
     ++playheadMoves_;
     // Going to the frame the clip is on changes only whether it plays.
     if (frame == currentFrame_) return;

@@ -7,6 +7,7 @@
 
 #include "runtime/content/MovieData.h"
 #include "runtime/display/Container.h"
+#include "runtime/timeline/PlayingClips.h"
 
 namespace rt {
 
@@ -42,6 +43,9 @@ class Clip : public Container {
     std::string currentFrameLabel() const;
     int frameOfLabel(const std::string& label) const;  // 0 when unknown
     bool isPlaying() const { return playing_; }
+    // Whether a frame tick would send the playhead on (playing, more than one
+    // frame, not silenced).
+    bool movesOnTick() const;
 
     void play();
     void stop();
@@ -76,6 +80,9 @@ class Clip : public Container {
     void makeInert() override;
 
   private:
+    friend class PlayingClips;
+    // Puts the clip on the runtime's list of clips that may be playing.
+    void listAsPlaying();
     void goTo(int frame, bool play);
     void playheadTo(int frame);  // enter a frame: place it, then run its actions
     void showFrame(int frame);   // place children for the frame
@@ -99,6 +106,8 @@ class Clip : public Container {
     std::uint64_t playheadMoves_ = 0;
     // Frames being entered inside one another right now (a goto from an action).
     int entering_ = 0;
+    // The list of playing clips this clip is on (empty when on none).
+    std::weak_ptr<PlayingClips> playingList_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;
