@@ -36,7 +36,7 @@ bool BinSortScreen::ReadKey() {
 }
 
 void BinSortScreen::InitGame() {
-    InitDrop(options_.items, options_.bins, "sorting");
+    InitDrop("sorting");
     binLists_.assign(Targets().size(), {});
     ReadKey();
     ownTask(true);

@@ -24,8 +24,13 @@ class BinSortScreen : public ItemDropScreen {
         Rule rule = Rule::Counted;
     };
 
+    // What InitGame looks up: items `a1` … and bins `b1` … .
+    static ElementNeeds elements(const Options& options) {
+        return ItemDropScreen::elements(countsOf(options));
+    }
+
     BinSortScreen(PracticeBinding binding, Options options)
-        : ItemDropScreen(std::move(binding)), options_(options) {}
+        : ItemDropScreen(std::move(binding), countsOf(options)), options_(options) {}
 
   protected:
     void InitGame() override;
@@ -33,6 +38,7 @@ class BinSortScreen : public ItemDropScreen {
     std::optional<bool> Judge() override;
 
   private:
+    static Counts countsOf(const Options& o) { return {.items = o.items, .targets = o.bins}; }
     void Dropped(std::size_t item) override;
     bool Touch(const rt::ClipPtr& item, const rt::ClipPtr& bin) const;
     bool ReadKey();

@@ -305,15 +305,29 @@ class Check {
                 add({file, lineOf("/timeline/placements"), "", "missing element " + need.name});
                 continue;
             }
-            int frames = 1;
-            if (placed->kind == rt::Placement::Kind::Symbol)
-                if (const auto* s = data.symbol(placed->ref)) frames = s->timeline.totalFrames;
+            const rt::SymbolData* symbol =
+                placed->kind == rt::Placement::Kind::Symbol ? data.symbol(placed->ref) : nullptr;
+            const int frames = symbol ? symbol->timeline.totalFrames : 1;
+            const int line = lineOf("/symbols/" + placed->ref);
             if (frames < need.frames)
-                add({file, lineOf("/symbols/" + placed->ref), "",
+                add({file, line, "",
                      "element " + need.name + " has " + std::to_string(frames) + " frame" +
                          (frames == 1 ? "" : "s") + ", the screen needs " +
                          std::to_string(need.frames)});
+            if (!need.label.empty() && !labelled(symbol, need.label, need.frames))
+                add({file, line, "",
+                     "element " + need.name + " has no frame labelled " + need.label +
+                         " among frames 1 to " + std::to_string(need.frames) +
+                         ", the screen judges by it"});
         }
+    }
+
+    // Whether a frame the screen can send the symbol to carries the label.
+    static bool labelled(const rt::SymbolData* symbol, const std::string& label, int frames) {
+        if (!symbol) return false;
+        for (const auto& [name, frame] : symbol->timeline.labels)
+            if (name == label && frame <= frames) return true;
+        return false;
     }
 
     // A next or previous button leads to a screen of this lesson folder.

@@ -5,10 +5,28 @@
 
 namespace tadpole {
 
-bool ItemDropScreen::InitDrop(int items, int targets, const std::string& task) {
-    drag_.Init(elements("a", 1, items), [this](std::size_t i) { Dropped(i); });
-    targets_ = elements("b", 1, targets);
-    return allFound(task);
+namespace {
+
+ElementRun itemRun(ItemDropScreen::Counts c) {
+    return {.prefix = "a", .first = 1, .count = c.items};
+}
+ElementRun targetRun(ItemDropScreen::Counts c) {
+    return {.prefix = "b", .first = 1, .count = c.targets};
+}
+
+}  // namespace
+
+ElementNeeds ItemDropScreen::elements(Counts counts) {
+    ElementNeeds needs;
+    needs.add(itemRun(counts));
+    needs.add(targetRun(counts));
+    return needs;
+}
+
+void ItemDropScreen::InitDrop(const std::string& task) {
+    const FoundElements found = lookUp(elements(counts_), task);
+    drag_.Init(found.clips(itemRun(counts_)), [this](std::size_t i) { Dropped(i); });
+    targets_ = found.clips(targetRun(counts_));
 }
 
 void ItemDropScreen::Restart() {

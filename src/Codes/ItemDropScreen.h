@@ -11,12 +11,19 @@ namespace tadpole {
 // a drop does and how the result is judged is the subclass's.
 class ItemDropScreen : public PracticeScreen {
   public:
-    explicit ItemDropScreen(PracticeBinding binding) : PracticeScreen(std::move(binding)) {}
+    struct Counts {
+        int items = 0;
+        int targets = 0;
+    };
+    // The items and targets a screen of these counts looks up.
+    static ElementNeeds elements(Counts counts);
+
+    ItemDropScreen(PracticeBinding binding, Counts counts)
+        : PracticeScreen(std::move(binding)), counts_(counts) {}
 
   protected:
-    // Finds the items and targets; false (with one trace line naming what is
-    // missing) when some are not there.
-    bool InitDrop(int items, int targets, const std::string& task);
+    // Finds the items and targets; one trace line names those missing.
+    void InitDrop(const std::string& task);
     // Stops the sounds and puts every item back where it started.
     void Restart() override;
     virtual void Dropped(std::size_t item) = 0;
@@ -25,6 +32,7 @@ class ItemDropScreen : public PracticeScreen {
     const std::vector<rt::ClipPtr>& Targets() const { return targets_; }
 
   private:
+    Counts counts_;
     ItemDrag drag_;
     std::vector<rt::ClipPtr> targets_;
 };

@@ -1,7 +1,7 @@
 #include "Codes/PenColouring.h"
 
 #include "framework/CustomEvent.h"
-#include "framework/ElementNeeds.h"
+#include "framework/FoundElements.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
@@ -24,13 +24,12 @@ void clickable(const rt::ClipPtr& clip, bool on) {
 // shows it again once whoever hid it is gone.
 PenColouring::~PenColouring() = default;
 
-rt::ClipPtr PenColouring::find(const std::string& name, std::vector<std::string>& missing) const {
-    auto clip = screen->childAs<rt::Clip>(name);
-    if (!clip) missing.push_back(name);
-    return clip;
-}
-
 namespace {
+
+constexpr const char* kPen = "pen";
+constexpr const char* kTray = "kuang";
+constexpr const char* kMarker = "quan";
+constexpr const char* kPictures[] = {"mc1", "mc2"};
 
 ElementRun potRun(const PenColouring::Options& o) {
     return {.prefix = "a", .first = 1, .count = o.pots};
@@ -43,29 +42,30 @@ ElementRun regionRun(const PenColouring::Options& o) {
 
 ElementNeeds PenColouring::elements(const Options& o) {
     ElementNeeds needs;
-    needs.add("pen");
-    needs.add("kuang");
+    // Pot k sends the pen and the regions to frame k.
+    needs.add(kPen, o.pots);
+    needs.add(kTray);
     needs.add(potRun(o));
-    needs.add(regionRun(o));
-    if (o.marker)
-        for (const char* name : {"quan", "mc1", "mc2"}) needs.add(name);
+    needs.add(regionRun(o), o.pots, o.judged ? kRightLabel : "");
+    if (o.marker) {
+        needs.add(kMarker);
+        for (const char* name : kPictures) needs.add(name);
+    }
     return needs;
 }
 
 std::vector<std::string> PenColouring::Init(rt::Clip& on, const Options& o) {
     screen = &on;
     options = o;
-    std::vector<std::string> missing;
-    pen = find("pen", missing);
-    kuang = find("kuang", missing);
-    const ElementRun potNames = potRun(o), regionNames = regionRun(o);
-    for (int k = 0; k < potNames.count; ++k) pots.push_back(find(potNames.name(k), missing));
-    for (int n = 0; n < regionNames.count; ++n)
-        regions.push_back(find(regionNames.name(n), missing));
+    const FoundElements found(on, elements(o));
+    pen = found.clip(kPen);
+    kuang = found.clip(kTray);
+    pots = found.clips(potRun(o));
+    regions = found.clips(regionRun(o));
     if (o.marker) {
-        quan = find("quan", missing);
-        mc1 = find("mc1", missing);
-        mc2 = find("mc2", missing);
+        quan = found.clip(kMarker);
+        mc1 = found.clip(kPictures[0]);
+        mc2 = found.clip(kPictures[1]);
         if (quan) quanHome = {quan->x(), quan->y()};
     }
     if (pen) penHome = {pen->x(), pen->y()};
@@ -77,7 +77,7 @@ std::vector<std::string> PenColouring::Init(rt::Clip& on, const Options& o) {
     for (const auto& region : regions)
         clicks.add(region, rt::events::Click,
                    [this, r = region.get()](rt::Event&) { ColourIn(*r); });
-    return missing;
+    return found.missing();
 }
 
 void PenColouring::PickUp() {
@@ -140,7 +140,8 @@ void PenColouring::Restart() {
     chosen = 0;
 }
 
-bool PenColouring::Check() const {
+std::optional<bool> PenColouring::Check() const {
+    if (!options.judged) return std::nullopt;
     for (const auto& region : regions)
         if (!region || region->currentLabel() != kRightLabel) return false;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class PenColouring {
         bool marker = false;
         // Whether a restart silences all sounds first.
         bool restartSilences = true;
+        // Whether the regions are judged: each must then carry the label
+        // "dui" on a frame a pot can send it to.
+        bool judged = false;
     };
 
     PenColouring() = default;
@@ -32,21 +36,21 @@ class PenColouring {
     PenColouring(const PenColouring&) = delete;
     PenColouring& operator=(const PenColouring&) = delete;
 
+    // The elements Init looks up: the pen and the regions with a frame per
+    // pot, the regions' right label when judged.
+    static ElementNeeds elements(const Options& options);
     // Finds the elements on `screen` and wires them; missing ones stay null
     // and their names are returned for the screen's one trace line.
     std::vector<std::string> Init(rt::Clip& screen, const Options& options);
-    // The elements Init looks for.
-    static ElementNeeds elements(const Options& options);
     void Restart();
     // Every region shows a frame under the label "dui" (its own or the nearest
-    // labelled frame before it).
-    bool Check() const;
+    // labelled frame before it); nothing when the options judge nothing.
+    std::optional<bool> Check() const;
 
     bool Held() const { return held; }
     int ChosenColour() const { return chosen; }
 
   private:
-    rt::ClipPtr find(const std::string& name, std::vector<std::string>& missing) const;
     void PickUp();
     void PutDown();
     void Choose(int colour);

@@ -4,10 +4,14 @@
 
 namespace tadpole {
 
-// A practice screen whose task is colouring with a pen; judged (when the row
-// has a check) by every region showing a frame under the label "dui".
+// A practice screen whose task is colouring with a pen; judged (when its
+// options say so) by every region showing a frame under the label "dui".
 class PenColouringScreen : public PracticeScreen {
   public:
+    static ElementNeeds elements(const PenColouring::Options& options) {
+        return PenColouring::elements(options);
+    }
+
     PenColouringScreen(PracticeBinding binding, PenColouring::Options options)
         : PracticeScreen(std::move(binding)), options_(options) {}
 

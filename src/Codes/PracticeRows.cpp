@@ -12,10 +12,19 @@ namespace {
 
 // The `screen` of a row whose screen has logic of its own, with its options.
 template <class Screen, class Options>
-std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> own(Options options) {
-    return [options](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
-        return std::make_shared<Screen>(std::move(b), options);
-    };
+OwnPracticeScreen own(Options options) {
+    return {.make = [options](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
+                return std::make_shared<Screen>(std::move(b), options);
+            },
+            .elements = Screen::elements(options)};
+}
+
+template <class Screen>
+OwnPracticeScreen own() {
+    return {.make = [](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
+                return std::make_shared<Screen>(std::move(b));
+            },
+            .elements = Screen::elements()};
 }
 
 std::vector<PracticeRow> makeRows() {
@@ -44,13 +53,10 @@ std::vector<PracticeRow> makeRows() {
              .count = 3, .areas = {.prefix = "area", .count = 6}, .key = "answer"})}},
         {.set = 11,
          .screen = own<PenColouringScreen>(PenColouring::Options{
-             .pots = 3, .regions = 3, .marker = true, .restartSilences = false})},
+             .pots = 3, .regions = 3, .marker = true, .restartSilences = false, .judged = true})},
         {.set = 12, .mechanics = {use(DragClassifyV3{.count = 6, .areaCount = 3})}},
         {.set = 13, .mechanics = {use(FreeDrawing{})}},
-        {.set = 14,
-         .screen = [](PracticeBinding&& b) -> std::shared_ptr<rt::Clip> {
-             return std::make_shared<SteppingStoneScreen>(std::move(b));
-         }},
+        {.set = 14, .screen = own<SteppingStoneScreen>()},
         {.set = 15,
          .screen = own<PenColouringScreen>(PenColouring::Options{.pots = 6, .regions = 4})},
         {.set = 16, .screen = own<ShapeMatchScreen>(Shapes{.count = 5})},
@@ -67,7 +73,11 @@ std::vector<PracticeRow> makeRows() {
 
 }  // namespace
 
-ElementNeeds PracticeRow::elements() const { return elementsOf(mechanics); }
+ElementNeeds PracticeRow::elements() const {
+    ElementNeeds needs = elementsOf(mechanics);
+    needs.add(screen.elements);
+    return needs;
+}
 
 std::string PracticeRow::mechanicNames() const { return namesOf(mechanics); }
 

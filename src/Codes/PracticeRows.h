@@ -12,6 +12,14 @@ namespace tadpole {
 
 struct PracticeBinding;
 
+// A practice screen with logic of its own: how it is made, and the elements
+// it looks up, from the screen's own declaration (its static elements()).
+struct OwnPracticeScreen {
+    std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> make = {};
+    ElementNeeds elements = {};
+    explicit operator bool() const { return static_cast<bool>(make); }
+};
+
 // One lesson set's practice screen `baobao`: either the shared mechanics it
 // runs (created, reset and judged in order) or a screen with logic of its own.
 // Its standard buttons (btnIntro's wiring, whether btnCheck judges) are the
@@ -19,7 +27,7 @@ struct PracticeBinding;
 struct PracticeRow {
     int set = 0;
     std::vector<MechanicUse> mechanics = {};
-    std::function<std::shared_ptr<rt::Clip>(PracticeBinding&&)> screen = {};
+    OwnPracticeScreen screen = {};
 
     ElementNeeds elements() const;
     std::string mechanicNames() const;
@@ -43,7 +51,8 @@ class PracticeTable {
 
 PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string movieFile);
 
-// For a content checker: the standard buttons, then what the row's mechanics need.
+// For a content checker: the standard buttons, then what the row's mechanics
+// or its own screen look up.
 std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& binding);
 
 }  // namespace tadpole

@@ -74,24 +74,10 @@ void PracticeScreen::problem(const std::string& what) const {
         rt::runtime().trace.content(binding_.movieFile + ": " + what);
 }
 
-rt::ClipPtr PracticeScreen::element(const std::string& name) {
-    auto clip = childAs<rt::Clip>(name);
-    if (!clip) missing_.push_back(name);
-    return clip;
-}
-
-std::vector<rt::ClipPtr> PracticeScreen::elements(const std::string& prefix, int first, int count) {
-    std::vector<rt::ClipPtr> found;
-    for (int i = first; i < first + count; ++i)
-        found.push_back(element(prefix + std::to_string(i)));
+FoundElements PracticeScreen::lookUp(const ElementNeeds& needs, const std::string& task) const {
+    FoundElements found(*this, needs);
+    reportMissing(found.missing(), task);
     return found;
-}
-
-bool PracticeScreen::allFound(const std::string& task) {
-    const bool all = missing_.empty();
-    reportMissing(missing_, task);
-    missing_.clear();
-    return all;
 }
 
 void PracticeScreen::reportMissing(const std::vector<std::string>& names,

@@ -7,6 +7,7 @@
 #include "Codes/GameTask.h"
 #include "Codes/PracticeRows.h"
 #include "framework/Base.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
@@ -37,11 +38,9 @@ class PracticeScreen : public Base {
 
     void problem(const std::string& what) const;
     const PracticeBinding& binding() const { return binding_; }
-    // The named child as a clip; a missing one is noted for allFound().
-    rt::ClipPtr element(const std::string& name);
-    std::vector<rt::ClipPtr> elements(const std::string& prefix, int first, int count);
-    // One trace line naming every element element() did not find; true when none.
-    bool allFound(const std::string& task);
+    // The elements the screen declared (its static elements(), which the
+    // content checker reads too), with one trace line naming those missing.
+    FoundElements lookUp(const ElementNeeds& needs, const std::string& task) const;
     // One trace line naming the missing elements, if any; the task works without them.
     void reportMissing(const std::vector<std::string>& names, const std::string& task) const;
 
@@ -54,7 +53,6 @@ class PracticeScreen : public Base {
 
     PracticeBinding binding_;
     bool ownTask_ = false;
-    std::vector<std::string> missing_;
 };
 
 // The class practice movies name.

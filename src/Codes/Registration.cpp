@@ -67,7 +67,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.define("baobao", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
         PracticeBinding b = bindPractice(sets->setOf(ctx.movie.folder()), ctx.movie.data().params,
                                          ctx.movie.path());
-        if (b.row && b.row->screen) return b.row->screen(std::move(b));
+        if (b.row && b.row->screen) return b.row->screen.make(std::move(b));
         return std::make_shared<baobao>(std::move(b));
     });
 }

@@ -7,7 +7,7 @@
 namespace tadpole {
 
 void ShapeMatchScreen::InitGame() {
-    InitDrop(options_.count, options_.count, "shape matching");
+    InitDrop("shape matching");
     // Still there for the touch tests, never seen.
     for (const auto& target : Targets())
         if (target) {

@@ -21,14 +21,20 @@ class ShapeMatchScreen : public ItemDropScreen {
         Touch touch = Touch::Boxes;
     };
 
+    // What InitGame looks up: items `a1` … and as many targets `b1` … .
+    static ElementNeeds elements(const Options& options) {
+        return ItemDropScreen::elements(countsOf(options));
+    }
+
     ShapeMatchScreen(PracticeBinding binding, Options options)
-        : ItemDropScreen(std::move(binding)), options_(options) {}
+        : ItemDropScreen(std::move(binding), countsOf(options)), options_(options) {}
 
   protected:
     void InitGame() override;
     std::optional<bool> Judge() override;
 
   private:
+    static Counts countsOf(const Options& o) { return {.items = o.count, .targets = o.count}; }
     void Dropped(std::size_t item) override;
     bool Touches(const rt::ClipPtr& item, const rt::ClipPtr& target) const;
     static int KindOf(const rt::Clip& element);

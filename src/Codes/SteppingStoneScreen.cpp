@@ -6,18 +6,39 @@
 
 namespace tadpole {
 
+namespace {
+
+// The stones of each row, in the order of SteppingStoneScreen's rows.
+const ElementRun kStones[] = {{.prefix = "a", .first = 1, .count = SteppingStoneScreen::steps},
+                              {.prefix = "b", .first = 1, .count = SteppingStoneScreen::steps},
+                              {.prefix = "c", .first = 1, .count = SteppingStoneScreen::steps}};
+constexpr const char* kFigure = "mc";
+constexpr const char* kEndPicture = "huaban";
+constexpr int kFinishedFrame = 2;
+
+}  // namespace
+
+ElementNeeds SteppingStoneScreen::elements() {
+    ElementNeeds needs;
+    for (const auto& row : kStones) needs.add(row);
+    needs.add(kFigure);
+    needs.add(kEndPicture, kFinishedFrame);
+    return needs;
+}
+
 void SteppingStoneScreen::InitGame() {
-    const std::string prefixes[] = {"a", "b", "c"};
-    for (int row = Right; row <= OtherC; ++row)
+    const FoundElements found = lookUp(elements(), "stepping-stone path");
+    for (int row = Right; row <= OtherC; ++row) {
+        const auto stones = found.clips(kStones[row]);
         for (int step = 1; step <= steps; ++step) {
             auto& stone = Stone(static_cast<Row>(row), step);
-            stone = element(prefixes[row] + std::to_string(step));
+            stone = stones[static_cast<std::size_t>(step - 1)];
             listeners_.add(stone, rt::events::Click,
                            [this, row, step](rt::Event&) { Clicked(static_cast<Row>(row), step); });
         }
-    figure_ = element("mc");
-    endPicture_ = element("huaban");
-    allFound("stepping-stone path");
+    }
+    figure_ = found.clip(kFigure);
+    endPicture_ = found.clip(kEndPicture);
     if (figure_) figureHome_ = {figure_->x(), figure_->y()};
     Open(1);
     ownTask(true);
@@ -56,7 +77,7 @@ void SteppingStoneScreen::Clicked(Row row, int step) {
 void SteppingStoneScreen::Finish() {
     finish_.reset();
     if (figure_) figure_->setVisible(false);
-    if (endPicture_) endPicture_->gotoAndStop(2);
+    if (endPicture_) endPicture_->gotoAndStop(kFinishedFrame);
 }
 
 void SteppingStoneScreen::CancelFinish() {
@@ -65,7 +86,7 @@ void SteppingStoneScreen::CancelFinish() {
 }
 
 std::optional<bool> SteppingStoneScreen::Judge() {
-    return endPicture_ && endPicture_->currentFrame() == 2;
+    return endPicture_ && endPicture_->currentFrame() == kFinishedFrame;
 }
 
 void SteppingStoneScreen::Restart() {

@@ -18,6 +18,10 @@ class SteppingStoneScreen : public PracticeScreen {
     static constexpr int steps = 9;
     static constexpr double finishDelayMs = 500;
 
+    // What InitGame looks up: the 27 stones, the figure and the end picture
+    // with its finished frame.
+    static ElementNeeds elements();
+
     explicit SteppingStoneScreen(PracticeBinding binding) : PracticeScreen(std::move(binding)) {}
 
   protected:

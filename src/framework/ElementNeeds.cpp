@@ -6,21 +6,23 @@
 
 namespace tadpole {
 
-void ElementNeeds::add(const std::string& name, int frames) {
+void ElementNeeds::add(const std::string& name, int frames, const std::string& label) {
     auto it = std::find_if(needs_.begin(), needs_.end(),
                            [&](const ElementNeed& n) { return n.name == name; });
-    if (it == needs_.end())
-        needs_.push_back({name, frames});
-    else
-        it->frames = std::max(it->frames, frames);
+    if (it == needs_.end()) {
+        needs_.push_back({name, frames, label});
+        return;
+    }
+    it->frames = std::max(it->frames, frames);
+    if (it->label.empty()) it->label = label;
 }
 
-void ElementNeeds::add(const ElementRun& run, int frames) {
-    for (int i = 0; i < run.count; ++i) add(run.name(i), frames);
+void ElementNeeds::add(const ElementRun& run, int frames, const std::string& label) {
+    for (int i = 0; i < run.count; ++i) add(run.name(i), frames, label);
 }
 
 void ElementNeeds::add(const ElementNeeds& other) {
-    for (const auto& n : other.needs_) add(n.name, n.frames);
+    for (const auto& n : other.needs_) add(n.name, n.frames, n.label);
 }
 
 std::string ElementNeeds::missingFrom(const rt::Container& screen) const {

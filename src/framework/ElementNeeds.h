@@ -15,19 +15,21 @@ struct ElementRun {
 };
 
 // An element a screen finds by name, with how many frames its content must
-// carry for the screen to show every state (a paint region one per colour).
+// carry for the screen to show every state (a paint region one per colour)
+// and the frame label it judges by, if any ("" for none).
 struct ElementNeed {
     std::string name;
     int frames = 1;
+    std::string label = {};
     bool operator==(const ElementNeed&) const = default;
 };
 
 // The elements one screen needs, each named once: a name asked for twice (a
-// picker shared by two mechanics) keeps the larger frame count.
+// picker shared by two mechanics) keeps the larger frame count and a label.
 class ElementNeeds {
   public:
-    void add(const std::string& name, int frames = 1);
-    void add(const ElementRun& run, int frames = 1);
+    void add(const std::string& name, int frames = 1, const std::string& label = "");
+    void add(const ElementRun& run, int frames = 1, const std::string& label = "");
     void add(const ElementNeeds& other);
     const std::vector<ElementNeed>& list() const { return needs_; }
     // The needed names that `screen` has no clip for, joined by ", ".

@@ -122,6 +122,20 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
          ": missing element panelHost/btn5", "Volume2/lession1/tanmi2.movie:"},
         {"practice picture missing", movie("lession2/baobao", renamed("btn3")),
          ": missing element btn3", "Volume2/lession2/baobao.movie:"},
+        // Practice screens with logic of their own: what each declares it looks up.
+        {"stone of the stepping-stone path missing", movie("lession14/baobao", renamed("b3")),
+         ": missing element b3", "Volume2/lession14/baobao.movie:"},
+        {"end picture without its finished frame",
+         movie("lession14/baobao",
+               [](json& j) { placementNamed(j["timeline"], "huaban")["symbol"] = "Pad"; }),
+         ": element huaban has 1 frame, the screen needs 2", "Volume2/lession14/baobao.movie:"},
+        {"judged region without its right label",
+         movie("lession11/baobao",
+               [](json& j) {
+                   j["symbols"]["B2Part"]["timeline"]["labels"] = {{"c1", 1}, {"c2", 2}, {"c3", 3}};
+               }),
+         ": element b2 has no frame labelled dui among frames 1 to 3, the screen judges by it",
+         "Volume2/lession11/baobao.movie:"},
         {"standard button of a story missing", movie("lession1/qingjing", renamed("btnIntro")),
          ": missing element btnIntro", "Volume2/lession1/qingjing.movie:"},
         // Where the buttons lead.

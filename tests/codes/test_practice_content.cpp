@@ -18,12 +18,12 @@ struct BadPractice {
     const char* name;
     int set;
     json params;
-    std::vector<std::string> elements;  // beyond what the row's mechanics need
     std::string omit;
     std::string line;  // what the one line says after "FILE:LINE: "
 };
 
-// The elements in a grid of 40 x 40 squares of six frames, `omit` left out.
+// The elements the row declares, in a grid of 40 x 40 squares of six frames,
+// `omit` left out.
 std::string practiceMovie(const BadPractice& c) {
     json m = baseMovie();
     m["class"] = "baobao";
@@ -35,7 +35,6 @@ std::string practiceMovie(const BadPractice& c) {
     for (const auto& need :
          tadpole::practiceElementsNeeded(tadpole::bindPractice(c.set, c.params, "")))
         names.push_back(need.name);
-    names.insert(names.end(), c.elements.begin(), c.elements.end());
     json p = json::array();
     int d = 1;
     for (const auto& n : names)
@@ -45,22 +44,6 @@ std::string practiceMovie(const BadPractice& c) {
         }
     m["timeline"] = {{"frames", 1}, {"actions", {{"1", json::array({"stop"})}}}, {"placements", p}};
     return m.dump();
-}
-
-std::vector<std::string> run(const char* prefix, int first, int count) {
-    std::vector<std::string> names;
-    for (int i = first; i < first + count; ++i) {
-        std::string n = prefix;
-        n += std::to_string(i);
-        names.push_back(n);
-    }
-    return names;
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 class PracticeContent : public PlayerTest, public ::testing::WithParamInterface<BadPractice> {};
@@ -90,46 +73,34 @@ TEST_P(PracticeContent, OneLineNamesTheMovieAndTheRestWorks) {
     EXPECT_FALSE(soundsSince(sounds).empty());
 }
 
-const std::vector<std::string> kStones = joined({run("a", 1, 9), run("b", 1, 9), run("c", 1, 9)});
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, PracticeContent,
     ::testing::Values(
         BadPractice{"SlotMissing",
                     5,
                     {{"answer", {0, 1, 2}}},
-                    {},
                     "area2",
                     "missing elements area2; the Drag_Fill task is inert"},
         BadPractice{"KeyTooShort",
                     5,
                     {{"answer", {0, 1}}},
-                    {},
                     "",
                     "/params/answer: has 2 entries, the screen needs an array of 3 integers; the "
                     "Drag_Fill task is inert"},
         BadPractice{
-            "AnyOfNamesNoPiece",
-            10,
-            json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"),
-            {},
-            "",
+            "AnyOfNamesNoPiece", 10, json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"), "",
             "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
-        BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"),
-                    joined({run("a", 1, 6), run("b", 1, 3)}), "b2",
+        BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"), "b2",
                     "missing elements b2; the sorting works without them"},
         BadPractice{"BinKeyNamesNoItem", 1, json::parse(R"({"answer": [[1, 2], [3, 9], [5, 6]]})"),
-                    joined({run("a", 1, 6), run("b", 1, 3)}), "",
-                    "/params/answer/1/1: is 9, not an item 1..6; the check shows nothing"},
-        BadPractice{"CountMissing", 6, json::object(), joined({run("a", 1, 3), run("b", 1, 1)}), "",
+                    "", "/params/answer/1/1: is 9, not an item 1..6; the check shows nothing"},
+        BadPractice{"CountMissing", 6, json::object(), "",
                     "missing /params/answer (an array of 1 integer); the check shows nothing"},
-        BadPractice{"TargetMissing", 16, json::object(), joined({run("a", 1, 5), run("b", 1, 5)}),
-                    "b4", "missing elements b4; the shape matching works without them"},
-        BadPractice{
-            "PotMissing", 11, json::object(),
-            joined({{"pen", "kuang", "quan", "mc1", "mc2"}, run("a", 1, 3), run("b", 1, 3)}), "a2",
-            "missing elements a2; the pen colouring works without them"},
-        BadPractice{"StoneMissing", 14, json::object(), joined({kStones, {"mc", "huaban"}}), "b3",
+        BadPractice{"TargetMissing", 16, json::object(), "b4",
+                    "missing elements b4; the shape matching works without them"},
+        BadPractice{"PotMissing", 11, json::object(), "a2",
+                    "missing elements a2; the pen colouring works without them"},
+        BadPractice{"StoneMissing", 14, json::object(), "b3",
                     "missing elements b3; the stepping-stone path works without them"}),
     [](const auto& param) { return std::string(param.param.name); });
 
