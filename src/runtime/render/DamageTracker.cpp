@@ -12,6 +12,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
+#include "runtime/render/Digest.h"
 #include "runtime/render/SoftwareRenderer.h"
 
 namespace rt {
@@ -29,35 +30,7 @@ constexpr double kWholeShare = 0.6;
 
 enum Kind { kPicture = 1, kShape, kGrowingShape, kText, kGroup, kLayer };
 
-class Hash {
-  public:
-    // Every bit of every value reaches every bit of the digest (a plain
-    // multiply carries a difference only upwards, so two differences in the
-    // high bits of doubles, such as x and y both moving from 0 to 2, cancel).
-    void bits(std::uint64_t v) {
-        std::uint64_t x = h_ ^ (v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2));
-        x ^= x >> 30;
-        x *= 0xBF58476D1CE4E5B9ull;
-        x ^= x >> 27;
-        x *= 0x94D049BB133111EBull;
-        h_ = x ^ (x >> 31);
-    }
-    void number(double d) {
-        std::uint64_t v;
-        std::memcpy(&v, &d, sizeof v);
-        bits(v);
-    }
-    void address(const void* p) { bits(reinterpret_cast<std::uintptr_t>(p)); }
-    void text(const std::string& t) { bits(std::hash<std::string>{}(t)); }
-    void matrix(const Matrix& m) {
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) number(v);
-    }
-    std::uint64_t value() const { return h_; }
-    bool glows = false;
-
-  private:
-    std::uint64_t h_ = 1469598103934665603ull;
-};
+using Hash = Digest;
 
 void hashEffects(const DisplayObject& o, Hash& h) {
     h.number(o.alpha());
