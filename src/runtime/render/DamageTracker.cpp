@@ -32,52 +32,6 @@ enum Kind { kPicture = 1, kShape, kGrowingShape, kText, kGroup, kLayer };
 
 using Hash = Digest;
 
-void hashEffects(const DisplayObject& o, Hash& h) {
-    h.number(o.alpha());
-    h.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
-    if (const auto& g = o.glow()) {
-        h.glows = true;
-        h.bits(g->color);
-        for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) h.number(v);
-        h.bits(static_cast<std::uint64_t>(g->quality) << 2 | g->inner << 1 | g->knockout);
-    }
-}
-
-void hashContent(const DisplayObject& o, Hash& h);
-
-// Everything that decides how a subtree looks, its own place in its parent included.
-void hashTree(const DisplayObject& o, Hash& h) {
-    h.address(&o);
-    h.bits(o.visible());
-    if (!o.visible()) return;
-    h.matrix(o.localMatrix());
-    hashEffects(o, h);
-    hashContent(o, h);
-}
-
-void hashContent(const DisplayObject& o, Hash& h) {
-    if (auto* picture = dynamic_cast<const Picture*>(&o)) {
-        h.address(picture->art().get());
-        h.number(picture->offset().x);
-        h.number(picture->offset().y);
-    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        h.bits(shape->eraseCount());
-        h.bits(shape->strokes().size());
-        if (!shape->strokes().empty()) h.bits(shape->strokes().back().points.size());
-    } else if (auto* field = dynamic_cast<const TextField*>(&o)) {
-        h.text(field->text());
-        h.text(field->font());
-        for (double v : {field->size(), field->width(), field->height()}) h.number(v);
-        h.bits(field->color());
-        h.bits(static_cast<std::uint64_t>(field->align()));
-    } else if (auto* container = dynamic_cast<const Container*>(&o)) {
-        h.bits(container->rasterCached());
-        h.bits(static_cast<std::uint64_t>(container->numChildren()));
-        for (const auto& child : container->children())
-            if (child) hashTree(*child, h);
-    }
-}
-
 Rect padded(const Rect& r, double m) {
     if (r.empty()) return {};
     return {r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m};
@@ -137,7 +91,7 @@ class Lister {
     // Drawn into an image of its own, tinted, glowing or faded as one.
     void group(const DisplayObject& o, const Matrix& m, double opacity) {
         Hash look;
-        hashTree(o, look);
+        digestTree(o, look);
         double margin = 1;
         if (const auto& glow = o.glow(); glow && !glow->inner)
             margin += std::max(glow->blurX, glow->blurY) * viewScale_ / 2 *
@@ -150,7 +104,7 @@ class Lister {
     // change all over it. In a layer's raster only new segments are drawn.
     void shape(const Shape& s, const Matrix& m, double opacity, bool inRaster) {
         Hash look;
-        if (!inRaster) hashContent(s, look);
+        if (!inRaster) digestContent(s, look);
         look.bits(s.eraseCount());
         Entry& e =
             add(s, inRaster ? kGrowingShape : kShape, look, m, opacity, m.mapRect(s.localBounds()));
@@ -161,13 +115,13 @@ class Lister {
     void content(const DisplayObject& o, const Matrix& m, double opacity, bool layers) {
         if (auto* picture = dynamic_cast<const Picture*>(&o)) {
             Hash look;
-            hashContent(o, look);
+            digestContent(o, look);
             add(o, kPicture, look, m, opacity, m.mapRect(picture->localBounds()));
         } else if (auto* s = dynamic_cast<const Shape*>(&o)) {
             shape(*s, m, opacity, false);
         } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
             Hash look;
-            hashContent(o, look);
+            digestContent(o, look);
             add(o, kText, look, m, opacity, m.mapRect(text->localBounds()));
         } else if (auto* layer = dynamic_cast<const Container*>(&o);
                    layer && layer->rasterCached() && layers) {
@@ -189,7 +143,7 @@ class Lister {
         Rect bounds;
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (!children[i]) continue;
-            hashTree(*children[i], look);
+            digestTree(*children[i], look);
             if (children[i]->visible())
                 bounds =
                     bounds.united(children[i]->localMatrix().mapRect(children[i]->localBounds()));

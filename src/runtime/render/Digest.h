@@ -40,4 +40,15 @@ class Digest {
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
+class DisplayObject;
+
+// What decides how `o` and its subtree look: its identity, visibility, place
+// in its parent, effects (its own alpha too, unless `ownAlpha` is false) and
+// content, its children's included.
+void digestTree(const DisplayObject& o, Digest& d, bool ownAlpha = true);
+// Its effects only: alpha, tint, glow (a glow also sets `d.glows`).
+void digestEffects(const DisplayObject& o, Digest& d, bool ownAlpha = true);
+// Its content only: the art, strokes or text it draws, or its children.
+void digestContent(const DisplayObject& o, Digest& d);
+
 }  // namespace rt

@@ -383,40 +383,6 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 // A digest of everything that decides how a subtree looks.
 using Signature = Digest;
 
-void sign(const DisplayObject& o, Signature& s, bool ownAlpha = true) {
-    s.address(&o);
-    s.bits(o.visible());
-    if (!o.visible()) return;
-    s.matrix(o.localMatrix());
-    if (ownAlpha) s.number(o.alpha());
-    s.bits(o.tint() ? (std::uint64_t{1} << 32) | *o.tint() : 0);
-    if (const auto& g = o.glow()) {
-        s.glows = true;
-        s.bits(g->color);
-        for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) s.number(v);
-        s.bits(static_cast<std::uint64_t>(g->quality) << 2 | g->inner << 1 | g->knockout);
-    }
-    if (auto* picture = dynamic_cast<const Picture*>(&o)) {
-        s.address(picture->art().get());
-        s.number(picture->offset().x);
-        s.number(picture->offset().y);
-    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        s.bits(shape->eraseCount());
-        s.bits(shape->strokes().size());
-        if (!shape->strokes().empty()) s.bits(shape->strokes().back().points.size());
-    } else if (auto* field = dynamic_cast<const TextField*>(&o)) {
-        s.text(field->text());
-        s.text(field->font());
-        for (double v : {field->size(), field->width(), field->height()}) s.number(v);
-        s.bits(field->color());
-        s.bits(static_cast<std::uint64_t>(field->align()));
-    } else if (auto* container = dynamic_cast<const Container*>(&o)) {
-        s.bits(static_cast<std::uint64_t>(container->numChildren()));
-        for (const auto& child : container->children())
-            if (child) sign(*child, s);
-    }
-}
-
 // A shape on top of a layer that the layer's raster can grow with: drawn
 // plainly (no alpha, tint or glow), so new segments simply go on top.
 const Shape* growingShape(const Container& layer) {
@@ -473,7 +439,7 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
     const std::size_t baseCount = children.size() - (growing ? 1 : 0);
     Signature below;
     for (std::size_t i = 0; i < baseCount; ++i)
-        if (children[i]) sign(*children[i], below);
+        if (children[i]) digestTree(*children[i], below);
     if (growing) below.matrix(growing->localMatrix());
 
     if (r.layer.lock().get() != &layer || !r.image || !sameMatrix(r.matrix, m) ||
@@ -774,7 +740,7 @@ void drawOffscreen(cairo_t* cr, const DisplayObject& object, double opacity, con
     OffscreenImage* kept = nullptr;
     Signature look;
     if (frame.rasters) {
-        sign(object, look, false);
+        digestTree(object, look, false);
         kept = &frame.rasters->offscreens[&object];
         kept->used = true;
         if (kept->image && kept->object.lock().get() == &object && sameMatrix(kept->matrix, m) &&
