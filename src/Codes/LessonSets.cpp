@@ -23,6 +23,14 @@ int lineOfKey(std::string_view text, const std::string& key) {
     return line > 0 ? line : 1;
 }
 
+// A value as the author wrote it, cut short: a line quotes it, never a page.
+std::string shown(const nlohmann::json& value) {
+    constexpr std::size_t kMost = 40;
+    std::string text = value.dump(-1, ' ', true);  // ASCII only, so a cut splits no character
+    if (text.size() > kMost) text = text.substr(0, kMost - 3) + "...";
+    return text;
+}
+
 }  // namespace
 
 LessonJson parseLessonJson(std::string_view text) {
@@ -46,13 +54,13 @@ LessonJson parseLessonJson(std::string_view text) {
     };
     const auto format = doc.find("format");
     if (format == doc.end()) return problem("has no format; it must be 1");
-    if (*format != 1) return at("format", "format is " + format->dump() + ", it must be 1");
+    if (*format != 1) return at("format", "format is " + shown(*format) + ", it must be 1");
     const auto set = doc.find("set");
     if (set == doc.end()) return problem("has no set; it must be one of 1..20");
     if (!set->is_number_integer())
-        return at("set", "set is " + set->dump() + ", it must be one of 1..20");
+        return at("set", "set is " + shown(*set) + ", it must be one of 1..20");
     if (set->is_number_unsigned() && set->get<std::uint64_t>() > 20)
-        return at("set", "set is " + set->dump() + ", it must be one of 1..20");
+        return at("set", "set is " + shown(*set) + ", it must be one of 1..20");
     const long long n = set->get<long long>();
     if (n < 1 || n > 20)
         return at("set", "set is " + std::to_string(n) + ", it must be one of 1..20");

@@ -201,6 +201,9 @@ TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
         {"{\"format\": 1}", ": has no set; it must be one of 1..20"},
         {"{\"format\": 1, \"set\": 21}", ":1: set is 21, it must be one of 1..20"},
         {"{\"format\": 2, \"set\": 1}", ":1: format is 2, it must be 1"},
+        // A long wrong value is quoted cut short.
+        {"{\"format\": \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\", \"set\": 1}",
+         ":1: format is \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..., it must be 1"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(says);
