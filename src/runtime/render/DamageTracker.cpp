@@ -37,15 +37,6 @@ Rect padded(const Rect& r, double m) {
     return {r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m};
 }
 
-// The same choice the renderer makes for a raster-cached layer.
-const Shape* growingShape(const Container& layer) {
-    if (layer.children().empty()) return nullptr;
-    const auto* shape = dynamic_cast<const Shape*>(layer.children().back().get());
-    if (!shape || !shape->visible() || shape->alpha() != 1 || shape->tint() || shape->glow())
-        return nullptr;
-    return shape;
-}
-
 struct Entry {
     DamageTracker::Item item;
     Matrix matrix;  // for a shape: its output transform, to place new segments

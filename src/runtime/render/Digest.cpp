@@ -50,4 +50,12 @@ void digestContent(const DisplayObject& o, Digest& d) {
     }
 }
 
+const Shape* growingShape(const Container& layer) {
+    if (layer.children().empty()) return nullptr;
+    const auto* shape = dynamic_cast<const Shape*>(layer.children().back().get());
+    if (!shape || !shape->visible() || shape->alpha() != 1 || shape->tint() || shape->glow())
+        return nullptr;
+    return shape;
+}
+
 }  // namespace rt

@@ -40,7 +40,9 @@ class Digest {
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
+class Container;
 class DisplayObject;
+class Shape;
 
 // What decides how `o` and its subtree look: its identity, visibility, place
 // in its parent, effects (its own alpha too, unless `ownAlpha` is false) and
@@ -50,5 +52,10 @@ void digestTree(const DisplayObject& o, Digest& d, bool ownAlpha = true);
 void digestEffects(const DisplayObject& o, Digest& d, bool ownAlpha = true);
 // Its content only: the art, strokes or text it draws, or its children.
 void digestContent(const DisplayObject& o, Digest& d);
+
+// The shape on top of a raster-cached layer that its raster can grow with:
+// drawn plainly (no alpha, tint or glow), so new segments simply go on top.
+// The renderer draws it so and the damage tracker damages only its growth.
+const Shape* growingShape(const Container& layer);
 
 }  // namespace rt

@@ -383,16 +383,6 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 // A digest of everything that decides how a subtree looks.
 using Signature = Digest;
 
-// A shape on top of a layer that the layer's raster can grow with: drawn
-// plainly (no alpha, tint or glow), so new segments simply go on top.
-const Shape* growingShape(const Container& layer) {
-    if (layer.children().empty()) return nullptr;
-    const auto* shape = dynamic_cast<const Shape*>(layer.children().back().get());
-    if (!shape || !shape->visible() || shape->alpha() != 1 || shape->tint() || shape->glow())
-        return nullptr;
-    return shape;
-}
-
 // Draws the segments of `shape` that the raster does not hold yet.
 void addNewSegments(LayerRaster& r, const Shape& shape, const cairo_matrix_t& layerMatrix) {
     const auto& strokes = shape.strokes();
