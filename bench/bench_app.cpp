@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "Codes/GameScreen.h"
 #include "Codes/Registration.h"
+#include "Codes/games/GameScreen.h"
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"
 #include "runtime/input/Stage.h"

@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "Codes/Registration.h"
-#include "Codes/VolumeNavigator.h"
-#include "Codes/VolumeScreens.h"
 #include "framework/Common.h"
 #include "runtime/core/Clock.h"
 #include "runtime/host/Harness.h"
 #include "runtime/input/Stage.h"
 #include "runtime/render/SoftwareRenderer.h"
+#include "volume/VolumeNavigator.h"
+#include "volume/VolumeScreens.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "Codes/ExplorationRows.h"
-#include "Codes/GameScreen.h"
-#include "Codes/Index.h"
-#include "Codes/LessonSets.h"
-#include "Codes/PracticeScreen.h"
-#include "Codes/StickerScene.h"
-#include "Codes/StoryRows.h"
+#include "Codes/creations/StickerScene.h"
+#include "Codes/explorations/ExplorationRows.h"
+#include "Codes/games/GameScreen.h"
+#include "Codes/home/Index.h"
+#include "Codes/lessons/LessonSets.h"
+#include "Codes/practice/PracticeScreen.h"
+#include "Codes/stories/StoryRows.h"
 #include "framework/wrong.h"
 #include "runtime/loader/Movie.h"
 

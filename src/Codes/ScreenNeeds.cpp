@@ -1,13 +1,13 @@
 #include "Codes/ScreenNeeds.h"
 
-#include "Codes/HotSpotRows.h"
-#include "Codes/LessonIndex.h"
-#include "Codes/PenExploration.h"
-#include "Codes/PracticeRows.h"
-#include "Codes/ScreenBorrow.h"
-#include "Codes/SlotExploration.h"
-#include "Codes/StickerScene.h"
-#include "Codes/StoryRows.h"
+#include "Codes/creations/StickerScene.h"
+#include "Codes/explorations/HotSpotRows.h"
+#include "Codes/explorations/PenExploration.h"
+#include "Codes/explorations/SlotExploration.h"
+#include "Codes/lessons/LessonIndex.h"
+#include "Codes/lessons/ScreenBorrow.h"
+#include "Codes/practice/PracticeRows.h"
+#include "Codes/stories/StoryRows.h"
 
 namespace tadpole {
 

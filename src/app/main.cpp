@@ -3,14 +3,14 @@
 #include <iostream>
 #include <string>
 
-#include "Codes/ContentChecker.h"
 #include "Codes/Registration.h"
-#include "Codes/ScreenWatcher.h"
 #include "Codes/SystemPointer.h"
-#include "Codes/VolumeMonkey.h"
 #include "app/DefaultContentRoot.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
+#include "volume/ContentChecker.h"
+#include "volume/ScreenWatcher.h"
+#include "volume/VolumeMonkey.h"
 
 namespace {
 

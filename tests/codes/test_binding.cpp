@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Codes/GameScreen.h"
-#include "Codes/Variants.h"
+#include "Codes/games/GameScreen.h"
+#include "Codes/games/Variants.h"
 #include "CodesFixture.h"
 
 namespace codestest {

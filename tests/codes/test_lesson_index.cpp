@@ -7,15 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Codes/GameBinding.h"
-#include "Codes/HotSpotRows.h"
-#include "Codes/LessonIndex.h"
-#include "Codes/PenExploration.h"
-#include "Codes/PracticeRows.h"
-#include "Codes/SlotExploration.h"
-#include "Codes/StickerScene.h"
-#include "Codes/StoryRows.h"
-#include "Codes/Variants.h"
+#include "Codes/creations/StickerScene.h"
+#include "Codes/explorations/HotSpotRows.h"
+#include "Codes/explorations/PenExploration.h"
+#include "Codes/explorations/SlotExploration.h"
+#include "Codes/games/GameBinding.h"
+#include "Codes/games/Variants.h"
+#include "Codes/lessons/LessonIndex.h"
+#include "Codes/practice/PracticeRows.h"
+#include "Codes/stories/StoryRows.h"
 
 namespace {
 

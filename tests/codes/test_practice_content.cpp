@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Codes/PracticeRows.h"
-#include "Codes/PracticeScreen.h"
+#include "Codes/practice/PracticeRows.h"
+#include "Codes/practice/PracticeScreen.h"
 #include "CodesFixture.h"
 #include "runtime/core/ContentMessage.h"
 

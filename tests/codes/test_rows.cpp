@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Codes/ColumnCountScreen.h"
-#include "Codes/GameBinding.h"
-#include "Codes/GameScreen.h"
+#include "Codes/games/ColumnCountScreen.h"
+#include "Codes/games/GameBinding.h"
+#include "Codes/games/GameScreen.h"
 #include "CodesFixture.h"
 #include "runtime/display/Shape.h"
 

@@ -3,7 +3,7 @@
 // mechanic.
 #include <gtest/gtest.h>
 
-#include "Codes/GameBinding.h"
+#include "Codes/games/GameBinding.h"
 #include "CodesFixture.h"
 
 namespace codestest {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Codes/ScreenBorrow.h"
-#include "Codes/StickerScene.h"
+#include "Codes/creations/StickerScene.h"
+#include "Codes/lessons/ScreenBorrow.h"
 
 namespace {
 

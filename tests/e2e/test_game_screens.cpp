@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "Codes/LessonIndex.h"
-#include "Codes/RevealDemoScreen.h"
-#include "Codes/Variants.h"
+#include "Codes/games/RevealDemoScreen.h"
+#include "Codes/games/Variants.h"
+#include "Codes/lessons/LessonIndex.h"
 #include "DemoFixture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/Event.h"

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "../support/TempContent.h"
-#include "Codes/GameScreen.h"
 #include "Codes/Registration.h"
+#include "Codes/games/GameScreen.h"
 #include "framework/Common.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/ContentFile.h"

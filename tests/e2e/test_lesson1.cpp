@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "Codes/GameScreen.h"
 #include "Codes/Registration.h"
+#include "Codes/games/GameScreen.h"
 #include "DemoFixture.h"
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"

@@ -13,13 +13,13 @@
 
 #include "../support/TempContent.h"
 #include "Codes/Registration.h"
-#include "Codes/VolumeMonkey.h"
-#include "Codes/VolumeScreens.h"
 #include "framework/Common.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/loader/Movie.h"
+#include "volume/VolumeMonkey.h"
+#include "volume/VolumeScreens.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Codes/LessonIndex.h"
-#include "Codes/PracticeScreen.h"
+#include "Codes/lessons/LessonIndex.h"
+#include "Codes/practice/PracticeScreen.h"
 #include "DemoFixture.h"
 #include "framework/CustomEvent.h"
 #include "runtime/input/Stage.h"

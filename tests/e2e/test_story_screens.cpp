@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../support/TempContent.h"
-#include "Codes/StickerScene.h"
+#include "Codes/creations/StickerScene.h"
 #include "DemoFixture.h"
 #include "runtime/input/Stage.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Index.h"
-#include "Codes/LessonIndex.h"
-#include "Codes/LessonSets.h"
-#include "Codes/ScreenBorrow.h"
+#include "Codes/home/Index.h"
+#include "Codes/lessons/LessonIndex.h"
+#include "Codes/lessons/LessonSets.h"
+#include "Codes/lessons/ScreenBorrow.h"
 #include "DemoFixture.h"
 #include "framework/Base.h"
 #include "runtime/host/Monkey.h"

@@ -9,10 +9,10 @@
 
 #include "../support/TempContent.h"
 #include "Codes/Registration.h"
-#include "Codes/ScreenWatcher.h"
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Movie.h"
+#include "volume/ScreenWatcher.h"
 
 namespace {
 

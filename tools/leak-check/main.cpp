@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "Codes/Registration.h"
-#include "Codes/VolumeNavigator.h"
-#include "Codes/VolumeScreens.h"
 #include "framework/Base.h"
 #include "framework/Common.h"
 #include "runtime/input/Stage.h"
+#include "volume/VolumeNavigator.h"
+#include "volume/VolumeScreens.h"
 
 namespace {
 

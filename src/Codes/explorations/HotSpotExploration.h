@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Codes/explorations/ExplorationScreen.h"
+#include "Codes/explorations/HotSpotRows.h"
+#include "runtime/audio/Audio.h"
+
+namespace tadpole {
+
+// An exploration of hot spots: each click plays its sound and moves its
+// target clips as its row says. Missing triggers, targets, labels or the
+// embedded sound are named in one trace line each kind; the rest still works.
+class HotSpotExploration : public ExplorationScreen {
+  public:
+    explicit HotSpotExploration(const HotSpotRow& row);
+
+  protected:
+    void InitGame() override;
+    void Restart() override;
+
+  private:
+    void Click(const HotSpot& spot);
+    void PlaySound(const HotSpotSound& sound);
+    void Run(const HotSpotStep& step);
+    // The element a target names, found once ("mc/b1": b1 inside mc).
+    rt::DisplayObjectPtr Target(const std::string& path);
+    void CheckContent();
+
+    const HotSpotRow& row;
+    std::map<std::string, std::weak_ptr<rt::DisplayObject>> targets;
+    std::string sondPath;  // "" when the movie carries no `sond`
+    rt::SoundChannelPtr lastSond;
+};
+
+}  // namespace tadpole

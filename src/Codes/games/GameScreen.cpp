@@ -1,0 +1,79 @@
+#include "Codes/games/GameScreen.h"
+
+#include <algorithm>
+
+#include "framework/Common.h"
+#include "framework/Elements.h"
+#include "runtime/core/Runtime.h"
+
+namespace tadpole {
+
+GameScreen::GameScreen(GameBinding binding) : binding_(std::move(binding)) {}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::init() {
+    crtLes = gameLabel(binding_.kind);
+    InitEvents();
+    PlayTitle(binding_.kind == 1);
+    InitGame();
+}
+
+void GameScreen::wireButton(const std::string& name, std::function<void()> action,
+                            const std::string& url) {
+    // A button the content lacks is named in the trace once; the others still work.
+    if (auto button = findClip(*this, name)) AddBtnEvent(button, std::move(action), url);
+}
+
+void GameScreen::InitEvents() {
+    wireButton("btnIntro");
+    wireButton("btnReturn");
+    wireButton("btnRestart", [this] { Restart(); });
+    const StandardButtons buttons = gameButtons(binding_);
+    if (buttons.check) wireButton("btnCheck", [this] { Check(); });
+    std::string prev, next;
+    if (binding_.set != 0) {
+        prev = buttons.prev;
+        next = buttons.next;
+    } else {
+        // Without a known lesson set the content's own buttons decide: they lead
+        // to the neighbouring games, so the child can still walk the chain.
+        if (binding_.kind > 1 && childByName("btnPrev")) prev = gameLabel(binding_.kind - 1);
+        if (childByName("btnNext")) next = gameLabel(binding_.kind + 1);
+    }
+    if (!prev.empty()) wireButton("btnPrev", {}, prev);
+    if (!next.empty()) wireButton("btnNext", {}, next);
+}
+
+void GameScreen::InitGame() {
+    const GameVariant* v = binding_.variant;
+    if (!v) {
+        if (!binding_.problem.empty())
+            problem(binding_.problem + "; only the standard buttons work");
+        return;
+    }
+    games = startMechanics(*this, v->mechanics, binding_.makers, binding_.problem,
+                           [this](const std::string& what) { problem(what); });
+}
+
+void GameScreen::Restart() {
+    for (auto& g : games) g->Restart();
+}
+
+void GameScreen::Check() {
+    // An inert task cannot be judged: showing a fail would blame the child for
+    // broken content, so the check shows nothing.
+    if (games.empty()) return;
+    // In row order; the first wrong verdict decides, the rest are not asked.
+    const bool right = std::all_of(games.begin(), games.end(), [](auto& g) { return g->Check(); });
+    ShowCheer(right);
+}
+
+void GameScreen::problem(const std::string& what) const {
+    if (movie())
+        contentProblem(*this, what);
+    else
+        rt::runtime().trace.content(binding_.movieFile + ": " + what);
+}
+
+}  // namespace tadpole

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Codes/games/GameBinding.h"
+#include "Codes/lessons/GameTask.h"
+#include "framework/Base.h"
+
+namespace tadpole {
+
+// The frame shared by every game screen: label, standard buttons, title, and
+// the mechanics of its variant row, created, reset and judged in row order; the
+// verdict is true when every mechanic's is. A row whose content is bad (keys or
+// elements) leaves the screen without mechanics: restart only plays the click
+// sound and check shows nothing, while the other buttons still work.
+class GameScreen : public Base {
+  public:
+    explicit GameScreen(GameBinding binding);
+    ~GameScreen() override;
+
+    int kind() const { return binding_.kind; }
+    // Whether a mechanic runs the task (false when the content was bad).
+    bool playable() const { return !games.empty(); }
+
+  protected:
+    void init() override;
+    // A screen with logic of its own overrides these and calls the frame's
+    // versions for the row's mechanics.
+    virtual void InitGame();
+    virtual void Restart();
+    virtual void Check();
+    void problem(const std::string& what) const;
+    const GameBinding& binding() const { return binding_; }
+
+    std::vector<std::unique_ptr<GameTask>> games;  // in row order
+
+  private:
+    void InitEvents();
+    void wireButton(const std::string& name, std::function<void()> action = {},
+                    const std::string& url = "");
+
+    GameBinding binding_;
+};
+
+// The screen classes, named like their content movies.
+template <int Kind>
+class GameKind : public GameScreen {
+  public:
+    explicit GameKind(GameBinding b) : GameScreen(withKind(std::move(b))) {}
+
+  private:
+    static GameBinding withKind(GameBinding b) {
+        b.kind = Kind;
+        return b;
+    }
+};
+using game1 = GameKind<1>;
+using game2 = GameKind<2>;
+using game3 = GameKind<3>;
+using game4 = GameKind<4>;
+using game5 = GameKind<5>;
+using game6 = GameKind<6>;
+using game7 = GameKind<7>;
+
+}  // namespace tadpole

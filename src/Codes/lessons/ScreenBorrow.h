@@ -1,0 +1,23 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tadpole {
+
+// The params field by which a movie plays another lesson set's row:
+// "borrow": {"set": 3, "kind": "game2"}.
+inline constexpr const char* kBorrowField = "borrow";
+
+// The lesson set whose row a story, exploration or creation screen plays: its
+// own, or the one its params borrow ("borrow": {"set": 3, "kind": "tanmi1"}).
+// 0 with `problem` said when the borrow is malformed or names another kind.
+int playedSet(int ownSet, const nlohmann::json& params, const std::string& kind,
+              std::string& problem);
+
+// The lesson set whose class of `kind` a movie of lesson set `ownSet` plays,
+// and so whose standard buttons it has: the one its params borrow when the
+// borrow names the same kind, its own otherwise (a game may borrow another
+// kind's row, and then keeps its lesson's buttons).
+int classSet(int ownSet, const nlohmann::json& params, const std::string& kind);
+
+}  // namespace tadpole
