@@ -4,6 +4,7 @@ painting by frames. Each returns the screen's params."""
 
 import art as A
 import pictures as pic
+from game_kit import PENCIL, WAND, pot_palette, tool_button
 from svg import INK, polygon
 
 
@@ -30,11 +31,6 @@ def frames(title, backdrop, palette, pictures, intro):
             "pictures": pictures, "intro": intro}
 
 
-def _games():
-    import games  # the shared pieces of the games family; loaded by then
-    return games
-
-
 def _marked_look(face, size):
     return A.card(face + pic.ring(size / 2, size / 2, size / 2 - 12) + _badge(size), size, size,
                   border="#ff9f1a")
@@ -48,7 +44,6 @@ def _badge(size):
 
 
 def marks_screen(m, task):
-    g = _games()
     answer = []
     for i, (drawing, marked, x, y, size) in enumerate(task["cards"]):
         if task["default"] == 1:
@@ -62,7 +57,7 @@ def marks_screen(m, task):
                      m.art("mark%d" % i, A.card(pic.scaled(start(), size - 40, 20, 20), size, size))]
             answer.append(1 if marked else 2)
         m.root.place(10 + i, symbol=m.states("Mark%d" % i, looks), name="btn%d" % i, x=x, y=y)
-    g._tool_button(m, "wand", g.WAND, task["picker"][0], task["picker"][1])
+    tool_button(m, "wand", WAND, task["picker"][0], task["picker"][1])
     return {"answer": answer}
 
 
@@ -71,13 +66,11 @@ def pairs_screen(m, task):
         art = m.art("pair%d" % i, A.card(pic.scaled(drawing(), size - 30, 15, 15), size, size))
         m.root.place(10 + i, symbol=m.states("Pair%d" % i, [art]), name="btn%d" % i, x=x, y=y)
     if task["pencil"]:
-        g = _games()
-        g._tool_button(m, "pencil", g.PENCIL, task["pencil"][0], task["pencil"][1])
+        tool_button(m, "pencil", PENCIL, task["pencil"][0], task["pencil"][1])
     return {"answer": list(task["partners"])}
 
 
 def frames_screen(m, task):
-    g = _games()
     palette = task["palette"]
     words = [w for w, _ in palette]
     answer = []
@@ -87,7 +80,7 @@ def frames_screen(m, task):
                   for w, c in palette]
         m.root.place(10 + i, symbol=m.states("FramePic%d" % i, looks + looks[:1]), name="btnA%d" % i, x=x, y=y)
         answer.append(words.index(word) + 2)
-    g._palette(m, palette, 1010, 110, 0, 160)
+    pot_palette(m, palette, 1010, 110, 0, 160)
     return {"answer": answer}
 
 

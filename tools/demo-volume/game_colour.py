@@ -10,8 +10,9 @@ picture's outline is drawn again on top of it, off for the pointer).
 
 import art as A
 import pictures as pic
+from game_kit import copy_grid
 from movie import text
-from svg import INK, doc, group, rect, text as svg_text
+from svg import INK, doc, group, rect
 
 
 def columns(title, backdrop, palette, rows, towers, intro, counter=None, eraser=None):
@@ -125,8 +126,6 @@ def mosaic(title, backdrop, palette, letters, rows, intro):
 
 
 def mosaic_screen(m, task):
-    import games as G  # the shared grid; imported late, games imports this module
-
     palette, rows = task["palette"], task["rows"]
     cell, step = 78, 86
     gx, gy = 1060 - len(rows[0]) * step - 60, 100
@@ -135,7 +134,7 @@ def mosaic_screen(m, task):
                                                   rect(0, 0, len(rows[0]) * step + 20, len(rows) * step + 20,
                                                        "#7f8c8d", 18, opacity=0.6))),
                  x=gx - 14, y=gy - 14, mouse=False)
-    answer, picture = G.copy_grid(m, tile, task, gx, gy, step, -2, lambda k: k)
+    answer, picture = copy_grid(m, tile, task, gx, gy, step, -2, lambda k: k)
     hint = A.hint_grid(picture, 30)
     m.root.place(3, art=m.art("mosaic_hint", hint), x=50, y=190, mouse=False)
     m.root.place(4, text=text("Copy me!", 28, INK, "center", 200, 40), x=50, y=140, mouse=False)

@@ -31,3 +31,6 @@ def count_marks_screen(m, task):
         x += width + 40
     place_marks(m, "btn", pictures, at, size, task["wand"])
     return params
+
+
+KINDS = {"count_marks": count_marks_screen}

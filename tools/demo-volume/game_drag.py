@@ -33,3 +33,6 @@ def drag_screen(m, task):
         x, y, words = task["hint"]
         m.root.place(79, text=text(words, 22, INK, "center", 160, 28), x=x, y=y, mouse=False)
     return dict(task["params"])
+
+
+KINDS = {"drag": drag_screen}

@@ -57,3 +57,6 @@ def marks_screen(m, task):
     place_wand(m, "color0", task["wand"], wx, wy)
     key = place_marks(m, "btn", task["pictures"], task["at"], task["size"], task["wand"])
     return {"answer": key}
+
+
+KINDS = {"marks": marks_screen}

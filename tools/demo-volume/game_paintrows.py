@@ -41,3 +41,6 @@ def paint_rows_screen(m, task):
         m.root.place(50 + k, symbol=m.states("Pot%d" % k, [plain, chosen]), name="color%d" % k,
                      x=px, y=py + k * 160)
     return {"answer": answer}
+
+
+KINDS = {"paint_rows": paint_rows_screen}

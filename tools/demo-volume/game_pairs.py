@@ -5,6 +5,7 @@ no dots: a line starts wherever the child taps a card.
 
 import art as A
 import pictures as pic
+from game_kit import pair_answer
 
 
 def pairs(title, backdrop, pairs_, bottom_order, intro, size=130, top=100, bottom=420):
@@ -31,8 +32,7 @@ def pairs_screen(m, task):
         card("Top%d" % i, top, i, task["top"], 10 + i)
     for j, p in enumerate(order):
         card("Bottom%d" % j, pairs_[p][1], n + j, task["bottom"], 10 + n + j)
-    answer = [0] * (2 * n)
-    for j, p in enumerate(order):
-        answer[p] = n + j
-        answer[n + j] = p
-    return {"answer": answer}
+    return {"answer": pair_answer(order)}
+
+
+KINDS = {"pairs": pairs_screen}

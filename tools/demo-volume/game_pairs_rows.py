@@ -8,6 +8,7 @@ child presses it), so the cards carry no handle-like dots.
 
 import art as A
 import pictures as pic
+from game_kit import PENCIL, pair_answer, tool_button
 from svg import rect
 
 
@@ -19,8 +20,6 @@ def pairs(title, backdrop, pairs_, right_order, intro, pencil=False, size=110, g
 
 
 def pairs_screen(m, task):
-    import games as G  # the shared tool buttons; imported late, games imports this module
-
     pairs_, order, size, gap = task["pairs"], task["right_order"], task["size"], task["gap"]
     n = len(pairs_)
     # Cards shrink to fit between the title and the button bar, never touching.
@@ -38,12 +37,9 @@ def pairs_screen(m, task):
         place(10 + i, "btn%d" % i, left, left_x, top + i * step, "left%d" % i)
     for j, p in enumerate(order):
         place(10 + n + j, "btn%d" % (n + j), pairs_[p][1], right_x, top + j * step, "right%d" % j)
-    answer = [0] * (2 * n)
-    for j, p in enumerate(order):
-        answer[p] = n + j
-        answer[n + j] = p
+    answer = pair_answer(order)
     if task["pencil"]:
-        G._tool_button(m, "pencil", G.PENCIL, 60, 240)
+        tool_button(m, "pencil", PENCIL, 60, 240)
     return {"answer": answer}
 
 
@@ -61,8 +57,6 @@ def multi(title, backdrop, left, right, intro):
 
 
 def multi_screen(m, task):
-    import games as G  # the shared tool buttons; imported late, games imports this module
-
     left, right = task["left"], task["right"]
     nl = len(left)
 
@@ -82,7 +76,7 @@ def multi_screen(m, task):
     answer = [[nl + r for r in partners] or [-2] for _, partners in left]
     for r in range(len(right)):
         answer.append([i for i, (_, partners) in enumerate(left) if r in partners] or [-2])
-    G._tool_button(m, "pencil", G.PENCIL, 60, 240)
+    tool_button(m, "pencil", PENCIL, 60, 240)
     return {"answer": answer}
 
 

@@ -40,3 +40,6 @@ def rival_screen(m, task):
     m.root.place(79, text=text("drag", 22, INK, "center", 120, 28), x=starts[0][0] - 10,
                  y=starts[0][1] - 30, mouse=False)
     return params
+
+
+KINDS = {"rival": rival_screen}

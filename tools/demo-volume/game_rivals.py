@@ -7,8 +7,9 @@ wand puts the other away), and the `BTn` pieces are dragged freely into the
 
 import art as A
 import pictures as pic
+from game_kit import WAND
 from movie import text
-from svg import INK, circle, doc, ellipse, path, rect
+from svg import INK, circle, doc, path, rect
 
 
 def rivals(title, backdrop, first, second, piece, baskets, intro, extras=()):
@@ -20,9 +21,7 @@ def rivals(title, backdrop, first, second, piece, baskets, intro, extras=()):
 
 
 def _wand_button(m, name, colour, x, y, depth):
-    import games as G  # the wand icon; imported late, games imports this module
-
-    sym = m.states(name + "Wand", [m.art(name + "_wand", A.round_button(colour, G.WAND, 100))])
+    sym = m.states(name + "Wand", [m.art(name + "_wand", A.round_button(colour, WAND, 100))])
     m.root.place(depth, symbol=sym, name=name, x=x, y=y)
 
 

@@ -3,9 +3,10 @@ tap the big ones, build towers by counting, join animals to their food."""
 
 import pictures as pic
 from colours import GREEN, RED, YELLOW
+from game_basic import toggle
 from game_colour import columns
+from game_kit import coloured
 from game_pairs_rows import pairs
-from games import coloured, toggle
 
 
 def small(drawing):

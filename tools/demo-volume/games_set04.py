@@ -3,10 +3,10 @@ numbers, colour the pictures, paint as many blocks as you count."""
 
 import pictures as pic
 from colours import GREEN, RED, YELLOW
-from game_borrow import borrowed
+from game_basic import toggle
 from game_colour import colour_key, columns
+from game_kit import borrowed, coloured
 from game_pairs_rows import pairs
-from games import coloured, toggle
 from svg import INK, path
 
 

@@ -5,8 +5,8 @@ stars on the trees, paint blocks again."""
 import pictures as pic
 from colours import GREEN, RED, YELLOW
 from game_colour import columns
+from game_kit import coloured
 from game_shapes import demo, slots
-from games import coloured
 from svg import INK, circle, polygon, rect
 
 

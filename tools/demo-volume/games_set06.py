@@ -4,11 +4,10 @@ each animal to its home."""
 
 import pictures as pic
 from colours import GREEN, RED, YELLOW
-from game_borrow import borrowed
 from game_colour import mosaic
+from game_kit import borrowed, coloured
 from game_pairs_rows import pairs
 from game_rivals import rivals
-from games import coloured
 from svg import INK, circle, ellipse, path
 
 

@@ -3,12 +3,11 @@ fruit to its colour pot, wands and bowls again, paint the fruit (a borrowed
 row)."""
 
 import pictures as pic
-from colours import GREEN, RED
-from game_borrow import borrowed
+from colours import RED
 from game_colour import colour_key
+from game_kit import borrowed, coloured
 from game_pairs_rows import multi
 from game_rivals import rivals
-from games import coloured
 from svg import INK, circle, ellipse, path
 
 

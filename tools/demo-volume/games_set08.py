@@ -4,14 +4,11 @@ their babies."""
 
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
+from game_kit import coloured
 from game_marks import marks, rows
 from game_pairs import pairs
 from game_rival import rival
 from svg import circle, ellipse, rect
-
-
-def _coloured(drawing, fill):
-    return lambda: drawing(fill)
 
 
 def _baby(drawing):
@@ -26,16 +23,16 @@ ROCK = rect(4, 4, 512, 182, "#e5c07b", 40, "#ffffff", 6) + circle(90, 60, 22, "#
 
 GAMES = [
     rival("Two magic wands", "sky",
-          ([(_coloured(pic.apple, RED), True), (_coloured(pic.ladybird, RED), True),
-            (_coloured(pic.leaf, GREEN), False)], rows(3, 3, 180, 100, 165, 0), 140),
-          ([(_coloured(pic.whale, BLUE), True)], [(180, 340)], 140),
+          ([(coloured(pic.apple, RED), True), (coloured(pic.ladybird, RED), True),
+            (coloured(pic.leaf, GREEN), False)], rows(3, 3, 180, 100, 165, 0), 140),
+          ([(coloured(pic.whale, BLUE), True)], [(180, 340)], 140),
           (lambda: pic.scaled(pic.frog(GREEN), 110), 110, [(380, 380), (520, 380)], [0, 0]),
           [(720, 90, 520, 260, POND), (720, 380, 520, 190, ROCK)],
           "Tap the red wand and mark the red things. Tap the blue wand and mark the blue whale."
           " Then help both frogs into the pond."),
     marks("Who can swim?", "beach",
-          [(pic.fish, True), (pic.cat, False), (_coloured(pic.whale, BLUE), True), (pic.dog, False),
-           (_coloured(pic.frog, GREEN), True), (pic.rabbit, False)],
+          [(pic.fish, True), (pic.cat, False), (coloured(pic.whale, BLUE), True), (pic.dog, False),
+           (coloured(pic.frog, GREEN), True), (pic.rabbit, False)],
           "Tap the magic wand, then tap every animal that can swim.",
           rows(6, 3, 330, 96, 220, 250), size=170, wand="#16a085", wand_at=(70, 230)),
     {"kind": "paint", "title": "Paint the pictures", "backdrop": "sky",
@@ -45,8 +42,8 @@ GAMES = [
                   ("raindrop", pic.raindrop, "blue"), ("frog", pic.frog, "green")],
      "intro": "Pick a colour, then paint each picture in its own colour."},
     pairs("Find the babies", "garden",
-          [(pic.cat, _baby(pic.cat)), (_coloured(pic.frog, GREEN), pic.tadpole),
-           (pic.dog, _baby(pic.dog)), (_coloured(pic.chick, YELLOW), _baby(_coloured(pic.chick, YELLOW))),
+          [(pic.cat, _baby(pic.cat)), (coloured(pic.frog, GREEN), pic.tadpole),
+           (pic.dog, _baby(pic.dog)), (coloured(pic.chick, YELLOW), _baby(coloured(pic.chick, YELLOW))),
            (pic.rabbit, _baby(pic.rabbit))],
           [3, 0, 4, 1, 2],
           "Join each mother to her baby, then press the tick."),

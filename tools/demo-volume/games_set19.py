@@ -3,9 +3,9 @@ what flies, and a borrowed picture match."""
 
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
-from game_borrow import borrowed
-from game_slots import slots
+from game_kit import borrowed
 from game_link import pairs_link
+from game_slots import slots
 
 
 def c(drawing, colour):

@@ -2,12 +2,12 @@
 each placing its elements on the movie's root and returning its params."""
 
 import art as A
-import games as G
 import pictures as pic
 from colours import BLUE, GREEN, RED, YELLOW
+from game_basic import link, link_screen
+from game_kit import WAND, tool_button
 from movie import Movie, Timeline, text  # noqa: F401 (Movie for practice.py)
-from svg import INK, circle, doc, ellipse, path, polygon, rect, simple_shape, star
-from svg import text as svg_text
+from svg import INK, circle, doc, ellipse, path, polygon, rect, simple_shape
 
 
 def centred(m, art_id, w, h, body):
@@ -22,13 +22,13 @@ def piece(m, name, art_id, w, h, body, depth, x, y, frames=None):
 
 def join_babies(m):
     """Set 2: join each animal to the same animal on the other side."""
-    task = G.link("", "meadow",
-                  [(("cat", pic.cat), ("cat", pic.cat)), (("dog", pic.dog), ("dog", pic.dog)),
-                   (("rabbit", pic.rabbit), ("rabbit", pic.rabbit)),
-                   (("monkey", pic.monkey), ("monkey", pic.monkey)),
-                   (("mouse", pic.mouse), ("mouse", pic.mouse))],
-                  [2, 4, 0, 1, 3], "")
-    return G.link_screen(m, task)
+    task = link("", "meadow",
+                [(("cat", pic.cat), ("cat", pic.cat)), (("dog", pic.dog), ("dog", pic.dog)),
+                 (("rabbit", pic.rabbit), ("rabbit", pic.rabbit)),
+                 (("monkey", pic.monkey), ("monkey", pic.monkey)),
+                 (("mouse", pic.mouse), ("mouse", pic.mouse))],
+                [2, 4, 0, 1, 3], "")
+    return link_screen(m, task)
 
 
 def dot_card(n, colour):
@@ -115,7 +115,7 @@ def tap_fish(m):
         m.root.place(10 + i, symbol=m.states("Sea%d" % i, [ringed, plain]), name="btn%d" % i,
                      x=260 + (i % 3) * 280, y=110 + (i // 3) * 230)
         answer.append(1 if marked else 2)
-    G._tool_button(m, "wand", G.WAND, 40, 260)
+    tool_button(m, "wand", WAND, 40, 260)
     return {"answer": answer}
 
 

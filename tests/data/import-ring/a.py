@@ -1,0 +1,2 @@
+"""Half of a ring that check-demo-imports must find."""
+import b  # noqa: F401
