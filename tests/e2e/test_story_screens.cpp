@@ -122,7 +122,7 @@ TEST_F(StoryScreens, EveryLessonsStoryOpensAndAnswers) {
                 click("a1");
                 h.waitFrames(2);
                 EXPECT_GT(clip("mc")->currentFrame(), 2);
-                EXPECT_EQ(intro->currentFrame(), 2);  // still shows as playing, as it was left
+                EXPECT_EQ(intro->currentFrame(), 1);  // a1 cut the intro, and the button says so
                 break;
             default:
                 break;

@@ -35,5 +35,5 @@ GAMES = [
     drawing("Draw a picture", "sky",
             "Pick a colour and a line, then draw anything you like on the board."),
     picture("Time to rest", "sky", REST,
-            "Well done! Look at the sun, the frog and the chick, and have a little rest."),
+            "Look at the sun, the frog and the chick, and have a little rest."),
 ]
