@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/Games/ColourGate.h"
 #include "framework/Games/RevealInOrder.h"
 
 namespace tadpole {
@@ -17,12 +18,12 @@ class Click_ShowPicV2 : public RevealInOrder {
     // Every segment shows.
     bool Check() const;
 
-    bool ColorSelected() const { return colorSelected; }
+    bool ColorSelected() const { return gate.IsOpen(); }
 
   private:
     void OnNextClicked(rt::DisplayObject& dot) override;
 
-    bool colorSelected = false;
+    ColourGate gate;
 };
 
 }  // namespace tadpole
