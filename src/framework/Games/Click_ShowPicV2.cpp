@@ -8,10 +8,10 @@ namespace tadpole {
 
 void Click_ShowPicV2::Init(const std::string& btnName, const std::string& lineName, int btnCount,
                            int lineCount, int btnStartIndex, int lineStartIndex, rt::Clip* c,
-                           const rt::DisplayObjectPtr& colorPicker) {
+                           const rt::DisplayObjectPtr& colourPicker) {
     InitElements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
     if (container)
-        listenToColourPicker(listeners, colorPicker, container, [this] { colorSelected = true; });
+        listenToColourPicker(listeners, colourPicker, container, [this] { colorSelected = true; });
     Restart();
 }
 

@@ -9,7 +9,7 @@ namespace tadpole {
 
 void ToggleSelection::InitPictures(const std::string& btnName, int first, int count,
                                    int defaultFrame, int jumpFrame, rt::Clip* c,
-                                   const rt::DisplayObjectPtr& colorPicker) {
+                                   const rt::DisplayObjectPtr& colourPicker) {
     listeners.clear();
     container = c;
     btnDefaultFrame = defaultFrame;
@@ -19,7 +19,7 @@ void ToggleSelection::InitPictures(const std::string& btnName, int first, int co
     if (defaultFrame == jumpFrame)
         contentProblem(*container, btnName + " pictures: default and jump frame are both " +
                                        std::to_string(defaultFrame) + ", a click shows nothing");
-    listenToColourPicker(listeners, colorPicker, container, [this] { selectedColor = true; });
+    listenToColourPicker(listeners, colourPicker, container, [this] { selectedColor = true; });
     for (std::size_t i = 0; i < btns.size(); ++i) {
         auto btn = findClip(*container, btnName + std::to_string(first + static_cast<int>(i)));
         if (!btn) continue;
