@@ -1,5 +1,7 @@
 #include "Codes/games/AreaDragAdapters.h"
 
+#include <algorithm>
+
 #include "Codes/games/MechanicTask.h"
 #include "framework/Games/Drag_ClassifyV3.h"
 #include "framework/Games/Drag_Free_NoCopy_CountArea.h"

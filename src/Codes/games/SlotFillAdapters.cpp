@@ -1,5 +1,7 @@
 #include "Codes/games/SlotFillAdapters.h"
 
+#include <algorithm>
+
 #include "Codes/games/MechanicTask.h"
 #include "framework/Games/Drag_Fill.h"
 #include "framework/Games/Drag_Fill2.h"
