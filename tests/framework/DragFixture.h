@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../runtime/core_fixtures.h"
+#include "../support/Pointer.h"
 #include "FrameworkFixture.h"
 #include "runtime/display/TextField.h"
 #include "runtime/loader/Movie.h"
@@ -50,10 +51,10 @@ class DragTest : public FrameworkTest {
     // `hold`, releases there.
     void drag(const std::string& name, rt::Point grab, rt::Point to, bool hold = false) {
         const rt::Point from{el(name)->x() + grab.x, el(name)->y() + grab.y};
-        player.stage->pointerMove(from);
-        player.stage->pointerDown(from);
-        player.stage->pointerMove(to);
-        if (!hold) player.stage->pointerUp(to);
+        if (hold)
+            testsupport::pressAlong(*player.stage, {from, to});
+        else
+            testsupport::dragAlong(*player.stage, {from, to});
     }
     // Drags by the element's centre so that its origin lands on `origin`.
     void dropAt(const std::string& name, rt::Point origin, double size = 40) {

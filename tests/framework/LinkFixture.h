@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/Pointer.h"
 #include "CaseName.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
 #include "runtime/timeline/Clip.h"
@@ -74,22 +75,13 @@ class LinkScreen : public ::testing::Test {
     rt::Point centreOf(const std::string& name) const { return centreOf(*el(name)); }
 
     // The pointer travels to the element, then presses and releases there.
-    void click(const std::string& name) {
-        const rt::Point p = centreOf(name);
-        runtime.stage->pointerMove(p);
-        runtime.stage->pointerDown(p);
-        runtime.stage->pointerUp(p);
-    }
+    void click(const std::string& name) { testsupport::tapAt(*runtime.stage, centreOf(name)); }
     void click(int i) { click("btn" + std::to_string(i)); }
 
     // A press on one element, moves across the screen, a release at `to`.
     void drag(const std::string& from, rt::Point to) {
         const rt::Point p = centreOf(from);
-        runtime.stage->pointerMove(p);
-        runtime.stage->pointerDown(p);
-        runtime.stage->pointerMove({(p.x + to.x) / 2, (p.y + to.y) / 2 + 60});
-        runtime.stage->pointerMove(to);
-        runtime.stage->pointerUp(to);
+        testsupport::dragAlong(*runtime.stage, {p, {(p.x + to.x) / 2, (p.y + to.y) / 2 + 60}, to});
     }
 
     // Steps of a case: "2" clicks btn2, "0>1" drags from btn0 to btn1, "0>_"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Pointer.h"
 #include "BoxSymbol.h"
 #include "FrameworkFixture.h"
 #include "runtime/loader/Movie.h"
@@ -59,11 +60,7 @@ class MechanicScreen : public FrameworkTest {
 
     // A press and release at the middle of the element's box.
     void tap(const std::string& name) {
-        auto e = el(name);
-        const rt::Point p = e->localToGlobal({kBox / 2, kBox / 2});
-        player.stage->pointerMove(p);
-        player.stage->pointerDown(p);
-        player.stage->pointerUp(p);
+        testsupport::tapAt(*player.stage, el(name)->localToGlobal({kBox / 2, kBox / 2}));
     }
     void taps(const std::vector<std::string>& names) {
         for (const auto& n : names) tap(n);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Pointer.h"
 #include "BoxSymbol.h"
 #include "runtime/content/MovieData.h"
 #include "runtime/core/Runtime.h"
@@ -63,10 +64,7 @@ class PaintScreen : public ::testing::Test {
 
     void click(const std::string& name) {
         auto e = el(name);
-        const rt::Point p{e->x() + kSize / 2, e->y() + kSize / 2};
-        runtime.stage->pointerMove(p);
-        runtime.stage->pointerDown(p);
-        runtime.stage->pointerUp(p);
+        testsupport::tapAt(*runtime.stage, {e->x() + kSize / 2, e->y() + kSize / 2});
     }
 
     rt::Runtime runtime;

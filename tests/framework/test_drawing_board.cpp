@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Pointer.h"
 #include "RectSymbol.h"
 #include "framework/CustomEvent.h"
 #include "framework/Games/DrawingBoard.h"
@@ -74,18 +75,9 @@ class DrawingBoardTest : public ::testing::Test {
         return out;
     }
     void click(const std::string& path) {
-        const rt::Point p = find(path)->localToGlobal({20, 20});
-        runtime.stage->pointerMove(p);
-        runtime.stage->pointerDown(p);
-        runtime.stage->pointerUp(p);
+        testsupport::tapAt(*runtime.stage, find(path)->localToGlobal({20, 20}));
     }
-    // Press at the first point, move through the others, release at the last.
-    void drag(const std::vector<rt::Point>& path) {
-        runtime.stage->pointerMove(path.front());
-        runtime.stage->pointerDown(path.front());
-        for (std::size_t i = 1; i < path.size(); ++i) runtime.stage->pointerMove(path[i]);
-        runtime.stage->pointerUp(path.back());
-    }
+    void drag(const std::vector<rt::Point>& path) { testsupport::dragAlong(*runtime.stage, path); }
     const std::vector<rt::Shape::Stroke>& strokes() const { return board.Strokes()->strokes(); }
 
     rt::Runtime runtime;

@@ -1,7 +1,5 @@
 #include "Codes/games/GameScreen.h"
 
-#include <algorithm>
-
 #include "framework/Common.h"
 #include "framework/Elements.h"
 #include "runtime/core/Runtime.h"
@@ -74,10 +72,7 @@ void GameScreen::Restart() {
 void GameScreen::Check() {
     // An inert task cannot be judged: showing a fail would blame the child for
     // broken content, so the check shows nothing.
-    if (games.empty()) return;
-    // In row order; the first wrong verdict decides, the rest are not asked.
-    const bool right = std::all_of(games.begin(), games.end(), [](auto& g) { return g->Check(); });
-    ShowCheer(right);
+    if (const auto right = judgeInOrder(games)) ShowCheer(*right);
 }
 
 void GameScreen::problem(const std::string& what) const {

@@ -1,9 +1,7 @@
 #include "Codes/lessons/TitledScreen.h"
 
 #include "framework/Elements.h"
-#include "runtime/audio/Audio.h"
-#include "runtime/core/Runtime.h"
-#include "runtime/events/Event.h"
+#include "framework/SilenceToggle.h"
 
 namespace tadpole {
 
@@ -17,16 +15,7 @@ void TitledScreen::StartUp(const std::string& label) {
     if (intro_ == IntroWiring::Narration)
         AddBtnEvent(findClip(*this, "btnIntro"));
     else if (intro_ == IntroWiring::Silence)
-        WireSilenceToggle(findClip(*this, "btnIntro"));
-}
-
-void TitledScreen::WireSilenceToggle(const rt::ClipPtr& button) {
-    if (!button) return;
-    rt::Clip* b = button.get();  // the listener lives on the button itself
-    listeners.add(button, rt::events::Click, [b](rt::Event&) {
-        b->gotoAndStop(b->currentFrame() == 1 ? 2 : 1);
-        rt::runtime().sound.stopAll();
-    });
+        wireSilenceToggle(findClip(*this, "btnIntro"));
 }
 
 }  // namespace tadpole

@@ -23,10 +23,6 @@ class TitledScreen : public Base {
     Listeners listeners;
 
   private:
-    // Each click stops every sound and flips the button between frames 1 and
-    // 2; it never plays the intro, so a child can always quieten the screen.
-    void WireSilenceToggle(const rt::ClipPtr& button);
-
     IntroWiring intro_;
     std::string problem_;
 };

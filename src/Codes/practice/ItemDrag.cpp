@@ -1,42 +1,32 @@
 #include "Codes/practice/ItemDrag.h"
 
-#include "runtime/input/Stage.h"
-
 namespace tadpole {
 
+ItemDrag::ItemDrag() {
+    hold_.onDrop([this](const rt::DisplayObjectPtr& item) { Dropped(*item); });
+}
+
 void ItemDrag::Init(std::vector<rt::ClipPtr> items, std::function<void(std::size_t)> dropped) {
-    Stop();
-    listeners_.clear();
+    hold_.clear();
     items_ = std::move(items);
     dropped_ = std::move(dropped);
     starts_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const auto& item = items_[i];
+    for (const auto& item : items_) {
         starts_.push_back(item ? Start{item->x(), item->y(), item->scaleX(), item->scaleY()}
                                : Start{});
-        listeners_.add(item, rt::events::Press, [this, i](rt::Event&) { Press(i); });
+        hold_.add(item);
     }
 }
 
-void ItemDrag::Press(std::size_t i) {
-    const auto& item = items_[i];
-    rt::Stage* stage = item->stage();
-    if (!stage) return;
-    stage->startDrag(item);
-    held_ = item;
-    release_.arm([this, i] {
-        Stop();
-        if (dropped_) dropped_(i);
-    });
+void ItemDrag::Dropped(const rt::DisplayObject& item) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].get() == &item) {
+            if (dropped_) dropped_(i);
+            return;
+        }
 }
 
-void ItemDrag::Stop() {
-    release_.disarm();
-    auto item = held_.lock();
-    held_.reset();
-    if (!item) return;
-    if (rt::Stage* stage = item->stage(); stage && stage->dragged() == item) stage->stopDrag();
-}
+void ItemDrag::Stop() { hold_.end(); }
 
 void ItemDrag::PutBack() {
     Stop();

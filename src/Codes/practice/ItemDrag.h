@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Games/Listeners.h"
-#include "framework/Games/ReleaseWatch.h"
+#include "framework/Games/DragHold.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -15,10 +14,7 @@ namespace tadpole {
 // and scales are kept for the restart.
 class ItemDrag {
   public:
-    ItemDrag() = default;
-    ~ItemDrag() { Stop(); }
-    ItemDrag(const ItemDrag&) = delete;
-    ItemDrag& operator=(const ItemDrag&) = delete;
+    ItemDrag();
 
     // Items may be null (missing from the content): they are skipped.
     void Init(std::vector<rt::ClipPtr> items, std::function<void(std::size_t)> dropped);
@@ -32,14 +28,12 @@ class ItemDrag {
     struct Start {
         double x = 0, y = 0, scaleX = 1, scaleY = 1;
     };
-    void Press(std::size_t i);
+    void Dropped(const rt::DisplayObject& item) const;
 
     std::vector<rt::ClipPtr> items_;
     std::vector<Start> starts_;
     std::function<void(std::size_t)> dropped_;
-    std::weak_ptr<rt::DisplayObject> held_;
-    Listeners listeners_;
-    ReleaseWatch release_;
+    DragHold hold_;
 };
 
 }  // namespace tadpole

@@ -3,7 +3,7 @@
 #include "Codes/games/GameBinding.h"
 #include "framework/Common.h"
 #include "framework/Elements.h"
-#include "runtime/audio/Audio.h"
+#include "framework/SilenceToggle.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
@@ -22,22 +22,12 @@ void PracticeScreen::init() {
 void PracticeScreen::InitEvents() {
     const StandardButtons buttons = LessonIndex::buttons(binding_.set, "baobao");
     if (buttons.intro == IntroWiring::Silence)
-        wireSilenceToggle();
+        wireSilenceToggle(findClip(*this, "btnIntro"));
     else
         AddBtnEvent(findClip(*this, "btnIntro"));
     AddBtnEvent(findClip(*this, "btnReturn"));
     AddBtnEvent(findClip(*this, "btnRestart"), [this] { Restart(); });
     if (buttons.check) AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
-}
-
-void PracticeScreen::wireSilenceToggle() {
-    auto button = findClip(*this, "btnIntro");
-    if (!button) return;
-    rt::Clip* btn = button.get();  // the listener lives on the button itself
-    btn->addEventListener(rt::events::Click, [btn](rt::Event&) {
-        rt::runtime().sound.stopAll();
-        btn->gotoAndStop(btn->currentFrame() == 1 ? 2 : 1);
-    });
 }
 
 void PracticeScreen::InitGame() {
@@ -55,12 +45,7 @@ void PracticeScreen::Restart() {
     for (auto& g : games) g->Restart();
 }
 
-std::optional<bool> PracticeScreen::Judge() {
-    if (games.empty()) return std::nullopt;
-    bool right = true;
-    for (auto& g : games) right = g->Check() && right;
-    return right;
-}
+std::optional<bool> PracticeScreen::Judge() { return judgeInOrder(games); }
 
 void PracticeScreen::Check() {
     // An inert task cannot be judged: a fail would blame the child for broken content.

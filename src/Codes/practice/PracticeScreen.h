@@ -49,7 +49,6 @@ class PracticeScreen : public Base {
   private:
     void InitEvents();
     void Check();
-    void wireSilenceToggle();
 
     PracticeBinding binding_;
     bool ownTask_ = false;

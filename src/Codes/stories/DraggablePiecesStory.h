@@ -3,7 +3,7 @@
 
 #include "Codes/stories/StoryScreen.h"
 #include "framework/ElementNeeds.h"
-#include "framework/Games/ReleaseWatch.h"
+#include "framework/Games/DragHold.h"
 #include "runtime/display/Geometry.h"
 
 namespace tadpole {
@@ -14,7 +14,6 @@ namespace tadpole {
 class DraggablePiecesStory : public StoryScreen {
   public:
     using StoryScreen::StoryScreen;
-    ~DraggablePiecesStory() override;
 
     static constexpr int kPieces = 5;
     static ElementNeeds elements();  // what InitGame looks for
@@ -24,13 +23,9 @@ class DraggablePiecesStory : public StoryScreen {
     void Restart() override;
 
   private:
-    void Grab(const rt::DisplayObjectPtr& piece);
-    void LetGo();
-
     std::vector<rt::DisplayObjectPtr> pieces;
     std::vector<rt::Point> starts;
-    std::weak_ptr<rt::DisplayObject> held;
-    ReleaseWatch release;
+    DragHold hold;  // the pieces keep their depth when picked up
 };
 
 }  // namespace tadpole

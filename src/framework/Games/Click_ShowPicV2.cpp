@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
-#include "framework/Games/ColourGate.h"
-
 namespace tadpole {
 
 void Click_ShowPicV2::Init(const std::string& btnName, const std::string& lineName, int btnCount,
                            int lineCount, int btnStartIndex, int lineStartIndex, rt::Clip* c,
-                           const rt::DisplayObjectPtr& colorPicker) {
+                           const rt::DisplayObjectPtr& colourPicker) {
     InitElements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
-    if (container)
-        listenToColourPicker(listeners, colorPicker, container, [this] { colorSelected = true; });
+    gate.Install(colourPicker, container, "Click_ShowPicV2 " + btnName, "joining the dots");
     Restart();
 }
 
 void Click_ShowPicV2::OnNextClicked(rt::DisplayObject&) {
-    if (!colorSelected) return;
+    if (!gate.IsOpen()) return;
     if (crtIndex == 0) {
         crtIndex = 1;  // the first dot only starts the line
         return;

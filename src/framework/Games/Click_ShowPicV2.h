@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/Games/ColourGate.h"
 #include "framework/Games/RevealInOrder.h"
 
 namespace tadpole {
@@ -11,18 +12,18 @@ class Click_ShowPicV2 : public RevealInOrder {
   public:
     void Init(const std::string& btnName, const std::string& lineName, int btnCount, int lineCount,
               int btnStartIndex, int lineStartIndex, rt::Clip* container,
-              const rt::DisplayObjectPtr& colorPicker);
+              const rt::DisplayObjectPtr& colourPicker);
     // Back to the first dot; the colour gate stays open once opened.
     void Restart();
     // Every segment shows.
     bool Check() const;
 
-    bool ColorSelected() const { return colorSelected; }
+    bool ColorSelected() const { return gate.IsOpen(); }
 
   private:
     void OnNextClicked(rt::DisplayObject& dot) override;
 
-    bool colorSelected = false;
+    ColourGate gate;
 };
 
 }  // namespace tadpole

@@ -4,13 +4,17 @@
 
 namespace tadpole {
 
-void listenToColourPicker(Listeners& listeners, const rt::DisplayObjectPtr& picker,
-                          const rt::DisplayObject* screen, std::function<void()> onPicked) {
+void ColourGate::Install(const rt::DisplayObjectPtr& picker, const rt::DisplayObject* screen,
+                         const std::string& who, const std::string& what) {
+    listeners.clear();
+    open = !picker;
     if (!picker) {
-        if (screen) contentProblem(*screen, "no colour picker, so the pictures never react");
+        if (screen)
+            contentProblem(*screen,
+                           who + ": no colour picker, so " + what + " needs no colour chosen");
         return;
     }
-    listeners.add(picker, rt::events::Click, [fn = std::move(onPicked)](rt::Event&) { fn(); });
+    listeners.add(picker, rt::events::Click, [this](rt::Event&) { open = true; });
 }
 
 }  // namespace tadpole

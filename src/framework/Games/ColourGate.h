@@ -1,15 +1,32 @@
 #pragma once
-#include <functional>
+#include <string>
 
 #include "framework/Games/Listeners.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace tadpole {
 
-// Mechanics whose pictures wait until the child has picked a colour: each click
-// on the colour picker calls onPicked. A screen without its picker is bad
-// content (one trace line naming the screen's movie); its pictures stay shut.
-void listenToColourPicker(Listeners& listeners, const rt::DisplayObjectPtr& picker,
-                          const rt::DisplayObject* screen, std::function<void()> onPicked);
+// The gate of the mechanics that wait for the colour picker: shut until the
+// picker's first click, then open until Set closes it. A screen without its
+// picker is faulty content, named in one trace line; its gate opens at once,
+// since a gate nothing can open would leave the child a task that never reacts.
+class ColourGate {
+  public:
+    ColourGate() = default;
+    ColourGate(const ColourGate&) = delete;
+    ColourGate& operator=(const ColourGate&) = delete;
+
+    // `who` names the mechanic and its elements in the trace line, `what` the
+    // work that waits for a colour ("linking").
+    void Install(const rt::DisplayObjectPtr& picker, const rt::DisplayObject* screen,
+                 const std::string& who, const std::string& what);
+    bool IsOpen() const { return open; }
+    // A screen with rival pickers closes the other mechanic's gate.
+    void Set(bool isOpen) { open = isOpen; }
+
+  private:
+    bool open = true;  // no gate installed: nothing waits
+    Listeners listeners;
+};
 
 }  // namespace tadpole

@@ -2,8 +2,6 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
-#include "runtime/core/Runtime.h"
-#include "runtime/input/Stage.h"
 
 namespace tadpole {
 
@@ -14,12 +12,15 @@ rt::Point originOnStage(const rt::DisplayObject& e) { return e.localToGlobal({0,
 
 }  // namespace
 
-Drag_ClassifyV3::~Drag_ClassifyV3() { EndDrag(); }
+Drag_ClassifyV3::Drag_ClassifyV3() {
+    hold.onPress([](const rt::DisplayObjectPtr& btn) { Common::getInstance().SetTop(btn.get()); });
+    hold.onDrop([this](const rt::DisplayObjectPtr& btn) { OnDrop(btn); });
+}
 
 void Drag_ClassifyV3::InitGame(const std::string& btnName, const std::string& areaName,
                                int areaCount, std::vector<int> key, rt::Clip* c, bool autoPos,
                                std::optional<rt::Point>, double rotateStep) {
-    EndDrag();
+    hold.clear();
     listeners.clear();
     ans = std::move(key);
     container = c;
@@ -34,7 +35,7 @@ void Drag_ClassifyV3::InitGame(const std::string& btnName, const std::string& ar
         auto btn = findElement(*container, btnName + std::to_string(i));
         if (!btn) continue;
         btn->setProp("pos", rt::Point{btn->x(), btn->y()});
-        listeners.add(btn, rt::events::Press, [this, i](rt::Event&) { OnPress(i); });
+        hold.add(btn);
         btns[i] = std::move(btn);
     }
     // The rotate button is optional: only some screens carry one.
@@ -44,20 +45,7 @@ void Drag_ClassifyV3::InitGame(const std::string& btnName, const std::string& ar
     Restart();
 }
 
-void Drag_ClassifyV3::OnPress(std::size_t i) {
-    const auto& btn = btns[i];
-    auto stage = rt::runtime().stage;
-    if (!btn || !stage) return;
-    Common::getInstance().SetTop(btn.get());
-    stage->startDrag(btn);
-    held = btn;
-    release.arm([this, i] { OnRelease(i); });
-}
-
-void Drag_ClassifyV3::OnRelease(std::size_t i) {
-    EndDrag();
-    const auto& btn = btns[i];
-    if (!btn) return;
+void Drag_ClassifyV3::OnDrop(const rt::DisplayObjectPtr& btn) {
     crtBtn = btn;
     if (isAutoPos) SnapToRegion(*btn);
 }
@@ -79,17 +67,8 @@ void Drag_ClassifyV3::OnRotate() {
     if (auto btn = crtBtn.lock()) btn->setRotation(btn->rotation() + perRotateValue);
 }
 
-void Drag_ClassifyV3::EndDrag() {
-    release.disarm();
-    auto piece = held.lock();
-    held.reset();
-    if (!piece) return;
-    auto stage = rt::runtime().stage;
-    if (stage && stage->dragged() == piece) stage->stopDrag();
-}
-
 void Drag_ClassifyV3::Restart() {
-    EndDrag();
+    hold.end();
     crtBtn.reset();
     for (auto& btn : btns) {
         if (!btn) continue;

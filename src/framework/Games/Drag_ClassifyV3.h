@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Games/DragHold.h"
 #include "framework/Games/Listeners.h"
-#include "framework/Games/ReleaseWatch.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -16,10 +16,7 @@ namespace tadpole {
 // Each picture carries its start position as `pos`.
 class Drag_ClassifyV3 {
   public:
-    Drag_ClassifyV3() = default;
-    ~Drag_ClassifyV3();
-    Drag_ClassifyV3(const Drag_ClassifyV3&) = delete;
-    Drag_ClassifyV3& operator=(const Drag_ClassifyV3&) = delete;
+    Drag_ClassifyV3();
 
     static constexpr int noRegion = -2;
 
@@ -44,10 +41,8 @@ class Drag_ClassifyV3 {
     rt::Clip* Container() const { return container; }
 
   private:
-    void OnPress(std::size_t i);
-    void OnRelease(std::size_t i);
+    void OnDrop(const rt::DisplayObjectPtr& btn);
     void OnRotate();
-    void EndDrag();
     void SnapToRegion(rt::DisplayObject& btn) const;
     bool Judge(const std::vector<int>& key) const;
     // One trace line for the first thing wrong with a key; true when it is sound.
@@ -61,9 +56,8 @@ class Drag_ClassifyV3 {
     std::weak_ptr<rt::DisplayObject> crtBtn;
     rt::Clip* container = nullptr;
 
-    std::weak_ptr<rt::DisplayObject> held;
-    ReleaseWatch release;
-    Listeners listeners;
+    DragHold hold;        // the pictures, raised to the top when pressed
+    Listeners listeners;  // the rotate button
 };
 
 }  // namespace tadpole

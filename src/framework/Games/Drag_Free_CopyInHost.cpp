@@ -2,8 +2,8 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
-#include "runtime/display/TextField.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
 
 namespace tadpole {
@@ -21,7 +21,14 @@ std::shared_ptr<rt::TextField> textOf(const rt::Clip& clip) {
 
 }  // namespace
 
-Drag_Free_CopyInHost::~Drag_Free_CopyInHost() { LetGo(); }
+Drag_Free_CopyInHost::Drag_Free_CopyInHost() {
+    hold.onPress([this](const rt::DisplayObjectPtr& copy) {
+        if (isSetTop) Common::getInstance().SetTop(copy.get());
+    });
+    hold.onDrop([this](const rt::DisplayObjectPtr& copy) {
+        crtBtn = std::dynamic_pointer_cast<rt::Clip>(copy);
+    });
+}
 
 void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& name,
                                     std::vector<int> limitList, rt::Clip* c,
@@ -98,46 +105,20 @@ void Drag_Free_CopyInHost::OnSourcePress(rt::Clip& source) {
     if (auto text = textOf(source))
         if (auto to = textOf(*copy)) to->setText(text->text());
     std::weak_ptr<rt::Clip> weak = copy;
-    copyListeners.add(copy, rt::events::Press, [this, weak](rt::Event&) {
-        if (auto c = weak.lock()) OnCopyPress(c);
-    });
+    hold.add(copy);
     copyListeners.add(copy, rt::events::Release, [this, weak](rt::Event&) {
         if (auto c = weak.lock()) OnCopyRelease(c);
     });
     addedBtns.push_back(copy);
     if (++counts[k] == limit) btns[k]->setVisible(false);
-    Hold(copy, /*lockCenter=*/true);
-}
-
-void Drag_Free_CopyInHost::OnCopyPress(const rt::ClipPtr& copy) {
-    if (isSetTop) Common::getInstance().SetTop(copy.get());
-    Hold(copy, /*lockCenter=*/false);
+    hold.pickUp(copy, /*centred=*/true);
 }
 
 void Drag_Free_CopyInHost::OnCopyRelease(const rt::ClipPtr& copy) {
     // While a copy is held, the stage's release ends the hold and makes the
     // held copy current, whatever lies under the pointer.
-    if (release.armed()) return;
+    if (hold.holding()) return;
     crtBtn = copy;
-}
-
-void Drag_Free_CopyInHost::Hold(const rt::ClipPtr& copy, bool lockCenter) {
-    auto stage = rt::runtime().stage;
-    if (!stage) return;
-    stage->startDrag(copy, lockCenter);
-    dragged = copy;
-    release.arm([this] {
-        crtBtn = dragged;
-        LetGo();
-    });
-}
-
-void Drag_Free_CopyInHost::LetGo() {
-    release.disarm();
-    auto held = dragged.lock();
-    dragged.reset();
-    auto stage = rt::runtime().stage;
-    if (held && stage && stage->dragged() == held) stage->stopDrag();
 }
 
 void Drag_Free_CopyInHost::OnRotate() {
@@ -145,7 +126,7 @@ void Drag_Free_CopyInHost::OnRotate() {
 }
 
 void Drag_Free_CopyInHost::Restart() {
-    LetGo();
+    hold.clear();
     crtBtn.reset();
     for (std::size_t i = 0; i < btns.size(); ++i) {
         counts[i] = 0;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Games/DragHold.h"
 #include "framework/Games/Listeners.h"
-#include "framework/Games/ReleaseWatch.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -17,10 +17,7 @@ namespace tadpole {
 // Sources carry `pos`, `scaleValue`, `oriScaleX` and `oriScaleY`.
 class Drag_Free_CopyInHost {
   public:
-    Drag_Free_CopyInHost() = default;
-    ~Drag_Free_CopyInHost();
-    Drag_Free_CopyInHost(const Drag_Free_CopyInHost&) = delete;
-    Drag_Free_CopyInHost& operator=(const Drag_Free_CopyInHost&) = delete;
+    Drag_Free_CopyInHost();
 
     // scales: copy scale for labelled sources and for the others (empty: 1, 1);
     // perRotateValue: degrees per click on btnRotate; txts: labels for the
@@ -36,14 +33,11 @@ class Drag_Free_CopyInHost {
     const std::vector<int>& Counts() const { return counts; }
     const std::vector<int>& Limits() const { return limits; }
     // The copy following the pointer right now, or null.
-    rt::ClipPtr Dragged() const { return dragged.lock(); }
+    rt::ClipPtr Dragged() const { return std::dynamic_pointer_cast<rt::Clip>(hold.held()); }
 
   private:
     void OnSourcePress(rt::Clip& source);
-    void OnCopyPress(const rt::ClipPtr& copy);
     void OnCopyRelease(const rt::ClipPtr& copy);
-    void Hold(const rt::ClipPtr& copy, bool lockCenter);
-    void LetGo();
     void OnRotate();
 
     std::string btnName;
@@ -58,10 +52,9 @@ class Drag_Free_CopyInHost {
     rt::Clip* container = nullptr;
     rt::ContainerPtr host;
 
-    std::weak_ptr<rt::Clip> dragged;
-    ReleaseWatch release;
+    DragHold hold;            // the copies, dropped with them by Restart
     Listeners listeners;      // sources and the rotate button
-    Listeners copyListeners;  // the copies, dropped with them by Restart
+    Listeners copyListeners;  // the copies' releases, dropped with them too
 };
 
 }  // namespace tadpole

@@ -12,15 +12,7 @@ const char* const kIndex = "index";
 
 void LinkBase::InstallGate(const std::string& className, const std::string& name, rt::Clip* c,
                            const rt::DisplayObjectPtr& picker) {
-    if (!picker) {
-        if (c)
-            contentProblem(*c, className + " " + name +
-                                   ": no colour picker, so linking needs no colour chosen");
-        colorSelected = true;
-        return;
-    }
-    colorSelected = false;
-    listeners.add(picker, rt::events::Click, [this](rt::Event&) { colorSelected = true; });
+    gate.Install(picker, c, className + " " + name, "linking");
 }
 
 void LinkBase::InitElements(const std::string& name, std::size_t n, rt::Clip* c) {
@@ -62,7 +54,7 @@ int LinkBase::ElementUnderPointer() const {
 void LinkBase::OnPress(rt::DisplayObject& btn) {
     clickDoneByPress = false;
     // While a line is in progress the click steps finish it, as before.
-    if (!colorSelected || crtBtn != -1 || (container && container->inert())) return;
+    if (!gate.IsOpen() || crtBtn != -1 || (container && container->inert())) return;
     Step(btn);
     if (crtBtn == -1) return;
     clickDoneByPress = true;
@@ -91,7 +83,7 @@ void LinkBase::OnClick(rt::DisplayObject& btn) {
 }
 
 void LinkBase::Step(rt::DisplayObject& btn) {
-    if (!colorSelected) return;
+    if (!gate.IsOpen()) return;
     const int e = IndexOf(btn);
     if (e < 0) return;
     if (crtBtn == -1) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Games/ColourGate.h"
 #include "framework/Games/DrawLine.h"
 #include "framework/Games/Listeners.h"
 #include "framework/Games/ReleaseWatch.h"
@@ -28,14 +29,13 @@ class LinkBase {
     // Elements missing from the content stay null here.
     const std::vector<rt::DisplayObjectPtr>& Btns() const { return btns; }
     int CrtBtn() const { return crtBtn; }
-    bool ColorSelected() const { return colorSelected; }
+    bool ColorSelected() const { return gate.IsOpen(); }
     const DrawLine& Lines() const { return drawLine; }
 
   protected:
     LinkBase() = default;
 
-    // Closes the gate until `picker` is clicked once. Without a picker the
-    // content is faulty; linking then needs no colour rather than never working.
+    // Closes the gate until `picker` is clicked once (see ColourGate).
     void InstallGate(const std::string& className, const std::string& btnName, rt::Clip* container,
                      const rt::DisplayObjectPtr& picker);
     // Finds btnName + "0" ... (n - 1), attaches `index` and the pointer handlers,
@@ -65,7 +65,7 @@ class LinkBase {
     rt::Clip* container = nullptr;
     std::vector<rt::DisplayObjectPtr> btns;
     int crtBtn = -1;
-    bool colorSelected = true;
+    ColourGate gate;  // open unless InstallGate shuts it
     // The press on an element already did the first click's steps, so the
     // click the runtime reports for the same press and release is not a second one.
     bool clickDoneByPress = false;

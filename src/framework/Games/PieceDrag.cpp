@@ -3,16 +3,21 @@
 #include "framework/Common.h"
 #include "framework/Elements.h"
 #include "runtime/core/Runtime.h"
-#include "runtime/input/Stage.h"
 
 namespace tadpole {
 
-PieceDrag::~PieceDrag() { EndDrag(); }
+PieceDrag::PieceDrag() {
+    hold.onPress([this](const rt::DisplayObjectPtr& piece) {
+        if (raisesOnPress) Common::getInstance().SetTop(piece.get());
+    });
+    hold.onDrop([this](const rt::DisplayObjectPtr& piece) { Dropped(*piece); });
+}
+
+PieceDrag::~PieceDrag() = default;
 
 void PieceDrag::Setup(const std::string& btnName, std::size_t btnCount, const std::string& areaName,
                       std::size_t areaCount, rt::Clip* screen, bool raise) {
-    EndDrag();
-    listeners.clear();
+    hold.clear();
     container = screen;
     raisesOnPress = raise;
     areaPrefix = areaName;
@@ -25,35 +30,12 @@ void PieceDrag::Setup(const std::string& btnName, std::size_t btnCount, const st
         auto piece = findElement(*container, btnName + std::to_string(i));
         if (!piece) continue;
         piece->setProp("pos", rt::Point{piece->x(), piece->y()});
-        std::weak_ptr<rt::DisplayObject> weak = piece;
-        listeners.add(piece, rt::events::Press, [this, weak](rt::Event&) {
-            if (auto p = weak.lock()) OnPress(p);
-        });
+        hold.add(piece);
         btns[i] = std::move(piece);
     }
 }
 
-void PieceDrag::OnPress(const rt::DisplayObjectPtr& piece) {
-    rt::Stage* stage = piece->stage();
-    if (!stage) return;
-    if (raisesOnPress) Common::getInstance().SetTop(piece.get());
-    stage->startDrag(piece);
-    heldPiece = piece;
-    std::weak_ptr<rt::DisplayObject> weak = piece;
-    release.arm([this, weak] {
-        auto p = weak.lock();
-        EndDrag();
-        if (p) Dropped(*p);
-    });
-}
-
-void PieceDrag::EndDrag() {
-    release.disarm();
-    auto piece = heldPiece.lock();
-    heldPiece.reset();
-    if (!piece) return;
-    if (rt::Stage* stage = piece->stage(); stage && stage->dragged() == piece) stage->stopDrag();
-}
+void PieceDrag::EndDrag() { hold.end(); }
 
 void PieceDrag::PutPiecesBack() {
     EndDrag();

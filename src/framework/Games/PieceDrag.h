@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Games/Listeners.h"
-#include "framework/Games/ReleaseWatch.h"
+#include "framework/Games/DragHold.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/timeline/Clip.h"
 
@@ -17,7 +16,7 @@ namespace tadpole {
 // found by prefix and number; a missing one stays null in its list.
 class PieceDrag {
   public:
-    PieceDrag() = default;
+    PieceDrag();
     virtual ~PieceDrag();
     PieceDrag(const PieceDrag&) = delete;
     PieceDrag& operator=(const PieceDrag&) = delete;
@@ -54,13 +53,9 @@ class PieceDrag {
     rt::Clip* container = nullptr;
 
   private:
-    void OnPress(const rt::DisplayObjectPtr& piece);
-
     std::string areaPrefix;
     bool raisesOnPress = false;
-    std::weak_ptr<rt::DisplayObject> heldPiece;
-    Listeners listeners;
-    ReleaseWatch release;
+    DragHold hold;
 };
 
 }  // namespace tadpole

@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "framework/Elements.h"
-#include "framework/Games/ColourGate.h"
 
 namespace tadpole {
 
 void ToggleSelection::InitPictures(const std::string& btnName, int first, int count,
                                    int defaultFrame, int jumpFrame, rt::Clip* c,
-                                   const rt::DisplayObjectPtr& colorPicker) {
+                                   const rt::DisplayObjectPtr& colourPicker) {
     listeners.clear();
     container = c;
     btnDefaultFrame = defaultFrame;
     btnJumpFrame = jumpFrame;
     btns.assign(static_cast<std::size_t>(std::max(count, 0)), nullptr);
+    gate.Install(colourPicker, container, btnName + " pictures", "marking pictures");
     if (!container) return;
     if (defaultFrame == jumpFrame)
         contentProblem(*container, btnName + " pictures: default and jump frame are both " +
                                        std::to_string(defaultFrame) + ", a click shows nothing");
-    listenToColourPicker(listeners, colorPicker, container, [this] { selectedColor = true; });
     for (std::size_t i = 0; i < btns.size(); ++i) {
         auto btn = findClip(*container, btnName + std::to_string(first + static_cast<int>(i)));
         if (!btn) continue;
@@ -34,7 +33,7 @@ void ToggleSelection::InitPictures(const std::string& btnName, int first, int co
 }
 
 void ToggleSelection::OnPictureClick(rt::Clip& btn) {
-    if (!selectedColor) return;
+    if (!gate.IsOpen()) return;
     // A frame other than the two (left by the content) counts as marked, so a
     // click always brings the picture back to the pair.
     btn.gotoAndStop(btn.currentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Games/ColourGate.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
 
@@ -19,30 +20,30 @@ class ToggleSelection {
     // Every picture to the default frame; the gate stays as it is.
     void Restart();
     // Opens or closes the gate; a screen with two pickers closes the other's.
-    void setSelectedColor(bool open = false) { selectedColor = open; }
+    void setSelectedColor(bool open = false) { gate.Set(open); }
 
     const std::vector<rt::ClipPtr>& Btns() const { return btns; }
     int BtnDefaultFrame() const { return btnDefaultFrame; }
     int BtnJumpFrame() const { return btnJumpFrame; }
-    bool SelectedColor() const { return selectedColor; }
+    bool SelectedColor() const { return gate.IsOpen(); }
 
   protected:
     ~ToggleSelection() = default;
     // Pictures btnName + first ... btnName + (first + count - 1); a missing one
     // stays null in btns.
     void InitPictures(const std::string& btnName, int first, int count, int defaultFrame,
-                      int jumpFrame, rt::Clip* container, const rt::DisplayObjectPtr& colorPicker);
+                      int jumpFrame, rt::Clip* container, const rt::DisplayObjectPtr& colourPicker);
     int MarkedCount() const;
 
     std::vector<rt::ClipPtr> btns;
     int btnDefaultFrame = 1;
     int btnJumpFrame = 2;
-    bool selectedColor = false;
     rt::Clip* container = nullptr;
 
   private:
     void OnPictureClick(rt::Clip& btn);
 
+    ColourGate gate;
     Listeners listeners;
 };
 
