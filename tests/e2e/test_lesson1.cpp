@@ -168,15 +168,30 @@ TEST_F(Lesson1, EveryGameRightAndWrongAlongTheChain) {
         SCOPED_TRACE("game" + std::to_string(kind));
         ASSERT_TRUE(game()->playable());
         EXPECT_EQ(game()->crtLes, "Game" + std::to_string(kind));
+        // After a cheer the way on glows: the next game, or back to the menu
+        // from the last; a fail or a restart puts it out.
+        const std::string wayOn = kind < 4 ? "btnNext" : "btnReturn";
+        auto glows = [&](const std::string& name) { return h.find(name)->glow().has_value(); };
+        const double restY = h.find(wayOn)->y();
         play(kind, true);
         EXPECT_FALSE(checkAndWatch());
+        EXPECT_FALSE(glows(wayOn));
         auto mark = soundMark();
         click("btnRestart");
         EXPECT_TRUE(soundsInOrder(mark, {"play " + kDJ}));
         play(kind, false);
         EXPECT_TRUE(checkAndWatch());
+        EXPECT_TRUE(glows(wayOn));
+        EXPECT_FALSE(glows(kind < 4 ? "btnReturn" : "btnRestart"));
         // A check changes nothing: the same state is right again.
         EXPECT_TRUE(checkAndWatch());
+        h.waitMs(4000);  // it has hopped, and rests glowing where it was
+        EXPECT_EQ(h.find(wayOn)->y(), restY);
+        EXPECT_TRUE(glows(wayOn));
+        if (kind == 4) {
+            click("btnRestart");
+            EXPECT_FALSE(glows(wayOn));
+        }
         if (kind < 4) {
             click("btnNext");
             ASSERT_TRUE(arrived(kind + 1));

@@ -319,6 +319,8 @@ def feedback_plan(name, shared):
         m = Movie()
         m.sounds = {"cue": "../Sounds/%s.mp3" % sound}
         draw(m, n, words)
+        # Its words are the only ones heard: whatever was being said stops.
+        m.root.act(1, "stopAllSounds")
         m.root.act(1, {"sound": "cue"})
         return m
     return make

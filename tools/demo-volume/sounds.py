@@ -24,7 +24,8 @@ import wave
 
 from movie import write_json
 
-MP3 = ["--quiet", "-b", "64"]
+# Every mp3 at the rate the player mixes at, whatever rate the voice speaks in.
+MP3 = ["--quiet", "-b", "64", "--resample", "44.1"]
 # Bump when the waves made here change (the click, the cues, the trimming of
 # speech): the manifest then makes every sound again.
 WAVES = 2
