@@ -18,7 +18,7 @@ STORIES = [
     "The cat, the dog and their friends are going for a walk in the meadow.",
     "The frog and its friends are off to the river for a swim.",
     "The big whale and the little mouse have each found something.",
-    "Five tasty things are waiting for you to count them.",
+    "Five tasty things are ready for a picnic.",
     "The round sun loves to jump up high.",
     "The ladybird, the leaf and the apple have found something in the garden.",
     "The monkey has found lots of fruit for lunch.",

@@ -150,12 +150,14 @@ VolumeJson parseVolumeJson(std::string_view text) {
 int LessonSets::setOf(const std::string& folder) { return lesson(folder).set; }
 
 bool LessonSets::introOnOpen(const std::string& folder) {
-    if (const auto& said = lesson(folder).introOnOpen) return *said;
     // The volume folder holds the lesson folders: "Volume2/lession1/" -> "Volume2/".
+    // It is read even where the lesson has its say, so that a fault in it is
+    // named however the lessons are written.
     std::string up = folder;
     if (!up.empty() && up.back() == '/') up.pop_back();
     const auto slash = up.rfind('/');
-    return volumeSays(slash == std::string::npos ? "" : up.substr(0, slash + 1)).value_or(false);
+    const auto volume = volumeSays(slash == std::string::npos ? "" : up.substr(0, slash + 1));
+    return lesson(folder).introOnOpen.value_or(volume.value_or(false));
 }
 
 const LessonSets::Lesson& LessonSets::lesson(const std::string& folder) {
