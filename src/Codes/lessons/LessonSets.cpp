@@ -51,6 +51,12 @@ Parsed parseObject(std::string_view text, const char* what) {
         p.problem = std::string("is too large for a ") + what;
         return p;
     }
+    // Before nlohmann sees it: quoting a wrong value walks all its levels.
+    if (const auto deep = rt::nestedBeyond(text)) {
+        p.problem = "is nested deeper than " + std::to_string(rt::kMaxJsonNesting) + " levels";
+        std::tie(p.line, p.column) = rt::lineAndColumn(text, *deep);
+        return p;
+    }
     try {
         p.doc = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
