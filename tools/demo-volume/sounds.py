@@ -73,8 +73,9 @@ def check_tools():
     name, _ = voice()
     missing = ([] if name else ["a voice"]) + (["lame"] if shutil.which("lame") is None else [])
     if missing:
+        best = "festival festvox-us-slt-hts"
         raise SoundError("cannot make the sounds: %s not found; install the Debian packages %s and lame "
-                         "(apt-get install %s lame)" % (" and ".join(missing), VOICES[0][1], VOICES[0][1]))
+                         "(apt-get install %s lame)" % (" and ".join(missing), best, best))
 
 
 # Waves
