@@ -1,0 +1,115 @@
+#include "Codes/AccessGuide.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Codes/SystemPointer.h"
+#include "Codes/games/GameScreen.h"
+#include "Codes/games/Variants.h"
+#include "Codes/home/Index.h"
+#include "runtime/access/Access.h"
+#include "runtime/input/Stage.h"
+#include "runtime/loader/Movie.h"
+
+namespace tadpole {
+
+namespace {
+
+// The prefix of a numbered element's name ("area" of "area12").
+std::string prefixOf(const std::string& name) {
+    auto end = name.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+    return name.substr(0, end);
+}
+
+template <class T>
+const T* enclosing(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* at = &o; at; at = at->parent())
+        if (auto* t = dynamic_cast<const T*>(at)) return t;
+    return nullptr;
+}
+
+void gameScreensIn(const rt::DisplayObjectPtr& o, std::vector<const GameScreen*>& out) {
+    if (!o->visible()) return;
+    if (auto* g = dynamic_cast<const GameScreen*>(o.get())) out.push_back(g);
+    if (auto* c = dynamic_cast<const rt::Container*>(o.get()))
+        for (const auto& child : c->children()) gameScreensIn(child, out);
+}
+
+}  // namespace
+
+bool LessonAccessGuide::screenButton(const rt::DisplayObject& target) const {
+    // Every standard button a screen can wire, the menu's and the home screen's.
+    StandardButtons all;
+    all.prev = all.next = "-";
+    auto names = all.names();
+    for (const char* more : {"btnBack", "mubiao", "btnExit"}) names.push_back(more);
+    return std::find(names.begin(), names.end(), target.name()) != names.end();
+}
+
+std::vector<rt::DisplayObjectPtr> LessonAccessGuide::dropPlaces(
+    const rt::DisplayObject& held) const {
+    std::vector<rt::DisplayObjectPtr> places;
+    const GameScreen* screen = enclosing<GameScreen>(held);
+    const GameVariant* row = screen ? screen->variant() : nullptr;
+    if (!row || held.name().empty()) return places;
+    const std::string piecePrefix = prefixOf(held.name());
+    for (const auto& mechanic : row->mechanics) {
+        const auto& needs = mechanic.elements.list();
+        const bool owns = std::any_of(needs.begin(), needs.end(),
+                                      [&](const ElementNeed& n) { return n.name == held.name(); });
+        if (!owns) continue;
+        // What the mechanic takes besides its pieces: the places they go.
+        for (const auto& n : needs)
+            if (prefixOf(n.name) != piecePrefix)
+                if (auto place = screen->childByName(n.name)) places.push_back(place);
+        break;
+    }
+    return places;
+}
+
+rt::Rect LessonAccessGuide::sceneOf(const rt::DisplayObject& held) const {
+    // The screen the piece is on, within the stage.
+    const rt::DisplayObject* screen = &held;
+    for (const rt::DisplayObject* at = &held; at; at = at->parent())
+        if (at->movie() && at->movie()->root().get() == at) {
+            screen = at;
+            break;
+        }
+    const rt::Rect stage = rt::AccessGuide::sceneOf(held);
+    const rt::Rect b = screen->stageBounds();
+    const double l = std::max(b.x, stage.x), t = std::max(b.y, stage.y);
+    const double r = std::min(b.x + b.width, stage.x + stage.width);
+    const double bottom = std::min(b.y + b.height, stage.y + stage.height);
+    if (r <= l || bottom <= t) return stage;
+    return {l, t, r - l, bottom - t};
+}
+
+std::vector<rt::DisplayObjectPtr> LessonAccessGuide::surfaces(rt::Stage& stage) const {
+    std::vector<const GameScreen*> screens;
+    for (const auto& child : stage.children()) gameScreensIn(child, screens);
+    std::vector<rt::DisplayObjectPtr> out;
+    for (const GameScreen* g : screens) {
+        const GameVariant* row = g->variant();
+        if (!row || !g->playable()) continue;
+        for (const auto& m : row->mechanics)
+            if (m.name == "DrawingBoard")
+                if (auto board = g->childByName("mcBoard")) out.push_back(board);
+    }
+    return out;
+}
+
+bool LessonAccessGuide::quits(const rt::DisplayObject& target) const {
+    return target.name() == "btnExit" && enclosing<Index>(target) != nullptr;
+}
+
+void guideAccess(rt::Runtime& rt) {
+    if (rt.access) rt.access->setGuide(std::make_shared<LessonAccessGuide>());
+}
+
+void prepareStage(rt::Runtime& rt) {
+    followPointerAnnouncements(rt);
+    guideAccess(rt);
+}
+
+}  // namespace tadpole

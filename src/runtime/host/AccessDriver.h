@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/access/Targets.h"
+
+namespace rt {
+
+class Harness;
+
+// Plays the access mode of a harness as a child would, with no pointer
+// command: presses the mode's keys or switches, lets the one-switch scan run
+// on the virtual clock, or (dwell) holds the pointer still over the target.
+// Each call returns false, with the reason in lastError(), when the mode is
+// off or the target is none of the highlight's.
+class AccessDriver {
+  public:
+    explicit AccessDriver(Harness& harness) : h_(harness) {}
+
+    // Brings the highlight to the element (or a target holding it) and selects it.
+    bool select(const std::string& path);
+    // The grid cell holding the point, or on a surface the sweep's nearest
+    // point across, then down.
+    bool selectPoint(Point p);
+    // The place the piece held came from.
+    bool selectPutBack();
+    // One switch: lets the scan run until the highlight is on the element or
+    // a row holding it (at most two rounds).
+    bool waitHighlight(const std::string& path);
+    // One switch: lets the scan make `steps` steps.
+    bool waitScan(int steps);
+    // Whether the highlight is on the element or on a row holding it.
+    bool highlights(const std::string& path);
+    // Presses switch 1 (the next key) or 2 (the select key).
+    bool pressSwitch(int n);
+    const std::string& lastError() const { return error_; }
+
+  private:
+    using Match = std::function<int(const std::vector<Target>&)>;
+    bool selectWhere(const Match& match, const std::string& what);
+    bool sweepTo(double fraction);
+    Match matching(const std::string& path);
+    bool fail(std::string why) {
+        error_ = std::move(why);
+        return false;
+    }
+
+    Harness& h_;
+    std::string error_;
+};
+
+}  // namespace rt
