@@ -29,6 +29,15 @@ const T* enclosing(const rt::DisplayObject& o) {
     return nullptr;
 }
 
+rt::DisplayObjectPtr findNamed(const rt::Container& in, const std::string& name) {
+    for (const auto& child : in.children()) {
+        if (child->name() == name) return child;
+        if (auto* c = dynamic_cast<const rt::Container*>(child.get()))
+            if (auto found = findNamed(*c, name)) return found;
+    }
+    return nullptr;
+}
+
 void gameScreensIn(const rt::DisplayObjectPtr& o, std::vector<const GameScreen*>& out) {
     if (!o->visible()) return;
     if (auto* g = dynamic_cast<const GameScreen*>(o.get())) out.push_back(g);
@@ -94,7 +103,8 @@ std::vector<rt::DisplayObjectPtr> LessonAccessGuide::surfaces(rt::Stage& stage) 
         if (!row || !g->playable()) continue;
         for (const auto& m : row->mechanics)
             if (m.name == "DrawingBoard")
-                if (auto board = g->childByName("mcBoard")) out.push_back(board);
+                // The board has moved into the layer its strokes are drawn in.
+                if (auto board = findNamed(*g, "mcBoard")) out.push_back(board);
     }
     return out;
 }

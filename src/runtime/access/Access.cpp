@@ -493,8 +493,8 @@ void Access::watch() {
         watchTimer_ = {};
         Stage* s = stage();
         if (s && displayGeneration() != seenGeneration_) {
-            const Target* c = scan_.current();
-            bool stale = scan_.empty() || !c;
+            const Target* c = scan_.standing();
+            bool stale = !c;
             if (c && c->object)
                 stale = !shownOn(*c->object, *s) || c->object->stageBounds() != c->box;
             if (phase_ == Phase::Carrying) stale = stale || s->dragged() != held_.lock();

@@ -160,6 +160,18 @@ const Target* Scan::current() const {
     return &targets_[group(*group_)[at_]];
 }
 
+const Target* Scan::selectable() const {
+    if (const Target* c = current()) return c;
+    if (group_ || at_ >= groups_.size() || group(at_).size() != 1) return nullptr;
+    return &targets_[group(at_).front()];
+}
+
+const Target* Scan::standing() const {
+    if (const Target* c = current()) return c;
+    if (group_ || at_ >= groups_.size() || group(at_).empty()) return nullptr;
+    return &targets_[group(at_).front()];
+}
+
 Rect Scan::box() const {
     if (const Target* c = current()) return c->box;
     if (group_ || at_ >= groups_.size()) return {};

@@ -34,6 +34,11 @@ class Scan {
 
     // The target highlighted; null on a row or when there is none.
     const Target* current() const;
+    // The target a select acts on now: the one highlighted, or the only one
+    // of the row highlighted; null when a select enters a row.
+    const Target* selectable() const;
+    // The target highlighted, or the first of the row highlighted.
+    const Target* standing() const;
     // What the ring goes round: the target's box or the row's; empty when none.
     Rect box() const;
     // Whether the highlight is on targets()[index] or on a row holding it.

@@ -77,11 +77,37 @@ std::optional<Point> searchBox(const Rect& b, const std::vector<int>& grids, Acc
     return std::nullopt;
 }
 
+// The root of the nearest movie holding o: the screen it is on.
+const DisplayObject* screenOf(const DisplayObject& o) {
+    const DisplayObject* at = &o;
+    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
+    return at;
+}
+
+// The screens the pointer reaches anywhere on a coarse grid over the stage:
+// one covered by another (the home screen under a lesson's menu) is not
+// searched element by element.
+std::vector<const DisplayObject*> reachedScreens(Stage& stage) {
+    constexpr int kAcross = 24, kDown = 14;
+    std::vector<const DisplayObject*> screens;
+    for (int i = 0; i < kAcross; ++i)
+        for (int j = 0; j < kDown; ++j) {
+            const Point p{stage.stageWidth() * (i + 0.5) / kAcross,
+                          stage.stageHeight() * (j + 0.5) / kDown};
+            if (auto hit = stage.pointerTarget(p)) {
+                const DisplayObject* s = screenOf(*hit);
+                if (std::find(screens.begin(), screens.end(), s) == screens.end())
+                    screens.push_back(s);
+            }
+        }
+    return screens;
+}
+
 // Where a press reaches the element, or none when it is covered everywhere.
 std::optional<Point> pointReaching(Stage& stage, const DisplayObject& object) {
     const Rect b = object.stageBounds();
     if (b.empty()) return std::nullopt;
-    return searchBox(b, {1, 3, 5, 9, 17},
+    return searchBox(b, {1, 3, 5, 9},
                      [&](Point p) { return elementReachedAt(stage, p) == &object; });
 }
 
@@ -114,7 +140,9 @@ std::vector<Target> findTargets(Stage& stage, const AccessGuide* guide) {
     std::vector<DisplayObjectPtr> candidates;
     for (const auto& child : stage.children()) collect(child, candidates);
     std::vector<Target> found;
+    const auto screens = reachedScreens(stage);
     for (const auto& o : candidates) {
+        if (std::find(screens.begin(), screens.end(), screenOf(*o)) == screens.end()) continue;
         auto at = pointReaching(stage, *o);
         if (!at) continue;
         Target t{Target::Kind::Element, o, o->stageBounds(), *at};

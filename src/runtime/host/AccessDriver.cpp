@@ -76,7 +76,7 @@ bool AccessDriver::selectWhere(const Match& match, const std::string& what) {
         const auto& targets = a->scan().targets();
         const int i = match(targets);
         if (i < 0) return fail(what + " is no target now");
-        const bool on = a->scan().current() == &targets[static_cast<std::size_t>(i)];
+        const bool on = a->scan().selectable() == &targets[static_cast<std::size_t>(i)];
         if (on || a->scan().covers(static_cast<std::size_t>(i))) {
             h_.key(mode == AccessMode::Keys ? "Return" : a->settings().selectKey, true, true);
             if (on) return true;
@@ -177,6 +177,14 @@ bool AccessDriver::waitScan(int steps) {
     for (int i = 0; i < steps; ++i)
         h_.waitMs(std::max(0.0, a->nextStepAt() - h_.runtime().clock.now()));
     return true;
+}
+
+bool AccessDriver::isTarget(const std::string& path) {
+    Access* a = h_.runtime().access.get();
+    auto x = h_.find(path);
+    if (!a || !x) return false;
+    a->update();
+    return bestMatch(a->scan().targets(), *x) >= 0;
 }
 
 bool AccessDriver::highlights(const std::string& path) {

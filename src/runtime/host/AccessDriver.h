@@ -33,6 +33,8 @@ class AccessDriver {
     bool waitScan(int steps);
     // Whether the highlight is on the element or on a row holding it.
     bool highlights(const std::string& path);
+    // Whether the element (or one holding it) is among the targets now.
+    bool isTarget(const std::string& path);
     // Presses switch 1 (the next key) or 2 (the select key).
     bool pressSwitch(int n);
     const std::string& lastError() const { return error_; }
