@@ -1,5 +1,6 @@
 #include "runtime/access/Overlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/input/Stage.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint32_t kDark = 0x101010;
 constexpr std::uint32_t kBright = 0xFFD400;
 constexpr double kDarkWidth = 12, kBrightWidth = 5;
-constexpr double kProgressRadius = 30;
+constexpr double kProgressRadius = 44;
 constexpr int kProgressSteps = 40;  // the filling ring is drawn in steps of 1/40
 
 void rectangle(Shape& s, const Rect& r) {
@@ -75,7 +76,15 @@ void Overlay::ring(const Rect& box) {
     if (box.empty()) return;
     // Just outside the element, so that the ring never hides what it marks.
     const double m = kDarkWidth / 2 + 2;
-    const Rect r{box.x - m, box.y - m, box.width + 2 * m, box.height + 2 * m};
+    Rect r{box.x - m, box.y - m, box.width + 2 * m, box.height + 2 * m};
+    // Inside the stage, so that a box at its edge keeps its whole ring.
+    if (auto stage = stage_.lock()) {
+        const double h = kDarkWidth / 2;
+        const double l = std::max(r.x, h), t = std::max(r.y, h);
+        const double right = std::min(r.x + r.width, stage->stageWidth() - h);
+        const double bottom = std::min(r.y + r.height, stage->stageHeight() - h);
+        if (right > l && bottom > t) r = {l, t, right - l, bottom - t};
+    }
     ring_->lineStyle(kDarkWidth, kDark);
     rectangle(*ring_, r);
     ring_->lineStyle(kBrightWidth, kBright);
@@ -86,7 +95,7 @@ void Overlay::guides(const std::vector<Line>& lines, const std::vector<Point>& m
     keepOnTop();
     guides_->clear();
     for (auto [width, colour] :
-         {std::pair{kDarkWidth * 0.6, kDark}, {kBrightWidth * 0.6, kBright}}) {
+         {std::pair{kDarkWidth * 0.8, kDark}, {kBrightWidth * 0.8, kBright}}) {
         guides_->lineStyle(width, colour);
         for (const auto& l : lines) {
             guides_->moveTo(l.from.x, l.from.y);
