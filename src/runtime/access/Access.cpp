@@ -41,22 +41,20 @@ class Flag {
 }  // namespace
 
 Access::Access(Runtime& rt, const PlayerSettings& settings)
-    : rt_(rt), hold_(rt, [this]() -> Overlay& { return overlay(); }) {
+    : rt_(rt), hold_(rt, [this] { return overlay(); }) {
     configure(settings);
 }
 
 Access::~Access() {
     for (TimerToken* t : {&stepTimer_, &watchTimer_, &dwellTimer_}) rt_.clock.clearTimeout(*t);
     stopListening();
-    hold_.end();
-    overlay_.reset();
 }
 
 Stage* Access::stage() const { return rt_.stage.get(); }
 
-Overlay& Access::overlay() {
-    if (!overlay_) overlay_ = std::make_unique<Overlay>(*rt_.stage);
-    return *overlay_;
+Overlay* Access::overlay() {
+    if (!overlay_ && rt_.stage) overlay_ = std::make_unique<Overlay>(*rt_.stage);
+    return overlay_.get();
 }
 
 bool Access::scanning() const {
@@ -216,7 +214,7 @@ void Access::show() {
     if (!stage()) return;
     if (settings_.access == AccessMode::Off) return;
     const bool fresh = displayGeneration() == seenGeneration_;
-    Overlay& o = overlay();
+    Overlay& o = *overlay();
     std::vector<Point> marks;
     if (strokeFrom_) marks.push_back(*strokeFrom_);
     const Rect& b = surfaceBox_;
@@ -543,7 +541,7 @@ void Access::pointerMoved(Point p) {
     dwellTimer_ = {};
     dwellOn_ = now;
     if (!now) {
-        overlay().progress(std::nullopt);
+        if (Overlay* o = overlay()) o->progress(std::nullopt);
         show();
         return;
     }
@@ -558,7 +556,7 @@ void Access::dwellTick() {
     const double waited = rt_.clock.now() - dwellSince_;
     if (waited + 1e-6 >= settings_.dwellMs) {
         dwellTimer_ = {};
-        overlay().progress(std::nullopt);
+        overlay()->progress(std::nullopt);
         const Target t = *dwellOn_;
         dwellOn_.reset();
         dwellBlockedAt_ = s->pointer();
@@ -566,7 +564,7 @@ void Access::dwellTick() {
         show();
         return;
     }
-    overlay().progress(s->pointer(), waited / settings_.dwellMs);
+    overlay()->progress(s->pointer(), waited / settings_.dwellMs);
     const double stepMs = settings_.dwellMs / kDwellSteps;
     dwellTimer_ =
         rt_.clock.setTimeout(std::min(stepMs, settings_.dwellMs - waited), [this] { dwellTick(); });

@@ -73,7 +73,8 @@ class Access {
     bool scanning() const;
     bool pointPhase() const;
     Stage* stage() const;
-    Overlay& overlay();
+    // The layer the highlight is drawn on; null once the stage has gone.
+    Overlay* overlay();
     void listen();
     void stopListening();
 

@@ -11,7 +11,7 @@ constexpr double kFillStepMs = 75;  // 40 steps in three seconds
 
 }  // namespace
 
-HoldToQuit::HoldToQuit(Runtime& rt, std::function<Overlay&()> overlay)
+HoldToQuit::HoldToQuit(Runtime& rt, std::function<Overlay*()> overlay)
     : rt_(rt), overlay_(std::move(overlay)) {}
 
 HoldToQuit::~HoldToQuit() {
@@ -40,21 +40,25 @@ void HoldToQuit::fill() {
     const double fraction = (rt_.clock.now() - startedAt_) / kHoldMs;
     if (rt_.clock.now() + 1e-6 >= startedAt_ + kHoldMs) {
         timer_ = {};
-        overlay_().progress(std::nullopt);
+        showRing(std::nullopt);
         filled_ = true;
         rt_.quit();
         return;
     }
-    overlay_().progress(at_, fraction);
+    showRing(at_, fraction);
     const double next = std::min(kFillStepMs, startedAt_ + kHoldMs - rt_.clock.now());
     timer_ = rt_.clock.setTimeout(next, [this] { fill(); });
+}
+
+void HoldToQuit::showRing(std::optional<Point> at, double fraction) {
+    if (Overlay* o = overlay_()) o->progress(at, fraction);
 }
 
 void HoldToQuit::end() {
     if (!holding()) return;
     rt_.clock.clearTimeout(timer_);
     timer_ = {};
-    overlay_().progress(std::nullopt);
+    showRing(std::nullopt);
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "runtime/core/Clock.h"
 #include "runtime/display/Geometry.h"
@@ -17,8 +18,8 @@ class HoldToQuit {
   public:
     static constexpr double kHoldMs = 3000;
 
-    // `overlay` gives the layer the ring is drawn on.
-    HoldToQuit(Runtime& rt, std::function<Overlay&()> overlay);
+    // `overlay` gives the layer the ring is drawn on (null: nowhere to draw it).
+    HoldToQuit(Runtime& rt, std::function<Overlay*()> overlay);
     ~HoldToQuit();
     HoldToQuit(const HoldToQuit&) = delete;
     HoldToQuit& operator=(const HoldToQuit&) = delete;
@@ -35,7 +36,8 @@ class HoldToQuit {
     void fill();
 
     Runtime& rt_;
-    std::function<Overlay&()> overlay_;
+    std::function<Overlay*()> overlay_;
+    void showRing(std::optional<Point> at, double fraction = 0);
     bool locked_ = false;
     bool filled_ = false;
     Point at_;

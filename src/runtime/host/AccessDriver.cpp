@@ -36,6 +36,19 @@ int indexWhere(const std::vector<Target>& targets, const std::function<bool(cons
 
 }  // namespace
 
+bool AccessDriver::waitForStep() {
+    Access* a = h_.runtime().access.get();
+    const double now = h_.runtime().clock.now();
+    if (!started_) {
+        started_ = true;
+        budgetEnd_ = now + kMostWaitMs;
+    }
+    const double next = a->nextStepAt();
+    if (next > budgetEnd_) return fail("the scan would take more than ten minutes");
+    h_.waitMs(std::max(0.0, next - now));
+    return true;
+}
+
 AccessDriver::Match AccessDriver::matching(const std::string& path) {
     return [this, path](const std::vector<Target>& targets) {
         auto x = h_.find(path);
@@ -86,8 +99,8 @@ bool AccessDriver::selectWhere(const Match& match, const std::string& what) {
             h_.key(a->settings().nextKey, true, true);
         else if (mode == AccessMode::Keys)
             h_.key("Right", true, true);
-        else
-            h_.waitMs(std::max(0.0, a->nextStepAt() - h_.runtime().clock.now()));
+        else if (!waitForStep())
+            return false;
     }
     return fail(what + " was never highlighted");
 }
@@ -119,8 +132,8 @@ bool AccessDriver::sweepTo(double fraction) {
             h_.key(a->settings().nextKey, true, true);
         else if (mode == AccessMode::Keys)
             h_.key("Right", true, true);
-        else
-            h_.waitMs(std::max(0.0, a->nextStepAt() - h_.runtime().clock.now()));
+        else if (!waitForStep())
+            return false;
     }
     return fail("the sweep never came there");
 }
@@ -165,7 +178,7 @@ bool AccessDriver::waitHighlight(const std::string& path) {
     if (!h_.find(path)) return fail("no element " + path);
     for (std::size_t n = 0; n < 2 * a->scan().roundLength() + 4; ++n) {
         if (highlights(path)) return true;
-        h_.waitMs(std::max(0.0, a->nextStepAt() - h_.runtime().clock.now()));
+        if (!waitForStep()) return false;
     }
     return highlights(path) || fail("the highlight never came to " + path);
 }
@@ -175,7 +188,7 @@ bool AccessDriver::waitScan(int steps) {
     if (!a || a->settings().access != AccessMode::OneSwitch)
         return fail("the highlight moves by itself only with one switch");
     for (int i = 0; i < steps; ++i)
-        h_.waitMs(std::max(0.0, a->nextStepAt() - h_.runtime().clock.now()));
+        if (!waitForStep()) return false;
     return true;
 }
 

@@ -13,8 +13,8 @@ class Harness;
 // Plays the access mode of a harness as a child would, with no pointer
 // command: presses the mode's keys or switches, lets the one-switch scan run
 // on the virtual clock, or (dwell) holds the pointer still over the target.
-// Each call returns false, with the reason in lastError(), when the mode is
-// off or the target is none of the highlight's.
+// A driver is made for one call. Each call returns false, with the reason in lastError(), when the
+// mode is off or the target is none of the highlight's.
 class AccessDriver {
   public:
     explicit AccessDriver(Harness& harness) : h_(harness) {}
@@ -41,6 +41,9 @@ class AccessDriver {
 
   private:
     using Match = std::function<int(const std::vector<Target>&)>;
+    // One switch: waits for the scan's next step, within ten minutes of the
+    // clock for all of one call (as a scenario's longest wait).
+    bool waitForStep();
     bool selectWhere(const Match& match, const std::string& what);
     bool sweepTo(double fraction);
     Match matching(const std::string& path);
@@ -49,8 +52,11 @@ class AccessDriver {
         return false;
     }
 
+    static constexpr double kMostWaitMs = 10 * 60 * 1000;
     Harness& h_;
     std::string error_;
+    bool started_ = false;
+    double budgetEnd_ = 0;
 };
 
 }  // namespace rt
