@@ -80,9 +80,10 @@ class AccessTest : public ::testing::Test {
         guide->board = add("board", 300, 100, 80);
         add("btnDone", 320, 250);
         for (const char* n : {"a", "b", "under", "c", "hidden", "btnDone"}) clicked(n);
-        auto piece = all["piece"];
-        piece->addEventListener(rt::events::Press,
-                                [this, piece](rt::Event&) { stage.startDrag(piece); });
+        rt::DisplayObject* piece = all["piece"].get();
+        piece->addEventListener(rt::events::Press, [this, piece](rt::Event&) {
+            stage.startDrag(piece->shared_from_this());
+        });
         stage.addEventListener(rt::events::Release, [this](rt::Event& e) {
             if (stage.dragged()) stage.stopDrag();
             log.push_back("release " + std::to_string(int(e.stageX)) + "," +

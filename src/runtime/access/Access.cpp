@@ -70,6 +70,8 @@ void Access::configure(const PlayerSettings& settings) {
         *t = {};
     }
     stopListening();
+    hold_.end();
+    holdBySelectKey_ = holdByQuitKey_ = holdByPointer_ = holdByDwell_ = false;
     hold_.setLocked(settings_.lock);
     phase_ = Phase::Targets;
     held_.reset();
@@ -501,6 +503,8 @@ void Access::watch() {
                 show();
             }
         }
+        // Content put on the stage later goes beneath the highlight again.
+        if (overlay_ && overlay_->covered()) show();
         watch();
     });
 }

@@ -68,6 +68,12 @@ void Overlay::keepOnTop() {
         stage->setChildIndex(layer_, stage->numChildren() - 1);
 }
 
+bool Overlay::covered() const {
+    auto stage = stage_.lock();
+    return stage && layer_->parent() == stage.get() &&
+           stage->childIndex(*layer_) != stage->numChildren() - 1;
+}
+
 void Overlay::ring(const Rect& box) {
     keepOnTop();
     if (box == ringBox_) return;

@@ -33,6 +33,9 @@ class Overlay {
     // A ring round `centre` filled to `fraction` (0 .. 1); none takes it away.
     void progress(std::optional<Point> centre, double fraction = 0);
 
+    // Whether something has been put on the stage above it since it last drew.
+    bool covered() const;
+
   private:
     void keepOnTop();
 
