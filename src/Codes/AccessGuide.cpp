@@ -7,6 +7,7 @@
 #include "Codes/games/GameScreen.h"
 #include "Codes/games/Variants.h"
 #include "Codes/home/Index.h"
+#include "Codes/practice/PracticeScreen.h"
 #include "runtime/access/Access.h"
 #include "runtime/input/Stage.h"
 #include "runtime/loader/Movie.h"
@@ -38,6 +39,20 @@ rt::DisplayObjectPtr findNamed(const rt::Container& in, const std::string& name)
     return nullptr;
 }
 
+// A declared name: "mc/b1" inside a clip, else the first of the name at any depth.
+rt::DisplayObjectPtr findPath(const rt::Container& screen, const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return findNamed(screen, path);
+    auto first =
+        std::dynamic_pointer_cast<rt::Container>(screen.childByName(path.substr(0, slash)));
+    return first ? findPath(*first, path.substr(slash + 1)) : nullptr;
+}
+
+bool listened(const rt::DisplayObject& o) {
+    return o.hasEventListener(rt::events::Press) || o.hasEventListener(rt::events::Release) ||
+           o.hasEventListener(rt::events::Click);
+}
+
 void gameScreensIn(const rt::DisplayObjectPtr& o, std::vector<const GameScreen*>& out) {
     if (!o->visible()) return;
     if (auto* g = dynamic_cast<const GameScreen*>(o.get())) out.push_back(g);
@@ -58,20 +73,34 @@ bool LessonAccessGuide::screenButton(const rt::DisplayObject& target) const {
 
 std::vector<rt::DisplayObjectPtr> LessonAccessGuide::dropPlaces(
     const rt::DisplayObject& held) const {
+    // What each part of the screen declares it finds by name: a game row's
+    // mechanics, a practice row's mechanics and its own screen's elements.
+    const rt::Container* screen = nullptr;
+    std::vector<const ElementNeeds*> declared;
+    if (const auto* game = enclosing<GameScreen>(held); game && game->variant()) {
+        screen = game;
+        for (const auto& m : game->variant()->mechanics) declared.push_back(&m.elements);
+    } else if (const auto* practice = enclosing<PracticeScreen>(held);
+               practice && practice->row()) {
+        screen = practice;
+        for (const auto& m : practice->row()->mechanics) declared.push_back(&m.elements);
+        declared.push_back(&practice->row()->screen.elements);
+    }
     std::vector<rt::DisplayObjectPtr> places;
-    const GameScreen* screen = enclosing<GameScreen>(held);
-    const GameVariant* row = screen ? screen->variant() : nullptr;
-    if (!row || held.name().empty()) return places;
+    if (!screen || held.name().empty()) return places;
     const std::string piecePrefix = prefixOf(held.name());
-    for (const auto& mechanic : row->mechanics) {
-        const auto& needs = mechanic.elements.list();
-        const bool owns = std::any_of(needs.begin(), needs.end(),
+    for (const ElementNeeds* needs : declared) {
+        const auto& list = needs->list();
+        const bool owns = std::any_of(list.begin(), list.end(),
                                       [&](const ElementNeed& n) { return n.name == held.name(); });
         if (!owns) continue;
-        // What the mechanic takes besides its pieces: the places they go.
-        for (const auto& n : needs)
-            if (prefixOf(n.name) != piecePrefix)
-                if (auto place = screen->childByName(n.name)) places.push_back(place);
+        // What the declaration takes besides its pieces and what reacts to a
+        // tap (pickers, buttons): the places the pieces go.
+        for (const auto& n : list) {
+            if (prefixOf(n.name) == piecePrefix) continue;
+            auto place = findPath(*screen, n.name);
+            if (place && !listened(*place)) places.push_back(place);
+        }
         break;
     }
     return places;

@@ -495,8 +495,11 @@ void Access::watch() {
         if (s && displayGeneration() != seenGeneration_) {
             const Target* c = scan_.standing();
             bool stale = !c;
+            // Gone, moved, or covered by what came since (a screen over a menu).
             if (c && c->object)
-                stale = !shownOn(*c->object, *s) || c->object->stageBounds() != c->box;
+                stale = !shownOn(*c->object, *s) || c->object->stageBounds() != c->box ||
+                        (c->kind == Target::Kind::Element &&
+                         elementReachedAt(*s, c->at) != c->object.get());
             if (phase_ == Phase::Carrying) stale = stale || s->dragged() != held_.lock();
             if (stale) {
                 refreshIfStale();
