@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "runtime/core/Clock.h"
@@ -8,6 +9,7 @@
 
 namespace rt {
 
+class Access;
 class ArtLibrary;
 class ClassRegistry;
 class FrameListeners;
@@ -59,7 +61,11 @@ struct Runtime {
     std::shared_ptr<PlayingClips> playingClips;
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
+    // The access modes and the lock, made with the stage (access/).
+    std::unique_ptr<Access> access;
     HostControl* host = nullptr;
+    // When set, a quit goes ahead only while it says so (the lock's hold).
+    std::function<bool()> quitAllowed;
     bool quitRequested = false;
     bool fullScreen = false;
     bool systemPointerVisible = true;  // as the host last set it

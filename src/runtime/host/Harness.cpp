@@ -371,8 +371,11 @@ class ScriptRunner {
     std::string run(const std::string& line) {
         const Words all(line);
         const std::string& cmd = all[0];
-        if (cmd == "expect") return expect(all);
         const Words w = all.withoutComment();
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < w.size(); ++i) words.push_back(w[i]);
+        if (auto done = accessCommand(h_, words)) return *done;
+        if (cmd == "expect") return expect(all);
         if (cmd == "click" || cmd == "press" || cmd == "release") {
             if (w.size() != 2) return "expected: " + cmd + " PATH";
             bool ok = cmd == "click"   ? h_.click(w[1])
