@@ -8,7 +8,7 @@ import practice_pen as P
 import scenery as S
 from frame import standard_buttons
 from movie import Timeline, key
-from svg import INK, circle, doc, path, rect
+from svg import INK, circle, doc, inset_rect, path, rect
 
 SOND = "Sounds/TanMi1_Sond.mp3"
 BORROW = {17: 12}
@@ -46,7 +46,7 @@ def _states(m, name, drawings, x=440, y=110, size=400):
     """A big picture in the middle that changes with its frame (frame 1: the
     first drawing, faded)."""
     arts = [m.art("%s_state%d" % (name, k),
-                  doc(size, size, rect(0, 0, size, size, "#ffffff", 40, "#f5b041", 8, opacity=0.85),
+                  doc(size, size, inset_rect(size, size, "#ffffff", 40, "#f5b041", 8, opacity=0.85),
                       S.pic.scaled(d(), size - 80, 40, 40)))
             for k, d in enumerate(drawings)]
     m.root.place(20, symbol=S.frames_clip(m, "States_" + name, arts), name=name, x=x, y=y, mouse=False)

@@ -152,7 +152,7 @@ def chick(fill):
             + circle(42, 30, 3.5, INK) + circle(58, 30, 3.5, INK)
             + circle(43.3, 28.6, 1.3, WHITE) + circle(59.3, 28.6, 1.3, WHITE)
             + path("M30 62 Q40 74 52 64", "none", INK, 2.5, cap="round")
-            + line(40, 93, 40, 99, "#e67e22", 4) + line(60, 93, 60, 99, "#e67e22", 4))
+            + line(40, 92, 40, 97.5, "#e67e22", 4) + line(60, 92, 60, 97.5, "#e67e22", 4))
 
 
 def ladybird(fill):

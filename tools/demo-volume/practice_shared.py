@@ -7,7 +7,7 @@ from colours import BLUE, GREEN, RED, YELLOW
 from game_basic import link, link_screen
 from game_kit import WAND, tool_button
 from movie import Movie, Timeline, text  # noqa: F401 (Movie for practice.py)
-from svg import INK, circle, doc, ellipse, path, polygon, rect, simple_shape
+from svg import INK, circle, doc, ellipse, inset_rect, path, polygon, rect, simple_shape
 
 
 def centred(m, art_id, w, h, body):
@@ -33,7 +33,7 @@ def join_babies(m):
 
 def dot_card(n, colour):
     """A basket tag showing n dots: the count the child can see without reading."""
-    body = rect(0, 0, 240, 190, "#fdebd0", 26, "#a0522d", 6)
+    body = inset_rect(240, 190, "#fdebd0", 26, "#a0522d", 6)
     body += path("M20 60 H220 L200 180 H40 Z", "#d35400", INK, 3)
     for k in range(n):
         body += circle(45 + k * 38, 30, 15, colour, INK, 2)
@@ -154,14 +154,14 @@ def sort_colours(m):
 
 def drawing_board(m):
     """Set 13: free drawing: a white board, four colours and four pen sizes."""
-    m.root.place(5, symbol=m.states("Board", [m.art("board", doc(900, 460, rect(0, 0, 900, 460, "#ffffff", 24,
-                                                                                 "#95a5a6", 5)))]),
+    m.root.place(5, symbol=m.states("Board", [m.art("board", doc(900, 460, inset_rect(900, 460, "#ffffff", 24,
+                                                                                "#95a5a6", 5)))]),
                  name="mcBoard", x=190, y=110)
     palette = Timeline()
     for k, colour in enumerate(["#ff0000", "#ffff00", "#0066ff", "#00ff00"]):
         look = m.states("Colour%d" % k, [m.art("colour%d" % k, doc(80, 80, circle(40, 40, 34, colour, INK, 4))),
                                          m.art("colour%d_on" % k, doc(80, 80, circle(40, 40, 34, colour, INK, 4)
-                                                                      + pic.ring(40, 40, 38, "#ff9f1a", 6)))])
+                                                                      + pic.ring(40, 40, 36, "#ff9f1a", 6)))])
         palette.place(1 + k, symbol=look, name="btnC%d" % k, y=k * 100)
     m.root.place(20, symbol=m.symbol("ColourBoard", palette), name="mcColorBoard", x=1120, y=120)
     sizes = Timeline()
@@ -170,7 +170,7 @@ def drawing_board(m):
                                                                 + circle(40, 40, r * 1.5, INK)))])
         sizes.place(1 + k, symbol=look, name="btnL%d" % (k + 1), y=k * 100)
     m.root.place(21, symbol=m.symbol("Sizes", sizes), name="region", x=70, y=120)
-    pen = m.art("pen", doc(60, 60, polygon([(0, 0), (18, 6), (6, 18)], INK) + path("M12 12 L54 54", "none", "#f5b041",
+    pen = m.art("pen", doc(60, 60, polygon([(0, 0), (18, 6), (6, 18)], INK) + path("M12 12 L53 53", "none", "#f5b041",
                                                                                      10, cap="round")))
     m.root.place(60, symbol=m.states("Pen", [pen]), name="mcPen", x=-100, y=-100, mouse=False)
     return {}

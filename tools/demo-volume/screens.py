@@ -13,7 +13,7 @@ import art as A
 import pictures as pic
 from frame import FPS, H, W
 from movie import Movie, Timeline, key, text
-from svg import INK, circle, doc, ellipse, group, path, polygon, rect, star
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect, star
 from svg import text as svg_text
 
 
@@ -104,7 +104,7 @@ def launcher_movie(lessons, volume):
     r.place(62, symbol=m.states("ExitButton", [m.art("exit", A.round_button("#e74c3c", A.ICONS["close"], 80))]),
             name="btnExit", x=1180, y=16)
     r.place(70, symbol=m.empty_clip("Lessons"), name="lesContainer")
-    logo = doc(200, 70, rect(0, 0, 200, 70, "#ffffff", 35, "#2e86c1", 4),
+    logo = doc(200, 70, inset_rect(200, 70, "#ffffff", 35, "#2e86c1", 4),
                pic.scaled(pic.tadpole(), 60, 10, 5), svg_text(128, 46, "Tadpole", 30, "#2e86c1"))
     r.place(80, symbol=m.states("Logo", [m.art("logo", logo)]), name="mcLogo", x=1064, y=10)
     r.place(90, symbol=_intro2(m, volume), name="mcIntro2", visible=False)
@@ -132,7 +132,7 @@ def _intro2(m, volume):
     inner.place(1, text=text(str(volume), 72, "#2e86c1", "center", 200, 90), name="txt")
     cloud = Timeline()
     cloud.place(1, art=m.art("cloud", doc(420, 240, ellipse(210, 140, 200, 90, "#ffffff"),
-                                          circle(140, 100, 80, "#ffffff"), circle(270, 90, 95, "#ffffff"))))
+                                          circle(140, 100, 80, "#ffffff"), circle(270, 100, 95, "#ffffff"))))
     cloud.place(2, symbol=m.symbol("CloudText", inner), name="mc", x=110, y=90)
     tl = Timeline()
     tl.place(1, art=m.art("intro2_bg", doc(W, H, rect(0, 0, W, H, "#85c1e9"))))
@@ -155,7 +155,7 @@ def _words(tl, depth, words, frames, start, colour="#ffffff", y=500):
 
 
 def _words_panel(m, tl, depth, frames, colour):
-    tl.place(depth, art=m.art("panel", doc(600, 90, rect(0, 0, 600, 90, colour, 45, "#ffffff", 5))),
+    tl.place(depth, art=m.art("panel", doc(600, 90, inset_rect(600, 90, colour, 45, "#ffffff", 5))),
              x=340, y=493, to=frames, alpha=0, keys=[key(8, tween=False, alpha=0), key(14, alpha=1)])
 
 
