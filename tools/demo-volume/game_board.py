@@ -1,6 +1,7 @@
-"""Screen builders for the screens without a judged task: the drawing board
+"""The screen builder for the drawing board, a screen without a judged task
 (`mcBoard` with the pen `mcPen`, colours in `mcColorBoard`, thicknesses in
-`region`) and a picture to look at with nothing to do."""
+`region`). A screen with nothing at all to do has no builder: every screen
+of the demo gives the child something to do."""
 
 import pictures as pic
 from movie import Timeline
@@ -12,11 +13,6 @@ THICKNESS = [5, 7, 10, 15]
 
 def drawing(title, backdrop, intro):
     return {"kind": "drawing", "title": title, "backdrop": backdrop, "intro": intro}
-
-
-def picture(title, backdrop, scene, intro):
-    """Nothing to judge: a scene (an SVG document of the stage's size) to enjoy."""
-    return {"kind": "picture", "title": title, "backdrop": backdrop, "scene": scene, "intro": intro}
 
 
 def _pen(colour):
@@ -50,9 +46,4 @@ def drawing_screen(m, task):
     return {}
 
 
-def picture_screen(m, task):
-    m.root.place(2, art=m.art("scene", task["scene"]), mouse=False)
-    return {}
-
-
-KINDS = {"drawing": drawing_screen, "picture": picture_screen}
+KINDS = {"drawing": drawing_screen}

@@ -7,7 +7,7 @@ from colours import BLUE, GREEN, RED, YELLOW
 from game_basic import link, link_screen
 from game_kit import WAND, tool_button
 from movie import Movie, Timeline, text  # noqa: F401 (Movie for practice.py)
-from svg import INK, circle, doc, ellipse, inset_rect, path, polygon, rect, simple_shape
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect, simple_shape
 
 
 def centred(m, art_id, w, h, body):
@@ -120,15 +120,28 @@ def tap_fish(m):
 
 
 def clouds_in_sky(m):
-    """Set 10: the three clouds go onto the dashed places in the sky; the grass places stay empty."""
+    """Set 10: the three clouds go onto the places in the sky; the grass places
+    stay empty. The sky places are holes of deep blue, each with a dashed cloud
+    in it; the grass places are patches of meadow with a flower, so the two
+    differ in colour, in shape and in what they hold, not in an outline alone."""
     cloud = ellipse(80, 60, 70, 40, "#ffffff", INK, 4) + circle(55, 45, 30, "#ffffff") + circle(100, 40, 34, "#ffffff")
-    outline = ellipse(80, 60, 74, 46, "none", "#ffffff", 5)
+    ghost = (ellipse(80, 62, 58, 32, "#ffffff", opacity=0.35) + circle(60, 50, 24, "#ffffff", opacity=0.35)
+             + circle(96, 46, 27, "#ffffff", opacity=0.35))
+    sky_band = doc(A.W, A.H, rect(200, 86, 900, 152, "#5dade2", 40))
+    meadow = doc(A.W, A.H, path("M0 420 Q320 380 640 410 T1280 400 V600 H0 Z", "#58d68d"),
+                 "".join(path("M%d 600 l8 -22 l8 22" % x, "#45b36b") for x in range(10, A.W, 46)))
+    m.root.place(3, art=m.art("sky_band", sky_band), mouse=False)
+    m.root.place(4, art=m.art("meadow", meadow), mouse=False)
     for i in range(6):
-        sky = i < 3
-        body = outline if sky else ellipse(80, 60, 74, 46, "none", "#27ae60", 5)
+        if i < 3:
+            body = (ellipse(80, 60, 74, 46, "#2e86c1", "#ffffff", 5).replace("/>", " stroke-dasharray='14 9'/>")
+                    + ghost)
+        else:
+            body = (ellipse(80, 60, 74, 46, "#1e8449", "#145a32", 4, opacity=0.55)
+                    + group("translate(56 28)", pic.scaled(pic.flower("#f1948a"), 48)))
         slot = centred(m, "place%d" % i, 160, 120, body)
         m.root.place(10 + i, symbol=m.states("Place%d" % i, [slot]), name="area%d" % i,
-                     x=300 + (i % 3) * 340, y=150 if sky else 470)
+                     x=400 + (i % 3) * 250 if i < 3 else 300 + (i % 3) * 340, y=162 if i < 3 else 490)
     for j in range(3):
         piece(m, "btn%d" % j, "cloud", 160, 120, cloud, 30 + j, 110, 150 + j * 150)
     return {"answer": [[0, 1, 2], [0, 1, 2], [0, 1, 2], [], [], []]}

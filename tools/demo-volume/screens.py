@@ -53,6 +53,14 @@ ASIDE_SLOTS = [(1320 + 60 * i, 20) for i in range(4)]  # btn10 ... btn13: off th
 
 PAGE_BUTTONS = [(480, 630), (660, 630)]
 
+# Each lesson's topic, as a picture on its pad.
+TOPICS = {1: pic.cat, 2: lambda: pic.frog("#58d68d"), 3: lambda: pic.whale("#3498db"),
+          4: lambda: pic.apple("#e74c3c"), 5: pic.star_icon, 6: lambda: pic.flower("#f1948a"), 7: pic.banana,
+          8: lambda: pic.chick("#f4d03f"), 9: pic.fish, 10: lambda: pic.sun("#f4d03f"), 11: pic.monkey,
+          12: pic.mouse, 13: pic.car, 14: lambda: pic.paint_pot("#e74c3c"), 15: pic.note,
+          16: lambda: pic.leaf("#e67e22"), 17: pic.rainbow, 18: pic.house, 19: lambda: pic.ladybird("#e74c3c"),
+          20: pic.balloon}
+
 
 def _page(m, tl, frame, first, volume, depth=1):
     """One page of the page art: its heading, the numbers on the pads, and a
@@ -64,11 +72,15 @@ def _page(m, tl, frame, first, volume, depth=1):
                                                               % (volume, first, first + 9), 40, INK)))
     tl.place(depth, art=heading, x=290, y=48, frm=frame, mouse=False)
     for i, (x, y) in enumerate(LESSON_SLOTS):
-        digits = str(first + i)
-        number = m.art("number%d" % (first + i), doc(150, 80, svg_text(75, 64, digits, 64, "#ffffff")
-                                                     .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
-                                                              "paint-order='stroke' ")))
-        tl.place(depth + 1 + i, art=number, x=x, y=y + 34, frm=frame, mouse=False)
+        n = first + i
+        # The number under the lesson's topic picture, so a child who cannot
+        # read numbers yet finds a lesson again by its picture.
+        topic = TOPICS.get(n)
+        badge = (circle(75, 48, 33, "#ffffff", "#2e7d32", 3) + pic.scaled(topic(), 50, 50, 23)) if topic else ""
+        number = m.art("number%d" % n, doc(150, 150, badge, svg_text(70, 130 if topic else 98, str(n), 48, "#ffffff")
+                                            .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
+                                                     "paint-order='stroke' ")))
+        tl.place(depth + 1 + i, art=number, x=x, y=y, frm=frame, mouse=False)
 
 
 def launcher_movie(lessons, volume):
