@@ -30,7 +30,7 @@ GAMES = [
     # each dot in turn draws a crown and a zigzag.
     borrowed(2, "game4", dots(
         "Dot to dot", "sky",
-        [[(190, 450), (190, 230), (330, 350), (470, 230), (470, 450)],
+        [[(260, 450), (260, 230), (400, 350), (540, 230), (540, 450)],
          [(720, 330), (820, 200), (920, 330), (1020, 200), (1120, 330)]],
         "Tap the pencil, then join the dots from one to five to draw a crown and a zigzag.")),
 ]
