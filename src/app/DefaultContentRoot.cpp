@@ -32,6 +32,16 @@ fs::path starterVolume(const fs::path& executable, const fs::path& installedDemo
     return bundled(executable, "starter", installedDemo.parent_path() / "starter");
 }
 
+std::string contentRootProblem(const fs::path& root, const std::string& launcher) {
+    std::error_code ec;
+    const auto status = fs::status(root, ec);
+    const std::string named = "content root " + root.string();
+    if (!fs::exists(status)) return named + " does not exist";
+    if (!fs::is_directory(status)) return named + " is not a folder";
+    if (!fs::exists(root / launcher, ec)) return named + " holds no " + launcher;
+    return "";
+}
+
 std::string newVolume(const fs::path& starter, const fs::path& target) {
     std::error_code ec;
     if (!holdsLauncher(starter)) return "no starter volume at " + starter.string();

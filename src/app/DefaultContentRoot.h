@@ -19,6 +19,10 @@ std::filesystem::path defaultContentRoot(const std::filesystem::path& executable
 std::filesystem::path starterVolume(const std::filesystem::path& executable,
                                     const std::filesystem::path& installedDemo);
 
+// What keeps `root` from being a content root, as a phrase that names it
+// ("/x is not a folder", "/x holds no index.movie"); "" when it can be opened.
+std::string contentRootProblem(const std::filesystem::path& root, const std::string& launcher);
+
 // Copies the starter volume into `target`, which must not exist yet or be an
 // empty folder. "" on success, else what stopped it.
 std::string newVolume(const std::filesystem::path& starter, const std::filesystem::path& target);

@@ -1,11 +1,16 @@
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "Codes/Registration.h"
 #include "Codes/SystemPointer.h"
 #include "app/DefaultContentRoot.h"
+#include "app/WholeNumber.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
 #include "volume/ContentChecker.h"
@@ -21,7 +26,8 @@ int usage(std::ostream& out, int code) {
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
-           "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n";
+           "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n"
+           "       tadpole --version | --help\n";
     return code;
 }
 
@@ -42,7 +48,8 @@ int help() {
                  "  --script FILE    the scenario script to run (with --headless)\n"
                  "  --trace FILE     write the debug trace to FILE (with --headless)\n"
                  "  --sounds FILE    write the log of sounds played to FILE (with --headless)\n"
-                 "  --seed N         seed of the random choices (cheer and fail animations)\n"
+                 "  --seed N         seed of the random choices (cheer and fail animations) and\n"
+                 "                   of the monkey's events, from 0 to 18446744073709551615\n"
                  "  --verbose        the trace also notes every movie and sound loaded and each\n"
                  "                   optional element the content leaves out; without it the\n"
                  "                   trace holds only problems, each line starting with\n"
@@ -52,6 +59,10 @@ int help() {
                  "                   exit 0 when nothing is, 1 when something is\n"
                  "  --watch          for authors: when a file of the screen on show changes, load\n"
                  "                   the screen again and print the checker's lines for it\n"
+                 "  --monkey EVENTS  (with --headless) play every screen of the volume with\n"
+                 "                   EVENTS random pointer events, from 1 to 1000000000, and\n"
+                 "                   stop at the first fault; exit 0 when there is none, 1 at\n"
+                 "                   a fault\n"
                  "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
                  "                   a new folder, to make lessons from\n"
                  "  --version        print the version and exit\n"
@@ -59,7 +70,12 @@ int help() {
                  "\n"
                  "Keys: F11 toggles full screen and Ctrl+Q quits. No other key acts, so a child\n"
                  "pressing keys changes nothing; everything else is done with the pointer or\n"
-                 "by touch.\n";
+                 "by touch.\n"
+                 "\n"
+                 "Exit status: 0 when all went well; 1 when a scenario line failed, --check\n"
+                 "or the monkey found something, or no window could be opened; 2 for a wrong\n"
+                 "command line or a content root that cannot be used. Each wrong use is told\n"
+                 "in one line on standard error.\n";
     return 0;
 }
 
@@ -73,7 +89,9 @@ int main(int argc, char** argv) {
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
-    std::string script, traceFile, soundsFile, monkeyEvents;
+    std::string script, traceFile, soundsFile;
+    std::optional<std::string> contentRoot, newVolumeDir;
+    std::optional<std::uint64_t> monkeyEvents;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -82,6 +100,16 @@ int main(int argc, char** argv) {
                 std::exit(usage(std::cerr, 2));
             }
             return argv[++i];
+        };
+        auto number = [&](std::uint64_t least, std::uint64_t most) {
+            const std::string text = value();
+            const auto n = tadpole::wholeNumber(text, least, most);
+            if (!n) {
+                std::cerr << "tadpole: " << a << " takes a whole number from " << least << " to "
+                          << most << ", not " << text << "\n";
+                std::exit(2);
+            }
+            return *n;
         };
         if (a == "--windowed")
             window.windowed = true;
@@ -95,34 +123,19 @@ int main(int argc, char** argv) {
             watch = true;
         else if (a == "--verbose")
             player.verbose = true;
-        else if (a == "--new-volume") {
-            const std::string dir = value();
-            const std::string problem = tadpole::newVolume(
-                tadpole::starterVolume(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO),
-                dir);
-            if (!problem.empty()) {
-                std::cerr << "tadpole: " << problem << "\n";
-                return 1;
-            }
-            std::cout << "A new volume is in " << dir << ". Play it with: tadpole --windowed "
-                      << dir << "\nCheck it with: tadpole --check " << dir << "\n";
-            return 0;
-        } else if (a == "--script")
+        else if (a == "--new-volume")
+            newVolumeDir = value();
+        else if (a == "--script")
             script = value();
         else if (a == "--monkey")
-            monkeyEvents = value();
+            monkeyEvents = number(1, tadpole::VolumeMonkey::kMostEvents);
         else if (a == "--trace")
             traceFile = value();
         else if (a == "--sounds")
             soundsFile = value();
-        else if (a == "--seed") {
-            try {
-                player.seed = std::stoull(value());
-            } catch (...) {
-                std::cerr << "tadpole: --seed takes a whole number\n";
-                return 2;
-            }
-        } else if (a == "--help" || a == "-h")
+        else if (a == "--seed")
+            player.seed = number(0, std::numeric_limits<std::uint64_t>::max());
+        else if (a == "--help" || a == "-h")
             return help();
         else if (a == "--version") {
             std::cout << "tadpole " TADPOLE_VERSION "\n";
@@ -130,8 +143,43 @@ int main(int argc, char** argv) {
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "tadpole: unknown option " << a << "\n";
             return usage(std::cerr, 2);
+        } else if (contentRoot) {
+            std::cerr << "tadpole: two content roots, " << *contentRoot << " and " << a
+                      << ": give one\n";
+            return 2;
         } else
-            player.contentRoot = a;
+            contentRoot = a;
+    }
+    // Made only once the whole command line is known to be right.
+    if (newVolumeDir) {
+        if (contentRoot) {
+            std::cerr << "tadpole: --new-volume DIR takes no content root\n";
+            return 2;
+        }
+        const std::string& dir = *newVolumeDir;
+        const std::string problem = tadpole::newVolume(
+            tadpole::starterVolume(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO), dir);
+        if (!problem.empty()) {
+            std::cerr << "tadpole: " << problem << "\n";
+            return 1;
+        }
+        std::cout << "A new volume is in " << dir << ". Play it with: tadpole --windowed " << dir
+                  << "\nCheck it with: tadpole --check " << dir << "\n";
+        return 0;
+    }
+    if (!check && !headless && !script.empty()) {
+        std::cerr << "tadpole: --script needs --headless\n";
+        return 2;
+    }
+    if (!check && headless && !monkeyEvents && script.empty()) {
+        std::cerr << "tadpole: --headless needs --script FILE\n";
+        return 2;
+    }
+    if (contentRoot) player.contentRoot = *contentRoot;
+    if (const auto problem = tadpole::contentRootProblem(player.contentRoot, player.launcher);
+        !problem.empty()) {
+        std::cerr << "tadpole: " << problem << "\n";
+        return 2;
     }
     if (watch)
         player.prepareStage = [](rt::Runtime& rt) {
@@ -143,34 +191,36 @@ int main(int argc, char** argv) {
         for (const auto& f : findings) std::cout << f.text() << "\n";
         return findings.empty() ? 0 : 1;
     }
-    if (!headless) {
-        if (!script.empty()) {
-            std::cerr << "tadpole: --script needs --headless\n";
-            return 2;
-        }
-        return rt::runWindow(player, window);
-    }
-    if (!monkeyEvents.empty()) return tadpole::runMonkey(player, monkeyEvents, std::cout);
-    if (script.empty()) {
-        std::cerr << "tadpole: --headless needs --script FILE\n";
-        return 2;
-    }
+    if (!headless) return rt::runWindow(player, window);
+    if (monkeyEvents) return tadpole::runMonkey(player, *monkeyEvents, std::cout);
     std::ifstream in(script);
     if (!in) {
         std::cerr << "tadpole: cannot read script " << script << "\n";
         return 2;
     }
+    // A file the command line names that cannot be written is a wrong command
+    // line, found before anything runs.
+    auto openForWriting = [](std::ofstream& out, const std::string& file, const char* what) {
+        if (file.empty()) return true;
+        errno = 0;
+        out.open(file);
+        if (out) return true;
+        std::cerr << "tadpole: cannot write " << what << " to " << file
+                  << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
+        return false;
+    };
     std::ofstream traceOut, soundsOut;
-    if (!traceFile.empty()) traceOut.open(traceFile);
-    if (!soundsFile.empty()) soundsOut.open(soundsFile);
+    if (!openForWriting(traceOut, traceFile, "the trace") ||
+        !openForWriting(soundsOut, soundsFile, "the sound log"))
+        return 2;
     rt::Harness harness(player);
-    if (traceOut) {
+    if (traceOut.is_open()) {
         for (const auto& l : harness.runtime().trace.shownLines()) traceOut << l << "\n";
         harness.runtime().trace.setSink([&](const std::string& l) {
             traceOut << l << "\n" << std::flush;
         });
     }
-    if (soundsOut) {
+    if (soundsOut.is_open()) {
         for (const auto& l : harness.runtime().sound.log()) soundsOut << l << "\n";
         harness.runtime().sound.setLogSink([&](const std::string& l) {
             soundsOut << l << "\n" << std::flush;

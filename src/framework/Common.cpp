@@ -316,8 +316,8 @@ void Common::removFilter(rt::DisplayObject* clip) {
     if (clip) clip->clearEffects();
 }
 
-void Common::SetColor(rt::DisplayObject* clip, std::uint32_t color) {
-    if (clip) clip->setTint(color & 0xFFFFFF);
+void Common::SetColor(rt::DisplayObject* clip, std::uint32_t colour) {
+    if (clip) clip->setTint(colour & 0xFFFFFF);
 }
 
 }  // namespace tadpole

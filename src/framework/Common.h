@@ -95,7 +95,7 @@ class Common {
     }
     void creatFilter(rt::DisplayObject* clip);
     void removFilter(rt::DisplayObject* clip);
-    void SetColor(rt::DisplayObject* clip, std::uint32_t color);
+    void SetColor(rt::DisplayObject* clip, std::uint32_t colour);
 
     // Where the feedback movies and the sounds are, relative to mainDir (a
     // content checker builds the same paths).

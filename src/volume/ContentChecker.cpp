@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <variant>
 
 #include "Codes/Registration.h"
@@ -19,9 +18,11 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/content/JsonLines.h"
 #include "runtime/content/MovieParser.h"
+#include "runtime/core/ContentFile.h"
 #include "runtime/core/ContentMessage.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/loader/ClassRegistry.h"
+#include "runtime/loader/Loader.h"
 #include "runtime/render/FontCheck.h"
 
 namespace tadpole {
@@ -93,17 +94,9 @@ class Check {
 
     std::vector<Finding> run() {
         const fs::path& root = runtime_.content.root();
-        std::error_code ec;
-        if (!fs::is_regular_file(root / "index.movie", ec))
+        if (rt::ContentFile(root / "index.movie").problem() == "is missing")
             add({"index.movie", 1, "", "the launcher movie is missing"});
-        std::vector<std::string> movies;
-        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            if (!it->is_regular_file(ec) || it->path().extension() != ".movie") continue;
-            movies.push_back(fs::relative(it->path(), root, ec).generic_string());
-        }
-        std::sort(movies.begin(), movies.end());
-        for (const auto& m : movies) movie(m);
+        for (const auto& m : walk(root)) movie(m);
         std::sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
             return std::tie(a.file, a.line, a.pointer, a.what) <
                    std::tie(b.file, b.line, b.pointer, b.what);
@@ -129,11 +122,39 @@ class Check {
         const auto& lines = runtime_.trace.lines();
         for (std::size_t i = before; i < lines.size(); ++i) {
             if (runtime_.trace.kind(i) == rt::TraceKind::Note) continue;
-            auto m = rt::ContentMessage::parse(lines[i]);
+            const std::string& line = lines[i];
+            // The file is known: its name may hold what the form does not parse (a space).
+            const std::string named = rt::oneLine(file) + ": ";
+            auto m = !file.empty() && line.rfind(named, 0) == 0
+                         ? rt::ContentMessage{file, 0, 0, "", line.substr(named.size())}
+                         : rt::ContentMessage::parse(line);
             if (m.file.empty() && !file.empty()) m = {file, lineOf(pointer), 0, pointer, m.what};
             add({m.file, std::max(m.line, 1), m.pointer, m.what, m.column});
         }
         return result;
+    }
+
+    // The movies of the volume, by their paths inside the root as the player
+    // names them. Links are not followed: a movie or a folder that is a link
+    // is judged as the player judges it, by where it leads.
+    std::vector<std::string> walk(const fs::path& root) {
+        std::vector<std::string> movies;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator
+                 it(root, fs::directory_options::skip_permission_denied, ec),
+             end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string rel = it->path().lexically_relative(root).generic_string();
+            std::error_code kind;
+            if (it->path().extension() == ".movie") {
+                movies.push_back(rel);
+                if (it->is_directory(kind)) it.disable_recursion_pending();
+            } else if (it->is_symlink(kind) && it->is_directory(kind)) {
+                traced([&] { return runtime_.content.resolve(rel, runtime_.trace); }, rel);
+            }
+        }
+        std::sort(movies.begin(), movies.end());
+        return movies;
     }
 
     int lineOf(const std::string& pointer) const {
@@ -142,10 +163,11 @@ class Check {
     }
 
     void movie(const std::string& file) {
-        std::ifstream in(runtime_.content.root() / file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        text_ = s.str();
+        // Read as the player reads it: inside the root, within the same bound.
+        text_.clear();
+        auto read = traced([&] { return rt::readMovieFile(file); }, file);
+        if (!read) return;
+        text_ = std::move(*read);
         auto parsed = rt::parseMovie(text_, file);
         if (auto* e = std::get_if<rt::ContentError>(&parsed)) {
             int line = 1, column = 0;
@@ -246,12 +268,18 @@ class Check {
                    const std::string& sound) {
         const auto path = traced(
             [&] { return runtime_.content.resolve(sound, runtime_.trace, folder); }, file, pointer);
-        std::error_code ec;
-        if (path && !fs::is_regular_file(*path, ec)) {
-            const auto name = rt::ContentRoot::normalise(sound, folder);
-            add({file, pointer.empty() ? 1 : lineOf(pointer), pointer,
-                 "sound " + (name ? *name : sound) + " is missing"});
-        }
+        if (!path) return;
+        const auto name = rt::ContentRoot::normalise(sound, folder);
+        const std::string shown = name ? *name : sound;
+        const int line = pointer.empty() ? 1 : lineOf(pointer);
+        // What the player says when it starts the sound.
+        const rt::ContentFile probe(*path);
+        if (probe.problem() == "is missing")
+            add({file, line, pointer, "sound " + shown + " is missing"});
+        else if (!probe.ok() || probe.size() > rt::ContentFile::kMaxReadBytes)
+            add({file, line, pointer,
+                 "sound cannot be played: " + shown + ": the file " +
+                     (probe.ok() ? "is too large" : probe.problem())});
     }
 
     // Every cheer and fail movie: with one missing, some seeds leave the child

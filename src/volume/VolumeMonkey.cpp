@@ -88,14 +88,7 @@ VolumeMonkey::Report VolumeMonkey::run(std::uint64_t events) {
     return r;
 }
 
-int runMonkey(const rt::PlayerOptions& player, const std::string& events, std::ostream& out) {
-    std::uint64_t count = 0;
-    try {
-        count = std::stoull(events);
-    } catch (...) {
-        out << "tadpole: --monkey takes a number of events\n";
-        return 2;
-    }
+int runMonkey(const rt::PlayerOptions& player, std::uint64_t events, std::ostream& out) {
     rt::installCrashNote();
     rt::Monkey::Options options;
     options.seed = player.seed;
@@ -112,7 +105,7 @@ int runMonkey(const rt::PlayerOptions& player, const std::string& events, std::o
             Common::destroyInstance();
             return 2;
         }
-        r = VolumeMonkey(h, options, player.launcher).run(count);
+        r = VolumeMonkey(h, options, player.launcher).run(events);
         Common::destroyInstance();
     }
     const std::string seed = " (seed " + std::to_string(player.seed) + ")";

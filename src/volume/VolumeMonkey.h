@@ -27,6 +27,8 @@ class VolumeMonkey {
     };
     // Runs of at least this many events must show every screen.
     static constexpr std::uint64_t kCoveringRun = 10000;
+    // The longest run asked for: days of play, well short of for ever.
+    static constexpr std::uint64_t kMostEvents = 1'000'000'000;
     // Virtual milliseconds a screen may go without a standard button that answers.
     static constexpr double kStuckMs = 5000;
 
@@ -54,6 +56,6 @@ class VolumeMonkey {
 // `tadpole --headless --monkey EVENTS`: the run written to `out` in one line,
 // 0 when it found no fault and (for a covering run) missed no screen, 1
 // otherwise, 2 when the player did not start.
-int runMonkey(const rt::PlayerOptions& player, const std::string& events, std::ostream& out);
+int runMonkey(const rt::PlayerOptions& player, std::uint64_t events, std::ostream& out);
 
 }  // namespace tadpole

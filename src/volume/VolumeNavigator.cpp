@@ -1,7 +1,5 @@
 #include "volume/VolumeNavigator.h"
 
-#include <cctype>
-
 #include "Codes/home/Index.h"
 #include "runtime/core/ContentRoot.h"
 #include "runtime/input/Stage.h"
@@ -27,15 +25,6 @@ rt::LoadingSlotPtr arrivedSlot(const rt::DisplayObjectPtr& in) {
 
 std::string pathOf(const rt::LoadingSlot& slot) {
     return rt::ContentRoot::normalise(slot.path()).value_or(slot.path());
-}
-
-// "game3" -> {"game", 3}; "baobao" -> {"baobao", 0}: a chain of screens
-// joined by btnNext and btnPrev shares the name and counts up.
-std::pair<std::string, int> chainOf(const std::string& name) {
-    std::size_t digits = name.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
-    const int n = digits < name.size() ? std::stoi(name.substr(digits)) : 0;
-    return {name.substr(0, digits), n};
 }
 
 // Built in steps: GCC 12 misreports "a" + to_string at -O2.

@@ -1,6 +1,7 @@
 #include "volume/VolumeScreens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <system_error>
 
@@ -30,6 +31,16 @@ int lessonOf(const std::string& screen) {
 
 std::string screenName(const std::string& screen) {
     return std::filesystem::path(screen).stem().string();
+}
+
+std::pair<std::string, int> chainOf(const std::string& name) {
+    std::size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    if (digits == name.size()) return {name, 0};
+    int n = 0;
+    const auto [end, ec] = std::from_chars(name.data() + digits, name.data() + name.size(), n);
+    if (ec != std::errc() || end != name.data() + name.size()) return {name, 0};
+    return {name.substr(0, digits), n};
 }
 
 std::vector<std::string> volumeScreens(const std::filesystem::path& contentRoot,

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tadpole {
@@ -17,6 +18,10 @@ std::vector<std::string> volumeScreens(const std::filesystem::path& contentRoot,
 int lessonOf(const std::string& screen);
 // The movie's name without folder and extension ("game3").
 std::string screenName(const std::string& screen);
+// "game3" -> {"game", 3}; "baobao" -> {"baobao", 0}: a chain of screens joined
+// by btnNext and btnPrev shares the name and counts up. A number no int holds
+// ("game99999999999") is no place in a chain: the name stays whole.
+std::pair<std::string, int> chainOf(const std::string& name);
 inline bool isMenu(const std::string& screen) { return screenName(screen) == "caidan"; }
 
 }  // namespace tadpole

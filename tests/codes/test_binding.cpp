@@ -193,6 +193,8 @@ TEST_F(BindingTest, RestartPutsTheTaskBackBeforeTheNextCheck) {
 }
 
 TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
+    const std::string deepSet =
+        "{\"format\": 1, \"set\": " + std::string(32000, '[') + std::string(32000, ']') + "}";
     // What follows the file: where (a line, and a column for broken JSON), and what.
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, ": is missing"},
@@ -201,6 +203,8 @@ TEST_F(BindingTest, UnreadableLessonSetIsReportedOncePerFolder) {
         {"{\"format\": 1}", ": has no set; it must be one of 1..20"},
         {"{\"format\": 1, \"set\": 21}", ":1: set is 21, it must be one of 1..20"},
         {"{\"format\": 2, \"set\": 1}", ":1: format is 2, it must be 1"},
+        // As deep as the file may hold: quoting the value once overflowed the stack.
+        {deepSet.c_str(), ":1:85: is nested deeper than 64 levels"},
         // A long wrong value is quoted cut short.
         {"{\"format\": \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\", \"set\": 1}",
          ":1: format is \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..., it must be 1"},

@@ -22,6 +22,8 @@ struct BadPractice {
     std::string line;  // what the one line says after "FILE:LINE: "
 };
 
+void PrintTo(const BadPractice& c, std::ostream* os) { *os << c.name << " in set " << c.set; }
+
 // The elements the row declares, in a grid of 40 x 40 squares of six frames,
 // `omit` left out.
 std::string practiceMovie(const BadPractice& c) {

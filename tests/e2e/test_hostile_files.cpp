@@ -353,7 +353,7 @@ TEST_F(HostileFiles, OneTraceLineNamingTheFileAndTheRestKeepsWorking) {
         {K::Svg, D::WrongType, "XML parse error"},
         {K::Svg, D::Unreadable, "the file cannot be opened: Permission denied"},
         {K::Svg, D::Directory, "the file is a directory"},
-        {K::Svg, D::Huge, "the file is too large (3072 MB, at most 64 MB)"},
+        {K::Svg, D::Huge, "the file is too large (3072 MB, at most 2 MB)"},
         {K::Png, D::Missing, "pic.png: cannot decode art: the file is missing"},
         {K::Png, D::Empty, "not a PNG file"},
         {K::Png, D::Truncated, "error while reading from input stream"},

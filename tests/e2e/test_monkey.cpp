@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Plant = std::function<void(rt::Clip& screen, rt::Event& press)>;
 
 constexpr const char* kPlanted = "Volume2/lession1/game1.movie";
@@ -169,6 +171,34 @@ TEST(VolumeScreens, FindsEveryLessonFolderAndTheMoviesBesideItsMenu) {
               (std::vector<std::string>{
                   "index.movie", "Volume2/lession2/caidan.movie", "Volume2/lession10/caidan.movie",
                   "Volume2/lession10/game1.movie", "Volume2/lession10/tanmi1.movie"}));
+}
+
+TEST(VolumeScreens, AChainIsTheNameBeforeTheNumberThatEndsIt) {
+    const std::pair<const char*, std::pair<std::string, int>> cases[] = {
+        {"game3", {"game", 3}},
+        {"tanmi12", {"tanmi", 12}},
+        {"baobao", {"baobao", 0}},
+        {"7", {"", 7}},
+        // No chain counts that far: the name stays whole rather than wrapping or throwing.
+        {"game99999999999", {"game99999999999", 0}},
+        {"game2147483648", {"game2147483648", 0}},
+    };
+    for (const auto& [name, chain] : cases) EXPECT_EQ(tadpole::chainOf(name), chain) << name;
+}
+
+// A screen file whose number no int holds is a screen like any other: the
+// monkey aims at it without dying.
+TEST(Monkey, AScreenNumberPastAnyChainIsAimedAtLikeAnyOther) {
+    testsupport::TempContent content;
+    fs::copy(TADPOLE_STARTER_ROOT, content.root(), fs::copy_options::recursive);
+    fs::copy_file(content.root() / "Volume2/lession1/game1.movie",
+                  content.root() / "Volume2/lession1/game99999999999.movie");
+    rt::Harness h(rt::PlayerOptions{content.root(), "index.movie", 3, tadpole::registerClasses});
+    ASSERT_TRUE(h.started());
+    const auto r = tadpole::VolumeMonkey(h, {3, 0}, "index.movie").run(400);
+    tadpole::Common::destroyInstance();
+    EXPECT_EQ(r.fault, "");
+    EXPECT_EQ(r.events, 400u);
 }
 
 }  // namespace

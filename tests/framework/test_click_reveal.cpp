@@ -105,6 +105,11 @@ struct DotsCase {
     bool check;
 };
 
+void PrintTo(const DotsCase& c, std::ostream* os) {
+    *os << (c.pickerFirst ? "picker first, " : "no picker, ") << "clicks";
+    for (int k : c.clicks) *os << ' ' << k;
+}
+
 class ShowPicSteps : public ClickRevealTest, public ::testing::WithParamInterface<DotsCase> {};
 
 TEST_P(ShowPicSteps, DotsInOrderShowTheSegmentLeadingToEach) {

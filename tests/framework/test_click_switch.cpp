@@ -126,6 +126,13 @@ struct CountCase {
     bool verdict;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << "marked";
+    for (int k : c.marked) *os << ' ' << k;
+    if (c.marked.empty()) *os << " none";
+    *os << ", given " << c.expected;
+}
+
 class ClickSwitchCount : public ClickSwitchTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ClickSwitchCount, JudgesOnlyHowManyAreMarked) {

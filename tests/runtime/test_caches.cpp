@@ -184,3 +184,32 @@ TEST(Logs, ContentLinesReadBackIntoTheirParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name holding a newline or bytes of another encoding gives one printable
+// line, in the player's trace and in the checker's form alike.
+TEST(Logs, OddNamesGiveOnePrintableLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"x\ny.svg", "x?y.svg"},
+        {"tab\there\r.movie", "tab?here?.movie"},
+        {"caf\xE9.svg", "caf?.svg"},                                                   // Latin-1
+        {"\xC3\xA9t\xC3\xA9 \xE5\xAD\xA6.svg", "\xC3\xA9t\xC3\xA9 \xE5\xAD\xA6.svg"},  // UTF-8 kept
+        {"\xF0\x90\xA4\x80", "\xF0\x90\xA4\x80"},
+        {"cut\xE5\xAD", "cut??"},
+        {"\xC0\xAF overlong, \xED\xA0\x80 surrogate", "?? overlong, ??? surrogate"},
+        {std::string("nul\0.svg", 8), "nul?.svg"},
+    };
+    for (const auto& [name, shown] : cases) {
+        rt::Trace trace;
+        std::vector<std::string> heard;
+        trace.setSink([&](const std::string& l) { heard.push_back(l); });
+        trace.content(name + ": cannot decode art: the file is missing");
+        EXPECT_EQ(heard, std::vector<std::string>{"content: " + shown +
+                                                  ": cannot decode art: the file is missing"});
+        EXPECT_EQ((rt::ContentMessage{name, 3, 0, "", "syntax error"}.text()),
+                  shown + ":3: syntax error");
+    }
+}
+
+}  // namespace

@@ -380,6 +380,37 @@ TEST_F(HarnessTest, HiddenAncestorsHideTheirChildren) {
     EXPECT_FALSE(harness->click("panel/twin"));
 }
 
+// As after a screen has gone: a hidden element of a name above the shown one.
+TEST_F(HarnessTest, PointerCommandsTakeAMatchThatCanBeHitAndChecksAnyMatch) {
+    harness->find("panel")->setVisible(false);  // its twin is met first, hidden
+    std::string err;
+    EXPECT_EQ(run("click twin\n"
+                  "expect hidden twin\n"
+                  "expect visible twin\n"
+                  "press twin\n"
+                  "release twin\n"
+                  "drag drag0 to twin\n",
+                  &err),
+              0)
+        << err;
+    // Released at the centre of the stage-level twin.
+    EXPECT_DOUBLE_EQ(harness->stage().pointer().x, 60);
+    EXPECT_DOUBLE_EQ(harness->stage().pointer().y, 240);
+    // None of the matches can be hit: the path is named.
+    harness->find("btnA")->parent()->childByName("twin")->setVisible(false);
+    EXPECT_FALSE(harness->click("twin"));
+    EXPECT_EQ(harness->lastError(),
+              "twin cannot be hit: it is hidden, covered or off for the pointer");
+}
+
+TEST_F(HarnessTest, AMovieIsNamedByItsFileForAPath) {
+    auto a = harness->find("index/btnA");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, harness->find("btnA"));
+    EXPECT_EQ(run("click index/btnA\nexpect trace clicked btnA\n"), 0);
+    EXPECT_FALSE(harness->find("index.movie/btnA"));
+}
+
 TEST_F(HarnessTest, ShotWritesAPngOfTheStage) {
     const auto file = content.root() / "shot.png";
     EXPECT_EQ(run("click btnA\nshot " + file.string() + "\n"), 0);

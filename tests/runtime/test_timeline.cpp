@@ -432,3 +432,76 @@ TEST_F(Timeline, ParentGotoAndStopSendsTheHolderAndStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the number of children its holder has when it hears Added and Removed.
+class Counting : public rt::Clip {
+  public:
+    static inline std::vector<std::string> heard;
+    void constructed() override {
+        addEventListener(rt::events::Added, [this](rt::Event&) {
+            holder_ = parent();
+            heard.push_back(name() + " added among " + std::to_string(holder_->numChildren()));
+        });
+        addEventListener(rt::events::Removed, [this](rt::Event&) {
+            heard.push_back(name() + " removed leaving " + std::to_string(holder_->numChildren()));
+        });
+    }
+
+  private:
+    rt::Container* holder_ = nullptr;
+};
+
+// A frame is placed whole before anything on it hears of it: a child that
+// looks at its siblings when added finds all of them, and a timeline of
+// thousands costs one pass over its children, not one for each.
+TEST_F(Timeline, AFramesChildrenAreAllInOrOutBeforeAnyHearsOfIt) {
+    world.runtime.classes.define(
+        "Counting", [](const rt::ClassContext&) { return std::make_shared<Counting>(); });
+    rt::MovieData d;
+    d.symbols["K"] = {"K", "Counting", {}};
+    d.root.totalFrames = 3;
+    d.root.actions[1] = {stopAction()};
+    d.root.placements = {symbolAt(1, "K", "a", 2, 2), symbolAt(2, "K", "b", 2, 2),
+                         symbolAt(3, "K", "c", 2, 2), symbolAt(10, "K", "keep", 1, 3)};
+    auto root = world.start(makeMovie(d));
+    Counting::heard.clear();
+    root->gotoAndStop(2);
+    root->gotoAndStop(3);
+    EXPECT_EQ(Counting::heard,
+              (Strings{"a added among 4", "b added among 4", "c added among 4",
+                       "a removed leaving 1", "b removed leaving 1", "c removed leaving 1"}));
+}
+
+// New timeline children go in depth order below the lowest-placed timeline
+// child of a greater depth, and below what code put on top, however many.
+TEST_F(Timeline, ManyNewChildrenGoInDepthOrderAroundWhatCodeMoved) {
+    constexpr int kPairs = 2000;
+    rt::MovieData d;
+    d.symbols["K"] = {"K", "", {}};
+    d.root.totalFrames = 2;
+    d.root.actions[1] = {stopAction()};
+    for (int depth = 1; depth <= 2 * kPairs; ++depth) {
+        const bool even = depth % 2 == 0;
+        d.root.placements.push_back(
+            symbolAt(depth, "K", (even ? "e" : "o") + std::to_string(depth), even ? 1 : 2, 2));
+    }
+    auto root = world.start(makeMovie(d));
+    auto code = std::make_shared<rt::Clip>();
+    code->setName("code");
+    root->addChild(code);
+    root->addChild(root->childByName("e4"));  // code brings e4 to the top
+    root->gotoAndStop(2);
+
+    Strings expected = {"o1", "e2", "o3"};
+    for (int depth = 5; depth <= 2 * kPairs; ++depth)
+        expected.push_back((depth % 2 ? "o" : "e") + std::to_string(depth));
+    expected.push_back("code");
+    expected.push_back("e4");
+    Strings names;
+    for (const auto& c : root->children()) names.push_back(c->name());
+    EXPECT_EQ(names, expected);
+}
+
+}  // namespace

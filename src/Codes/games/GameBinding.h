@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Codes/games/Mechanics.h"
+#include "Codes/games/MechanicUse.h"
 #include "Codes/games/Variants.h"
 #include "Codes/lessons/ScreenBorrow.h"
 

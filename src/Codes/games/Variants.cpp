@@ -2,6 +2,7 @@
 
 #include "Codes/games/ColumnCountScreen.h"
 #include "Codes/games/FreeDrawingScreen.h"
+#include "Codes/games/Mechanics.h"
 #include "Codes/games/PressedPickerScreen.h"
 #include "Codes/games/RevealDemoScreen.h"
 
@@ -93,9 +94,11 @@ std::vector<GameVariant> makeRows() {
          .kind = 2,
          .mechanics = {use(PrintColor{.count = 16,
                                       .colours = {0xE60027, 0xFFFF00, 0x0000FF, 0x66FF00, 0xFEFEFB},
-                                      .tint = 0xFEFEFB})},
+                                      .unpainted = 0xFEFEFB})},
          .screen = columnCounts({.columns = 4, .rows = 4, .erasing = 4})},
-        {.set = 5, .kind = 3, .mechanics = {use(DragFillAlternatives{.count = 6, .areas = 9})}},
+        {.set = 5,
+         .kind = 3,
+         .mechanics = {use(DragFillV3ByArrangements{.count = 6, .areaCount = 9})}},
         {.set = 5,
          .kind = 4,
          .mechanics = {use(
@@ -153,7 +156,7 @@ std::vector<GameVariant> makeRows() {
              DragClassifyV3{.count = 2, .areaCount = 2, .alternatives = "alternatives"})}},
         {.set = 10,
          .kind = 7,
-         .mechanics = {use(DragFillV3{.count = 4, .areaCount = 4}),
+         .mechanics = {use(DragFillV3ByLists{.count = 4, .areaCount = 4}),
                        use(DragFreeNoCopyCountArea{
                            .prefix = "Btn", .count = 4, .areaCount = 2, .key = "counts"})}},
 
@@ -175,7 +178,7 @@ std::vector<GameVariant> makeRows() {
 
         // Lesson set 13: pieces into slots; game2 accepts one of several pieces per slot.
         {.set = 13, .kind = 1, .mechanics = {use(DragFill{.count = 6, .areas = slots(6)})}},
-        {.set = 13, .kind = 2, .mechanics = {use(DragFill2Lists{.count = 4, .areas = slots(4)})}},
+        {.set = 13, .kind = 2, .mechanics = {use(DragFill2ByLists{.count = 4, .areas = slots(4)})}},
         {.set = 13, .kind = 3, .mechanics = {use(DragFill{.count = 4, .areas = slots(4)})}},
         {.set = 13, .kind = 4, .mechanics = {use(DragFill{.count = 3, .areas = slots(3)})}},
 
@@ -231,12 +234,12 @@ std::vector<GameVariant> makeRows() {
         {.set = 18,
          .kind = 2,
          .mechanics = {use(PrintColor2{.count = 3, .colours = {0xFF0000, 0x00FF00}})}},
-        {.set = 18, .kind = 3, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(3)})}},
+        {.set = 18, .kind = 3, .mechanics = {use(DragFill2ByLists{.count = 6, .areas = slots(3)})}},
         {.set = 18, .kind = 4, .mechanics = {use(DragFill{.count = 2, .areas = slots(2)})}},
         {.set = 18,
          .kind = 5,
          .mechanics = {use(PrintJumpV3{.count = 2, .palette = {.prefix = "btnC", .count = 2}})}},
-        {.set = 18, .kind = 6, .mechanics = {use(DragFill2Lists{.count = 6, .areas = slots(6)})}},
+        {.set = 18, .kind = 6, .mechanics = {use(DragFill2ByLists{.count = 6, .areas = slots(6)})}},
 
         // Lesson set 19: two linking screens and toggling; game4 borrows a row.
         {.set = 19, .kind = 1, .mechanics = {use(LinkSingle{.count = 8})}},

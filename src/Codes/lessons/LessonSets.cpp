@@ -35,6 +35,13 @@ std::string shown(const nlohmann::json& value) {
 
 LessonJson parseLessonJson(std::string_view text) {
     if (text.size() > kMaxLessonJsonBytes) return problem("is too large for a lesson.json");
+    // Before nlohmann sees it: quoting a wrong value walks all its levels.
+    if (const auto deep = rt::nestedBeyond(text)) {
+        LessonJson bad =
+            problem("is nested deeper than " + std::to_string(rt::kMaxJsonNesting) + " levels");
+        std::tie(bad.line, bad.column) = rt::lineAndColumn(text, *deep);
+        return bad;
+    }
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.begin(), text.end());

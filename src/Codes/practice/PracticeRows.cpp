@@ -1,6 +1,7 @@
 #include "Codes/practice/PracticeRows.h"
 
 #include "Codes/games/GameBinding.h"
+#include "Codes/games/Mechanics.h"
 #include "Codes/practice/BinSortScreen.h"
 #include "Codes/practice/PenColouringScreen.h"
 #include "Codes/practice/ShapeMatchScreen.h"
@@ -49,7 +50,7 @@ std::vector<PracticeRow> makeRows() {
          .mechanics = {use(ClickSwitchV2{.count = 6, .defaultFrame = 2, .jumpFrame = 1})}},
         // Six slots, three of which each accept any of the three pieces.
         {.set = 10,
-         .mechanics = {use(DragFill2Lists{
+         .mechanics = {use(DragFill2ByLists{
              .count = 3, .areas = {.prefix = "area", .count = 6}, .key = "answer"})}},
         {.set = 11,
          .screen = own<PenColouringScreen>(PenColouring::Options{

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Codes/games/Mechanics.h"
+#include "Codes/games/MechanicUse.h"
 #include "Codes/lessons/LessonIndex.h"
 
 namespace tadpole {

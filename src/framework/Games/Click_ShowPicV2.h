@@ -12,7 +12,7 @@ class Click_ShowPicV2 : public RevealInOrder {
   public:
     void Init(const std::string& btnName, const std::string& lineName, int btnCount, int lineCount,
               int btnStartIndex, int lineStartIndex, rt::Clip* container,
-              const rt::DisplayObjectPtr& colorPicker);
+              const rt::DisplayObjectPtr& colourPicker);
     // Back to the first dot; the colour gate stays open once opened.
     void Restart();
     // Every segment shows.

@@ -5,10 +5,10 @@
 namespace tadpole {
 
 void Click_SwitchV2::Init(int defaultFrame, int jumpFrame, std::vector<int> key, int btnCount,
-                          rt::Clip* c, const rt::DisplayObjectPtr& colorPicker,
+                          rt::Clip* c, const rt::DisplayObjectPtr& colourPicker,
                           const std::string& btnName) {
     ans = std::move(key);
-    InitPictures(btnName, 0, btnCount, defaultFrame, jumpFrame, c, colorPicker);
+    InitPictures(btnName, 0, btnCount, defaultFrame, jumpFrame, c, colourPicker);
     KeyIsSound(ans);
     Restart();
 }

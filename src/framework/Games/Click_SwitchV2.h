@@ -11,7 +11,7 @@ namespace tadpole {
 class Click_SwitchV2 : public ToggleSelection {
   public:
     void Init(int btnDefaultFrame, int btnJumpFrame, std::vector<int> ans, int btnCount,
-              rt::Clip* container, const rt::DisplayObjectPtr& colorPicker,
+              rt::Clip* container, const rt::DisplayObjectPtr& colourPicker,
               const std::string& btnName = "btn");
     bool Check() const;
     // Judges by this key for this check only; the stored key stays.

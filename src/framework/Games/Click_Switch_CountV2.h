@@ -11,7 +11,7 @@ class Click_Switch_CountV2 : public ToggleSelection {
   public:
     void Init(const std::string& btnName, int btnDefaultFrame, int btnJumpFrame, int startIndex,
               int btnCount, int ansCount, rt::Clip* container,
-              const rt::DisplayObjectPtr& colorPicker);
+              const rt::DisplayObjectPtr& colourPicker);
     // A negative expected count means the one given at Init.
     bool Check(int expectedCount = -1) const;
 

@@ -12,11 +12,11 @@ const char* const kPalettePrefix = "btnC";
 }  // namespace
 
 void ColorFill::Init(const std::string& name, int btnCount,
-                     std::vector<std::uint32_t> paletteColors, std::optional<std::vector<int>> key,
+                     std::vector<std::uint32_t> paletteColours, std::optional<std::vector<int>> key,
                      rt::Clip* c, std::uint32_t unpaintedTint) {
     btnName = name;
     container = c;
-    colors = std::move(paletteColors);
+    colors = std::move(paletteColours);
     defaultColor = unpaintedTint & 0xFFFFFF;
     const std::size_t n = static_cast<std::size_t>(std::max(btnCount, 0));
     ans = key ? std::move(*key) : std::vector<int>(n, noDemand);
@@ -44,9 +44,9 @@ void ColorFill::Init(const std::string& name, int btnCount,
     Restart();
 }
 
-void ColorFill::Paint(rt::DisplayObject& region, std::uint32_t color, int index) {
+void ColorFill::Paint(rt::DisplayObject& region, std::uint32_t colour, int index) {
     // A solid colour at full opacity: the region's own pixel transparency stays.
-    region.setTint(color & 0xFFFFFF);
+    region.setTint(colour & 0xFFFFFF);
     region.setAlpha(1);
     region.setProp(kAns, index);
 }

@@ -49,7 +49,7 @@ class ColorFill {
   private:
     void OnPaletteClick(const rt::Clip& palette);
     void OnRegionClick(rt::DisplayObject& region);
-    void Paint(rt::DisplayObject& region, std::uint32_t color, int index);
+    void Paint(rt::DisplayObject& region, std::uint32_t colour, int index);
 
     const char* className;
     const int unpainted;

@@ -6,9 +6,9 @@ namespace tadpole {
 
 DrawLine::~DrawLine() { StopLine(); }
 
-void DrawLine::InitLine(double thickness, std::uint32_t color, rt::Container* c) {
+void DrawLine::InitLine(double thickness, std::uint32_t colour, rt::Container* c) {
     lineThickness = thickness;
-    lineColor = color;
+    lineColor = colour;
     container = c;
     tempLines.clear();
 }

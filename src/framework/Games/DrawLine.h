@@ -19,7 +19,7 @@ class DrawLine {
     DrawLine(const DrawLine&) = delete;
     DrawLine& operator=(const DrawLine&) = delete;
 
-    void InitLine(double thickness, std::uint32_t color, rt::Container* container);
+    void InitLine(double thickness, std::uint32_t colour, rt::Container* container);
     void StartDraw();
     void StopLine();
     void ClearLines();

@@ -23,15 +23,15 @@ DrawingBoard::~DrawingBoard() {
     tools.clear();
 }
 
-void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultColorIndex) {
+void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultColourIndex) {
     container = screen;
     if (!container) return;
-    if (defaultColorIndex >= static_cast<int>(colors.size())) {
+    if (defaultColourIndex >= static_cast<int>(colors.size())) {
         contentProblem(*container, "DrawingBoard: no palette colour " +
-                                       std::to_string(defaultColorIndex) + ", none chosen");
-        defaultColorIndex = -1;
+                                       std::to_string(defaultColourIndex) + ", none chosen");
+        defaultColourIndex = -1;
     }
-    defaultColor = std::max(defaultColorIndex, -1);
+    defaultColor = std::max(defaultColourIndex, -1);
 
     mcBoard = findElement(*container, "mcBoard");
     mcColorBoard = findClip(*container, "mcColorBoard");
@@ -76,12 +76,12 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
     if (thickButtons[0]) thickButtons[0]->gotoAndStop(2);
 
     selectedColor = 0;
-    for (std::size_t i = 0; mcColorBoard && i < colorButtons.size(); ++i) {
+    for (std::size_t i = 0; mcColorBoard && i < colourButtons.size(); ++i) {
         auto button = findClip(*mcColorBoard, "btnC" + std::to_string(i));
         if (!button) continue;
         rt::DisplayObject* b = button.get();
-        tools.add(button, rt::events::Click, [this, b](rt::Event&) { OnColorClick(*b); });
-        colorButtons[i] = std::move(button);
+        tools.add(button, rt::events::Click, [this, b](rt::Event&) { OnColourClick(*b); });
+        colourButtons[i] = std::move(button);
     }
     Restart();
 }
@@ -156,22 +156,22 @@ void DrawingBoard::OnThickClick(const rt::DisplayObject& button) {
         if (thickButtons[i]) thickButtons[i]->gotoAndStop(static_cast<int>(i) == belong ? 2 : 1);
 }
 
-void DrawingBoard::OnColorClick(const rt::DisplayObject& button) {
+void DrawingBoard::OnColourClick(const rt::DisplayObject& button) {
     // Read from the element's own name when clicked, as the content names it.
-    const int color = numberAfter(button.name(), "btnC");
-    if (color < 0 || color >= static_cast<int>(colors.size())) {
+    const int colour = numberAfter(button.name(), "btnC");
+    if (colour < 0 || colour >= static_cast<int>(colors.size())) {
         contentProblem(button, "palette element " + button.name() + " names no colour");
         return;
     }
-    ChooseColor(color);
+    ChooseColour(colour);
 }
 
-void DrawingBoard::ChooseColor(int color) {
-    selectedColor = color;
-    crtColor = colors[static_cast<std::size_t>(color)];
-    if (mcPen) mcPen->gotoAndStop(color + 2);
-    for (std::size_t i = 0; i < colorButtons.size(); ++i)
-        if (colorButtons[i]) colorButtons[i]->gotoAndStop(static_cast<int>(i) == color ? 2 : 1);
+void DrawingBoard::ChooseColour(int colour) {
+    selectedColor = colour;
+    crtColor = colors[static_cast<std::size_t>(colour)];
+    if (mcPen) mcPen->gotoAndStop(colour + 2);
+    for (std::size_t i = 0; i < colourButtons.size(); ++i)
+        if (colourButtons[i]) colourButtons[i]->gotoAndStop(static_cast<int>(i) == colour ? 2 : 1);
 }
 
 void DrawingBoard::Restart() {
@@ -179,14 +179,14 @@ void DrawingBoard::Restart() {
     ClearBoard();
     if (mcPen) mcPen->gotoAndStop(1);
     if (defaultColor >= 0) {
-        ChooseColor(defaultColor);
+        ChooseColour(defaultColor);
         return;
     }
     selectedColor = 0;
     crtColor = 0x000000;
     // Black strokes with a colour still shown as chosen would puzzle a child:
     // no palette element stays highlighted.
-    for (auto& button : colorButtons)
+    for (auto& button : colourButtons)
         if (button) button->gotoAndStop(1);
 }
 

@@ -57,8 +57,8 @@ class DrawingBoard {
     void OnMove(rt::Point at);
     void EndStroke() { drawing = false; }
     void OnThickClick(const rt::DisplayObject& button);
-    void OnColorClick(const rt::DisplayObject& button);
-    void ChooseColor(int color);
+    void OnColourClick(const rt::DisplayObject& button);
+    void ChooseColour(int colour);
     // Over the board picture or a stroke, and not over a visible palette.
     bool PenBelongsAt(rt::Point at) const;
     void Announce(bool show);
@@ -74,7 +74,7 @@ class DrawingBoard {
     std::shared_ptr<rt::Shape> strokes;
     rt::DisplayObjectPtr mcBoard;
     rt::ClipPtr mcColorBoard, mcPen;
-    std::array<rt::ClipPtr, 4> thickButtons, colorButtons;
+    std::array<rt::ClipPtr, 4> thickButtons, colourButtons;
     bool drawing = false;
     bool enabled = false;
     std::optional<bool> announced;  // the last request sent: the pointer shown or hidden

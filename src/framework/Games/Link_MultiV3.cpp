@@ -18,8 +18,8 @@ void appendLink(rt::DisplayObject& btn, int partner) {
 }  // namespace
 
 void Link_MultiV3::Init(const std::string& name, std::vector<std::vector<int>> ans, rt::Clip* c,
-                        const rt::DisplayObjectPtr& colorPicker) {
-    InstallGate("Link_MultiV3", name, c, colorPicker);
+                        const rt::DisplayObjectPtr& colourPicker) {
+    InstallGate("Link_MultiV3", name, c, colourPicker);
     ansArray = std::move(ans);
     InitElements(name, ansArray.size(), c);
     CheckKey();

@@ -16,7 +16,7 @@ class Link_MultiV3 : public LinkBase {
     Link_MultiV3() = default;
 
     void Init(const std::string& btnName, std::vector<std::vector<int>> ansArray,
-              rt::Clip* container, const rt::DisplayObjectPtr& colorPicker);
+              rt::Clip* container, const rt::DisplayObjectPtr& colourPicker);
     bool Check() const;
     const std::vector<std::vector<int>>& AnsArray() const { return ansArray; }
 

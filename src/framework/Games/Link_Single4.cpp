@@ -3,8 +3,8 @@
 namespace tadpole {
 
 void Link_Single4::Init(const std::string& name, std::vector<int> ans, rt::Clip* c,
-                        const rt::DisplayObjectPtr& colorPicker) {
-    InstallGate("Link_Single4", name, c, colorPicker);
+                        const rt::DisplayObjectPtr& colourPicker) {
+    InstallGate("Link_Single4", name, c, colourPicker);
     Link_Single::Init(name, std::move(ans), c);
 }
 

@@ -14,7 +14,7 @@ namespace tadpole {
 class Link_Single4 : public Link_Single {
   public:
     void Init(const std::string& btnName, std::vector<int> ansArray, rt::Clip* container,
-              const rt::DisplayObjectPtr& colorPicker);
+              const rt::DisplayObjectPtr& colourPicker);
     bool Check() const override;
     // The partner element i is paired with, or -1.
     int PartnerOf(std::size_t i) const;

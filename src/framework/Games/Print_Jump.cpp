@@ -41,16 +41,16 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
 
 void Print_Jump::OnPaletteClick(const rt::Clip& palette) {
     // Read at click time from the element's own name, as the content names it.
-    const int color = numberAfter(palette.name(), colorName);
-    if (color < 0) {
+    const int colour = numberAfter(palette.name(), colorName);
+    if (colour < 0) {
         contentProblem(palette, "palette element " + palette.name() + " names no colour");
         return;
     }
-    OnColorClick(color);
+    OnColourClick(colour);
 }
 
-void Print_Jump::OnColorClick(int color) {
-    crtColor = color;
+void Print_Jump::OnColourClick(int colour) {
+    crtColor = colour;
     Highlight();
 }
 

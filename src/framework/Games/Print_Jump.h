@@ -28,7 +28,7 @@ class Print_Jump {
     int CrtColor() const { return crtColor; }
 
   protected:
-    virtual void OnColorClick(int color);
+    virtual void OnColourClick(int colour);
     virtual void OnPaintClick(rt::Clip& btn);
     void Highlight();
 

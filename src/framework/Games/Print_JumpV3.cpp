@@ -4,9 +4,9 @@ namespace tadpole {
 
 void Print_JumpV3::InitGame(const std::string& btnName, int btnCount, int colorCount,
                             std::vector<int> key, rt::Clip* c, const std::string& prefix,
-                            bool isColorAtStart) {
+                            bool paintAtStart) {
     // Set first: the base's set-up ends with Restart, which depends on it.
-    isColor = isColorAtStart;
+    isColor = paintAtStart;
     Print_Jump::InitGame(btnName, btnCount, colorCount, std::move(key), c, prefix);
 }
 
@@ -18,9 +18,9 @@ void Print_JumpV3::Restart() {
         if (btn) btn->gotoAndStop(1);
 }
 
-void Print_JumpV3::OnColorClick(int color) {
+void Print_JumpV3::OnColourClick(int colour) {
     isColor = true;
-    Print_Jump::OnColorClick(color);
+    Print_Jump::OnColourClick(colour);
 }
 
 void Print_JumpV3::OnPaintClick(rt::Clip& btn) {

@@ -9,12 +9,12 @@ class Print_JumpV3 : public Print_Jump {
   public:
     void InitGame(const std::string& btnName, int btnCount, int colorCount, std::vector<int> ans,
                   rt::Clip* container, const std::string& colorName = "color",
-                  bool isColorAtStart = true);
+                  bool paintAtStart = true);
     void Restart() override;
     bool IsColor() const { return isColor; }
 
   protected:
-    void OnColorClick(int color) override;
+    void OnColourClick(int colour) override;
     void OnPaintClick(rt::Clip& btn) override;
 
   private:

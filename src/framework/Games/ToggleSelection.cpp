@@ -8,13 +8,13 @@ namespace tadpole {
 
 void ToggleSelection::InitPictures(const std::string& btnName, int first, int count,
                                    int defaultFrame, int jumpFrame, rt::Clip* c,
-                                   const rt::DisplayObjectPtr& colorPicker) {
+                                   const rt::DisplayObjectPtr& colourPicker) {
     listeners.clear();
     container = c;
     btnDefaultFrame = defaultFrame;
     btnJumpFrame = jumpFrame;
     btns.assign(static_cast<std::size_t>(std::max(count, 0)), nullptr);
-    gate.Install(colorPicker, container, btnName + " pictures", "marking pictures");
+    gate.Install(colourPicker, container, btnName + " pictures", "marking pictures");
     if (!container) return;
     if (defaultFrame == jumpFrame)
         contentProblem(*container, btnName + " pictures: default and jump frame are both " +

@@ -32,7 +32,7 @@ class ToggleSelection {
     // Pictures btnName + first ... btnName + (first + count - 1); a missing one
     // stays null in btns.
     void InitPictures(const std::string& btnName, int first, int count, int defaultFrame,
-                      int jumpFrame, rt::Clip* container, const rt::DisplayObjectPtr& colorPicker);
+                      int jumpFrame, rt::Clip* container, const rt::DisplayObjectPtr& colourPicker);
     int MarkedCount() const;
 
     std::vector<rt::ClipPtr> btns;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/art/ShapeOpacity.h"
+#include "runtime/art/SvgScreening.h"
 #include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 
@@ -27,7 +28,7 @@ constexpr int kMaxRasterSide = 4096;
 constexpr std::size_t kRastersPerArt = 4;
 // A picture decodes to at most this many pixels (4096 x 4096, 64 MB), so that
 // a small file declaring a huge image cannot take the memory.
-constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
+constexpr double kMaxPicturePixels = SvgLimits::kPicturePixels;
 // Largest side an SVG may declare, in its own units; beyond it the numbers
 // are no drawing a screen could show.
 constexpr double kMaxSvgSide = 100000;
@@ -157,12 +158,13 @@ namespace {
 class SvgArt : public DrawableArt {
   public:
     SvgArt(RsvgHandle* handle, double width, double height, std::string source,
-           std::shared_ptr<RasterBudget> budget, bool croppable)
+           std::shared_ptr<RasterBudget> budget, bool croppable, std::size_t documentBytes)
         : handle_(handle),
           width_(width),
           height_(height),
           source_(std::move(source)),
           budget_(std::move(budget)),
+          documentBytes_(documentBytes),
           croppable_(croppable) {}
     ~SvgArt() override {
         budget_->forget(this);
@@ -236,7 +238,7 @@ class SvgArt : public DrawableArt {
     // The parsed document and the hit mask, as near as we can tell.
     std::size_t decodedBytes() const {
         return static_cast<std::size_t>(std::min(width_ * height_ / 4, kMaxMaskPixels)) +
-               kDocumentBytes;
+               documentBytes_;
     }
 
   private:
@@ -304,14 +306,12 @@ class SvgArt : public DrawableArt {
         return image;
     }
 
-    // What librsvg's tree of a small flat drawing takes.
-    static constexpr std::size_t kDocumentBytes = 64 << 10;
-
     RsvgHandle* handle_;
     double width_, height_;
     std::string source_;
     std::shared_ptr<RasterBudget> budget_;
-    mutable std::mutex mutex_;  // guards the mask and the rasters
+    std::size_t documentBytes_;  // librsvg's tree and the pictures it decodes
+    mutable std::mutex mutex_;   // guards the mask and the rasters
     mutable bool maskMade_ = false;
     mutable AlphaMask mask_;
     mutable bool croppable_;
@@ -433,7 +433,8 @@ bool svgSize(RsvgHandle* handle, double& width, double& height) {
 }
 
 std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const std::string& source,
-                                      const std::shared_ptr<RasterBudget>& budget, bool croppable) {
+                                      const std::shared_ptr<RasterBudget>& budget, bool croppable,
+                                      std::size_t documentBytes) {
     if (!handle) {
         traceFailure(source, error && error->message ? error->message : "not an SVG document");
         if (error) g_error_free(error);
@@ -453,7 +454,8 @@ std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const s
                                  std::to_string(static_cast<int>(kMaxSvgSide)) + " units a side");
         return nullptr;
     }
-    return std::make_shared<SvgArt>(handle, width, height, source, budget, croppable);
+    return std::make_shared<SvgArt>(handle, width, height, source, budget, croppable,
+                                    documentBytes);
 }
 
 // The first reference in the document to anything but itself or inline data
@@ -497,14 +499,21 @@ bool inkBoxIsTrusted(std::string_view svg) {
     return true;
 }
 
-// SVG text to a drawing of its own alone: entities are refused (nested ones
-// expand without end), and references outside the document are named once.
-std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& source,
+// What librsvg's tree of a small flat drawing takes, and of each element
+// and embedded picture pixel beyond.
+constexpr std::size_t kDocumentBytes = 64 << 10;
+constexpr std::size_t kElementBytes = 1536;
+
+// SVG text to a drawing of its own alone, within what one art may cost (see
+// SvgScreening.h); references outside the document are named once.
+std::shared_ptr<const SvgArt> parseSvg(std::string_view bytes, const std::string& source,
                                        const std::shared_ptr<RasterBudget>& budget) {
-    if (svg.find("<!ENTITY") != std::string_view::npos) {
-        traceFailure(source, "the SVG declares XML entities, which art may not use");
+    const ScreenedSvg screened = screenSvg(bytes);
+    if (!screened.problem.empty()) {
+        traceFailure(source, screened.problem);
         return nullptr;
     }
+    const std::string& svg = screened.utf8;
     if (const auto ref = outsideReference(svg); !ref.empty())
         runtime().trace.content(runtime().content.nameOf(source) + ": art refers to " + ref +
                                 " outside itself; that part is not drawn");
@@ -512,26 +521,20 @@ std::shared_ptr<const SvgArt> parseSvg(std::string_view svg, const std::string& 
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()),
                                                    drawn.size(), &error);
-    return makeSvg(handle, error, source, budget, inkBoxIsTrusted(svg));
-}
-
-std::uint32_t bigEndian32(const std::string& d, std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
+    const std::size_t documentBytes = std::max(
+        kDocumentBytes, static_cast<std::size_t>(screened.elements) * kElementBytes +
+                            static_cast<std::size_t>(screened.picturePixels * 4) + svg.size() * 4);
+    return makeSvg(handle, error, source, budget, inkBoxIsTrusted(svg), documentBytes);
 }
 
 // Decodes a PNG held in memory, after its header shows a size within bounds.
 SurfacePtr decodePng(const std::string& bytes, const std::string& source) {
-    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-    // Signature, then the IHDR chunk: length, "IHDR", width, height.
-    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0) {
+    const auto size = pngSize(bytes);
+    if (!size) {
         traceFailure(source, "not a PNG file");
         return nullptr;
     }
-    const double width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
+    const double width = size->first, height = size->second;
     if (width * height > kMaxPicturePixels) {
         traceFailure(source, "the PNG is " + std::to_string(static_cast<std::uint64_t>(width)) +
                                  "x" + std::to_string(static_cast<std::uint64_t>(height)) +
@@ -611,7 +614,8 @@ std::shared_ptr<const Art> ArtLibrary::fromFile(const std::filesystem::path& fil
     std::string bytes, problem;
     if (ext != ".svg" && ext != ".png") {
         traceFailure(key, "not an .svg or .png file");
-    } else if (!ContentFile::read(file, bytes, problem)) {
+    } else if (!ContentFile::read(file, bytes, problem,
+                                  ext == ".svg" ? SvgLimits::kBytes : ContentFile::kMaxReadBytes)) {
         traceFailure(key, "the file " + problem);
     } else if (ext == ".svg") {
         if (auto svg = parseSvg(bytes, key, rasters_))

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,5 +18,12 @@ int lineOfPointer(std::string_view text, std::string_view pointer);
 // A byte offset into a text as a line and a column (from 1), the column
 // counted in characters, so that an author's editor finds the spot.
 std::pair<int, int> lineAndColumn(std::string_view text, std::size_t offset);
+
+// How deep a content JSON text (a movie, a lesson.json) may nest. It is
+// checked before the text is parsed: every later walk over a document (a
+// dump that quotes a value, a destructor) costs stack for each level.
+inline constexpr int kMaxJsonNesting = 64;
+// The offset of the first bracket nested deeper than `levels`, or nothing.
+std::optional<std::size_t> nestedBeyond(std::string_view text, int levels = kMaxJsonNesting);
 
 }  // namespace rt

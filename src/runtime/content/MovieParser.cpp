@@ -26,7 +26,7 @@ using nlohmann::json;
 
 // Limits that keep a hostile or broken file from exhausting the player.
 constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
-constexpr int kMaxNesting = 64;
+constexpr int kMaxNesting = kMaxJsonNesting;
 constexpr int kMaxFrames = 100000;
 constexpr int kMaxSymbolNesting = 64;
 constexpr double kMaxObjects = 100000;
@@ -668,32 +668,6 @@ std::string syntaxWhat(const std::string& message) {
     return clean;
 }
 
-// Nesting is checked before nlohmann sees the text: deep documents cost
-// stack and memory in every later walk over them.
-std::optional<std::size_t> tooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxNesting) return i;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
 MovieData readMovie(const json& doc) {
     expectType(doc, "/", doc.is_object(), "an object");
     const json* format = member(doc, "format");
@@ -765,7 +739,7 @@ ParseResult parseMovie(std::string_view text, const std::string& fileName) {
             error.what = "larger than 16 MiB";
             return error;
         }
-        if (auto deep = tooDeep(text)) {
+        if (auto deep = nestedBeyond(text, kMaxNesting)) {
             at(*deep);
             error.what = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
             return error;

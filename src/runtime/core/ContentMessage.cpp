@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "runtime/core/Trace.h"
+
 namespace rt {
 
 namespace {
@@ -32,7 +34,8 @@ std::string ContentMessage::text() const {
     }
     if (!out.empty()) out += ": ";
     if (!pointer.empty()) out += pointer + ": ";
-    return out + what;
+    // A file name may hold a newline or bytes of another encoding.
+    return oneLine(out + what);
 }
 
 ContentMessage ContentMessage::parse(const std::string& line) {

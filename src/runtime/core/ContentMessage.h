@@ -14,6 +14,7 @@ struct ContentMessage {
     std::string pointer;
     std::string what;
 
+    // One printable line (rt::oneLine): "x?y.svg" for a name holding a newline.
     std::string text() const;
     // The parts of a line in that form; a line without a file ("url is
     // empty") is all `what`.

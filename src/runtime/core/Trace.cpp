@@ -4,14 +4,55 @@
 
 namespace rt {
 
-void Trace::write(TraceKind kind, const std::string& line) {
-    // One diagnostic is one line: a control character (a newline in a content
-    // trace action or an instance name) would split it or garble the file.
-    std::string one = line;
-    for (char& c : one) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) c = '?';
+namespace {
+
+// The length of the UTF-8 character at `at`, or 0 when the bytes there are
+// none (a stray continuation byte, a cut or overlong sequence, a surrogate).
+std::size_t characterAt(std::string_view s, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(s[at]);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    char32_t cp = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
     }
+    if (at + length > s.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(s[at + i]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (c & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string oneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        const std::size_t n = u < 0x20 || u == 0x7F ? 0 : characterAt(text, i);
+        if (n == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+void Trace::write(TraceKind kind, const std::string& line) {
+    const std::string one = oneLine(line);
     keepRecentLines(lines_);
     keepRecentLines(kinds_);
     lines_.push_back(one);

@@ -1,9 +1,16 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
+
+// Text as one printable line: a control character (a newline in a file name
+// or a content trace action) or a byte that is no part of a UTF-8 character
+// (a file name saved in another encoding) becomes '?', so that a diagnostic
+// never spans two lines nor garbles the terminal or the file it goes to.
+std::string oneLine(std::string_view text);
 
 // How many of the most recent lines a log keeps in memory; its sink still
 // sees every line. A day of play writes lines without end.

@@ -1,6 +1,7 @@
 #include "runtime/display/Container.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace rt {
 
@@ -105,6 +106,47 @@ void Container::removeAllChildren() {
     changed();
     if (wasOnStage)
         for (auto& c : gone) tellSubtree(c, events::Removed, false);
+}
+
+void Container::insertChildren(std::vector<std::pair<int, DisplayObjectPtr>> added) {
+    // A child with no parent can be an ancestor only as the top of this tree.
+    const DisplayObject* top = root();
+    std::unordered_set<const DisplayObject*> seen;
+    std::erase_if(added, [&](const auto& a) {
+        return !a.second || a.second->parent_ || a.second.get() == top ||
+               !seen.insert(a.second.get()).second;
+    });
+    if (added.empty()) return;
+    std::stable_sort(added.begin(), added.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DisplayObjectPtr> merged;
+    merged.reserve(children_.size() + added.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        for (; next < added.size() && added[next].first <= static_cast<int>(i); ++next)
+            merged.push_back(added[next].second);
+        merged.push_back(std::move(children_[i]));
+    }
+    for (; next < added.size(); ++next) merged.push_back(added[next].second);
+    children_ = std::move(merged);
+    for (auto& a : added) a.second->parent_ = this;
+    changed();
+    if (!stage()) return;
+    for (auto& a : added) tellSubtree(a.second, events::Added, true);
+}
+
+void Container::removeChildren(const std::vector<DisplayObjectPtr>& gone) {
+    std::unordered_set<const DisplayObject*> out;
+    std::vector<DisplayObjectPtr> taken;
+    for (const auto& c : gone)
+        if (c && c->parent_ == this && out.insert(c.get()).second) taken.push_back(c);
+    if (taken.empty()) return;
+    const bool wasOnStage = stage() != nullptr;
+    std::erase_if(children_, [&](const DisplayObjectPtr& c) { return out.count(c.get()) > 0; });
+    for (auto& c : taken) c->parent_ = nullptr;
+    changed();
+    if (!wasOnStage) return;
+    for (auto& c : taken) tellSubtree(c, events::Removed, false);
 }
 
 void Container::setChildIndex(const DisplayObjectPtr& child, int index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -46,6 +47,16 @@ class Container : public DisplayObject {
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
     void makeInert() override;
+
+  protected:
+    // For a timeline placing or taking out many children at once: one pass
+    // over the list however many there are. Each new child (one without a
+    // parent) goes below the child now at its index (numChildren(): on top),
+    // those of one index in the order given; all are in before any hears
+    // Added, in that order.
+    void insertChildren(std::vector<std::pair<int, DisplayObjectPtr>> added);
+    // All are out before any hears Removed, in the order given.
+    void removeChildren(const std::vector<DisplayObjectPtr>& gone);
 
   private:
     std::vector<DisplayObjectPtr> children_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -10,6 +12,7 @@
 
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/display/TextField.h"
+#include "runtime/loader/Movie.h"
 #include "runtime/timeline/Clip.h"
 
 namespace rt {
@@ -40,19 +43,46 @@ std::vector<std::string> splitPath(const std::string& path) {
     return names;
 }
 
-// Depth-first, topmost child first, the node itself before what it holds. Of
-// several children of one container with the name, the one code finds by that
-// name (childByName), so that a scenario reaches what the screen wired.
-DisplayObjectPtr findBelow(const Container& in, const std::string& name) {
+using Visit = std::function<bool(const DisplayObjectPtr&)>;
+
+// A movie's root answers to the movie's name, as an author thinks of it:
+// "game1" for the root of Volume2/lession1/game1.movie, wherever it was put.
+bool namesMovie(const DisplayObject& object, const std::string& name) {
+    const auto movie = object.movie();
+    return movie && movie->root().get() == &object &&
+           std::filesystem::path(movie->path()).stem() == name;
+}
+
+// Visits the matches of one name below `in` until `visit` says stop: depth
+// first, topmost child first, the node itself before what it holds. Of several
+// children of one container with the name, the one code finds by that name
+// (childByName), once, so that a scenario reaches what the screen wired.
+bool eachBelow(const Container& in, const std::string& name, const Visit& visit) {
+    bool namedChildMet = false;
     const auto& children = in.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const DisplayObjectPtr& child = *it;
-        if (child->name() == name) return in.childByName(name);
+        if (child->name() == name) {
+            if (!namedChildMet && visit(in.childByName(name))) return true;
+            namedChildMet = true;
+        } else if (namesMovie(*child, name) && visit(child)) {
+            return true;
+        }
         if (auto* c = dynamic_cast<const Container*>(child.get())) {
-            if (auto found = findBelow(*c, name)) return found;
+            if (eachBelow(*c, name, visit)) return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+// Visits the matches of names[i..] below `at`, each later name inside a match of the one before.
+bool eachMatch(const DisplayObjectPtr& at, const std::vector<std::string>& names, std::size_t i,
+               const Visit& visit) {
+    if (i == names.size()) return visit(at);
+    auto* c = dynamic_cast<const Container*>(at.get());
+    return c && eachBelow(*c, names[i], [&](const DisplayObjectPtr& match) {
+               return eachMatch(match, names, i + 1, visit);
+           });
 }
 
 bool isAncestor(const DisplayObject* maybe, const DisplayObject& of) {
@@ -115,19 +145,26 @@ Harness::~Harness() {
 }
 
 DisplayObjectPtr Harness::find(const std::string& path) const {
-    if (!rt_.stage || path.empty()) return nullptr;
-    DisplayObjectPtr at = rt_.stage;
-    for (const auto& name : splitPath(path)) {
-        auto* c = dynamic_cast<const Container*>(at.get());
-        if (name.empty() || !c) return nullptr;
-        at = findBelow(*c, name);
-        if (!at) return nullptr;
-    }
-    return at;
+    DisplayObjectPtr first;
+    eachMatch(path, [&](const DisplayObjectPtr& o) {
+        first = o;
+        return true;
+    });
+    return first;
+}
+
+bool Harness::eachMatch(const std::string& path,
+                        const std::function<bool(const DisplayObjectPtr&)>& visit) const {
+    if (!rt_.stage || path.empty()) return false;
+    const auto names = splitPath(path);
+    if (std::any_of(names.begin(), names.end(), [](const auto& n) { return n.empty(); }))
+        return false;
+    return rt::eachMatch(rt_.stage, names, 0, visit);
 }
 
 std::optional<Point> Harness::hitPoint(const DisplayObject& object, int finestGrid) const {
     if (!rt_.stage || object.stage() != rt_.stage.get()) return std::nullopt;
+    if (!shownOnStage(object)) return std::nullopt;  // no point of it is hit
     const Rect b = object.stageBounds();
     if (b.empty()) return std::nullopt;
     const auto* asContainer = dynamic_cast<const Container*>(&object);
@@ -167,17 +204,25 @@ std::optional<Point> Harness::hitPoint(const DisplayObject& object, int finestGr
 }
 
 bool Harness::target(const std::string& path, Point& at) {
-    auto object = find(path);
-    if (!object) {
+    // Of several matches, the first that can be hit: a screen that has gone
+    // may leave a hidden element of the name above the one shown.
+    bool found = false, hit = false;
+    eachMatch(path, [&](const DisplayObjectPtr& object) {
+        found = true;
+        if (auto p = hitPoint(*object)) {
+            at = *p;
+            hit = true;
+        }
+        return hit;
+    });
+    if (!found) {
         error_ = "no element " + path;
         return false;
     }
-    auto p = hitPoint(*object);
-    if (!p) {
+    if (!hit) {
         error_ = path + " cannot be hit: it is hidden, covered or off for the pointer";
         return false;
     }
-    at = *p;
     return true;
 }
 
@@ -205,7 +250,14 @@ void Harness::move(Point p) {
 }
 
 bool Harness::drag(const std::string& path, const std::string& toPath) {
-    auto to = find(toPath);
+    // Where to drop: the first match that is shown, else the first.
+    DisplayObjectPtr to;
+    eachMatch(toPath, [&](const DisplayObjectPtr& o) {
+        if (!to) to = o;
+        if (!shownOnStage(*o)) return false;
+        to = o;
+        return true;
+    });
     if (!to) {
         error_ = "no element " + toPath;
         return false;
@@ -430,12 +482,18 @@ class ScriptRunner {
         if (what == "missing" && w.size() == 3)
             return h_.find(w[2]) ? "there is an element " + w[2] : "";
         if ((what == "visible" || what == "hidden") && w.size() == 3) {
-            auto o = h_.find(w[2]);
-            if (!o) return "no element " + w[2];
-            const bool shown = shownOnStage(*o);
-            if (what == "visible" && !shown) return "it or an ancestor is hidden";
-            if (what == "hidden" && shown) return "it and all its ancestors are visible";
-            return "";
+            // Holds when some match is as expected: a gone screen's hidden
+            // element does not hide the shown one of its name, nor the other way.
+            bool found = false, held = false;
+            h_.eachMatch(w[2], [&](const DisplayObjectPtr& o) {
+                found = true;
+                held = shownOnStage(*o) == (what == "visible");
+                return held;
+            });
+            if (!found) return "no element " + w[2];
+            if (held) return "";
+            return what == "visible" ? "it or an ancestor is hidden"
+                                     : "it and all its ancestors are visible";
         }
         if (what == "frame" && w.size() == 4) {
             int n = 0;

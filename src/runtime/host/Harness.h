@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -31,18 +32,23 @@ class Harness {
     Stage& stage() { return *rt_.stage; }
     bool started() const { return started_; }
 
-    // A PATH is instance names joined by '/'; each name is the first match of a
-    // depth-first search from the topmost child down, starting where the previous
-    // name matched (the stage for the first). Where one container holds several
+    // A PATH is names joined by '/'; each is an instance name, or a movie's
+    // name ("game1") for the movie's root clip, matched by a depth-first
+    // search from the topmost child down, starting where the previous name
+    // matched (the stage for the first). Where one container holds several
     // children of the name, the match is the bottom-most, as childByName.
+    // find() is the first match; eachMatch() calls `visit` on each in order
+    // until it returns true (and then returns true).
     DisplayObjectPtr find(const std::string& path) const;
+    bool eachMatch(const std::string& path,
+                   const std::function<bool(const DisplayObjectPtr&)>& visit) const;
     // A stage point where the object is really hit: its drawn shape, not covered.
     // Tried on ever finer grids over its bounds, up to `finestGrid` points a
     // side (fewer answer sooner that a covered object cannot be hit).
     std::optional<Point> hitPoint(const DisplayObject& object, int finestGrid = 65) const;
 
-    // Each returns false (and says why in lastError()) when the path is not found
-    // or the element cannot be hit.
+    // Each acts on the first match of the path that can be hit, and returns
+    // false (saying why in lastError()) when there is no match or none can be hit.
     bool click(const std::string& path);
     bool press(const std::string& path);
     bool release(const std::string& path);

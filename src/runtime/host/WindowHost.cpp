@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -318,7 +319,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
 
     int code = 0;
     if (!startPlayer(rt, player)) {
-        code = 1;  // the trace has said why
+        code = 2;  // the trace has said why
     } else {
         chooseWindowedSize(*rt.stage, options);
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
@@ -388,6 +389,17 @@ int runWindow(const PlayerOptions& player, const WindowOptions& window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "tadpole: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    // Without a display SDL falls back to drivers that show nothing, and the
+    // player would run unseen for ever; a driver the user chose is kept.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && !(chosen && *chosen) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::cerr << "tadpole: there is no display to open a window on; to play a scenario "
+                     "without one: tadpole --headless --script FILE\n";
+        SDL_Quit();
         return 1;
     }
     // Keys typed by a child must not open an input method's window.

@@ -41,16 +41,24 @@ LoadingSlotPtr Loader::load(const std::string& path, Completion onComplete) {
     return slot;
 }
 
-std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPath) {
-    if (auto kept = cache_.find(normalisedPath)) return kept;
+std::optional<std::string> readMovieFile(const std::string& normalisedPath) {
     Runtime& rt = runtime();
     const auto file = rt.content.resolve(normalisedPath, rt.trace);
-    if (!file) return nullptr;
+    if (!file) return std::nullopt;
     std::string source, problem;
     if (!ContentFile::read(*file, source, problem)) {
         rt.trace.content(normalisedPath + ": cannot read movie: the file " + problem);
-        return nullptr;
+        return std::nullopt;
     }
+    return source;
+}
+
+std::shared_ptr<const MovieData> Loader::parsed(const std::string& normalisedPath) {
+    if (auto kept = cache_.find(normalisedPath)) return kept;
+    Runtime& rt = runtime();
+    const auto read = readMovieFile(normalisedPath);
+    if (!read) return nullptr;
+    const std::string& source = *read;
     auto result = parseMovie(source, normalisedPath);
     if (const auto* error = std::get_if<ContentError>(&result)) {
         rt.trace.content(error->line());

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/content/MovieData.h"
@@ -35,6 +36,11 @@ class LoadingSlot : public Container {
 };
 
 using LoadingSlotPtr = std::shared_ptr<LoadingSlot>;
+
+// The text of a movie file as the loader reads it: confined to the content
+// root and within ContentFile's bound; nothing, with the one trace line the
+// loader writes, when it cannot be read.
+std::optional<std::string> readMovieFile(const std::string& normalisedPath);
 
 class Loader {
   public:

@@ -1,6 +1,8 @@
 #include "runtime/timeline/Clip.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
@@ -273,19 +275,36 @@ void Clip::runAction(const Action& a) {
     }
 }
 
-int Clip::insertionIndex(int depth) const {
+std::vector<int> Clip::insertionIndices(const std::vector<int>& depths) const {
     // Timeline children go in depth order among themselves and below anything
-    // code added on top of them.
-    int above = -1, below = -1;
-    for (auto& [d, placed] : placed_) {
-        auto o = placed.object.lock();
-        if (!o || o->parent() != this || d == depth) continue;
-        int i = childIndex(*o);
-        if (d > depth && (above < 0 || i < above)) above = i;
-        if (d < depth && i > below) below = i;
+    // code added on top of them: below the lowest-placed timeline child of a
+    // greater depth, else above the highest-placed one. New children come in
+    // rising depth, so one pass over the kept ones answers for all of them,
+    // whatever their number.
+    std::unordered_map<const DisplayObject*, int> indexOf;
+    indexOf.reserve(children().size());
+    for (std::size_t i = 0; i < children().size(); ++i)
+        indexOf.emplace(children()[i].get(), static_cast<int>(i));
+    std::vector<std::pair<int, int>> kept;  // depth, index, in rising depth
+    for (const auto& [d, placed] : placed_) {
+        const auto o = placed.object.lock();
+        if (o && o->parent() == this) kept.emplace_back(d, indexOf.at(o.get()));
     }
-    if (above >= 0) return above;
-    return below + 1;
+    constexpr int kNone = std::numeric_limits<int>::max();
+    std::vector<int> lowestFrom(kept.size() + 1, kNone);
+    int highest = -1;
+    for (std::size_t k = kept.size(); k-- > 0;) {
+        lowestFrom[k] = std::min(kept[k].second, lowestFrom[k + 1]);
+        highest = std::max(highest, kept[k].second);
+    }
+    std::vector<int> out;
+    out.reserve(depths.size());
+    std::size_t k = 0;
+    for (const int depth : depths) {
+        while (k < kept.size() && kept[k].first <= depth) ++k;
+        out.push_back(lowestFrom[k] != kNone ? lowestFrom[k] : highest + 1);
+    }
+    return out;
 }
 
 void Clip::showFrame(int frame) {
@@ -308,12 +327,16 @@ void Clip::showFrame(int frame) {
         if (auto o = it->second.object.lock(); o && o->parent() == this) leaving.push_back(o);
         it = placed_.erase(it);
     }
-    for (auto& o : leaving) {
-        removeChild(o);
-        if (interrupted()) return;
-    }
+    removeChildren(leaving);
+    if (interrupted()) return;
 
-    std::vector<ClipPtr> fresh;
+    struct Made {
+        int depth;
+        const Placement* placement;
+        DisplayObjectPtr object;
+        TransformData shown;
+    };
+    std::vector<Made> made;
     for (auto& [depth, p] : wanted) {
         auto kept = placed_.find(depth);
         const TransformData t = transformAt(*p, frame);
@@ -335,11 +358,26 @@ void Clip::showFrame(int frame) {
         if (interrupted()) return;
         if (!o) continue;
         if (!sameTransform(t, p->transform)) applyTransform(*o, t);
-        const int index = insertionIndex(depth);
-        placed_[depth] = Placed{p, o, t};
-        addChildAt(o, index);
+        made.push_back({depth, p, std::move(o), t});
+    }
+    // All of a frame's new children go in at once: one at a time costs a
+    // pass over the children for each, and a timeline may place thousands.
+    std::vector<ClipPtr> fresh;
+    if (!made.empty()) {
+        std::vector<int> depths;
+        depths.reserve(made.size());
+        for (const Made& m : made) depths.push_back(m.depth);
+        const std::vector<int> at = insertionIndices(depths);
+        std::vector<std::pair<int, DisplayObjectPtr>> added;
+        added.reserve(made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            Made& m = made[i];
+            placed_[m.depth] = Placed{m.placement, m.object, m.shown};
+            if (auto c = std::dynamic_pointer_cast<Clip>(m.object)) fresh.push_back(std::move(c));
+            added.emplace_back(at[i], std::move(m.object));
+        }
+        insertChildren(std::move(added));
         if (interrupted()) return;
-        if (auto c = std::dynamic_pointer_cast<Clip>(o)) fresh.push_back(std::move(c));
     }
     for (auto& c : fresh) {
         c->enterFirstFrame();

@@ -88,7 +88,8 @@ class Clip : public Container {
     void showFrame(int frame);   // place children for the frame
     void runActions(int frame);
     void runAction(const Action& action);
-    int insertionIndex(int depth) const;
+    // Where children of these depths (rising) go among the children now.
+    std::vector<int> insertionIndices(const std::vector<int>& depths) const;
 
     const TimelineData* timeline_ = nullptr;
     int currentFrame_ = 1;

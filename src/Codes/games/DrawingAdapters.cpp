@@ -1,0 +1,18 @@
+#include "Codes/games/DrawingAdapters.h"
+
+#include "Codes/games/MechanicTask.h"
+#include "framework/Games/DrawingBoard.h"
+
+namespace tadpole {
+
+MechanicUse use(const FreeDrawing&) {
+    MechanicUse m;
+    m.name = "DrawingBoard";
+    for (const char* name : {"mcBoard", "mcColorBoard", "mcPen", "region"}) m.elements.add(name);
+    m.prepare = adapters::keyless<DrawingBoard>(
+        [](DrawingBoard& g, rt::Clip& screen) { g.InitDrawWithTools(&screen); },
+        [](const DrawingBoard&) { return true; });  // a drawing is never wrong
+    return m;
+}
+
+}  // namespace tadpole
