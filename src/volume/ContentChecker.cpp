@@ -301,6 +301,7 @@ class Check {
               const rt::MovieData& data) {
         const int set = traced([&] { return sets_.setOf(folder); });
         if (set == 0) return;
+        traced([&] { return sets_.introOnOpen(folder); });  // its settings, said well
         const GameBinding b = bindGame(set, kind, data.params, file);
         if (!b.problem.empty()) {
             // "/params/answer has 9 entries, ...": the pointer leads, as in the player.
@@ -388,6 +389,7 @@ class Check {
                 const rt::MovieData& data) {
         const int set = traced([&] { return sets_.setOf(folder); });
         if (set == 0) return;
+        const bool speaksAtOpening = traced([&] { return sets_.introOnOpen(folder); });
         const ScreenNeeds needs = screenNeeds(set, movie, data.params, file);
         if (!needs.problem.empty()) {
             const std::string pointer = needs.problem.rfind("/", 0) == 0
@@ -403,7 +405,9 @@ class Check {
         const ScreenKind* kind = LessonIndex::kind(movie);
         if (!kind->title.empty())
             soundFile(file, "", folder, std::string(Common::sdSharedDir) + kind->title);
-        if (buttons.intro == IntroWiring::Narration)
+        // The intro is heard through the narration toggle, or at opening
+        // where the lesson asks for that.
+        if (buttons.intro == IntroWiring::Narration || speaksAtOpening)
             soundFile(file, "", folder, std::string(Common::sdIntroDir) + kind->intro);
     }
 

@@ -3,6 +3,7 @@
 // setup and the small lookups every end-to-end test of the volume shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -104,6 +105,7 @@ class DemoTest : public ::testing::Test {
         auto btnCheck = h.find("btnCheck");
         EXPECT_TRUE(btnCheck);
         if (!btnCheck) return false;
+        const std::size_t soundsBefore = h.runtime().sound.log().size();
         click("btnCheck");
         auto slot = feedback();
         EXPECT_TRUE(slot) << "no feedback over the screen";
@@ -111,8 +113,15 @@ class DemoTest : public ::testing::Test {
         const bool cheer = slot->path().find("Volume2/Shared/Swfs/dui") == 0;
         EXPECT_TRUE(cheer || slot->path().find("Volume2/Shared/Swfs/cuo") == 0) << slot->path();
         EXPECT_TRUE(settle([&] { return slot->content() != nullptr; }));
-        // Locked while it plays: a second press reaches nothing and adds nothing.
         h.waitFrames(1);
+        // It speaks: a chime and words for a cheer, a soft tone and words for a fail.
+        const auto& log = h.runtime().sound.log();
+        const std::string cue =
+            std::string("play Volume2/Shared/Swfs/../Sounds/") + (cheer ? "Cheer" : "Fail");
+        EXPECT_TRUE(std::any_of(log.begin() + static_cast<long>(soundsBefore), log.end(),
+                                [&](const std::string& l) { return l.rfind(cue, 0) == 0; }))
+            << slot->path() << " played no sound";
+        // Locked while it plays: a second press reaches nothing and adds nothing.
         EXPECT_FALSE(btnCheck->mouseEnabled());
         EXPECT_FALSE(h.click("btnCheck"));
         int frames = 0;

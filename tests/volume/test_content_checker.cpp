@@ -169,6 +169,23 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
          "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
+        // Settings: a lesson's and its volume's.
+        {"lesson.json with a setting that is not a boolean",
+         [](const fs::path& r) {
+             std::ofstream(r / "Volume2/lession2/lesson.json")
+                 << "{\"format\": 1, \"set\": 2,\n \"introOnOpen\": 1}";
+         },
+         "Volume2/lession2/lesson.json:2: introOnOpen is 1, it must be true or false; the screens "
+         "wait for a tap"},
+        {"volume.json with a misspelt setting",
+         [](const fs::path& r) {
+             std::ofstream(r / "Volume2/volume.json") << "{\"format\": 1, \"introOnOpne\": true}";
+         },
+         "Volume2/volume.json:1: unknown key \"introOnOpne\"; it is left alone"},
+        {"intro heard at opening, its sound missing",
+         [](const fs::path& r) { fs::remove(r / "Volume2/lession1/Sounds/TanMi1_Intro.mp3"); },
+         "Volume2/lession1/tanmi1.movie:1: sound Volume2/lession1/Sounds/TanMi1_Intro.mp3 is "
+         "missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,5 +99,5 @@ def creation_movie(lesson):
 def plan(lesson, folder):
     """The lesson's sticker scene and its intro text, by path."""
     texts = {folder + "/Sounds/TanMi2_Intro.mp3":
-             "Tap the pink star button. Then drag stickers onto the picture. The round arrow turns them."}
+             "Tap the pink sticker button, then drag stickers onto the picture."}
     return {folder + "/tanmi2.movie": creation_movie(lesson)}, texts

@@ -184,12 +184,6 @@ def _bunting():
     return doc(S.W, S.H, path("M20 110 Q640 150 1260 110", "none", INK, 3), flags)
 
 
-INTROS = {
-    18: "Pick up the pen, dip it in a pot and colour the flowers and the butterflies any way you like.",
-    19: "Drag each friend onto its shadow, then press the tick.",
-}
-
-
 def _flower(colour):
     petals = "".join(circle(45 + 22 * dx, 45 + 22 * dy, 18, colour, INK, 3)
                      for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)))
@@ -239,15 +233,54 @@ def exploration_movie(lesson):
 SOUND_WORDS = ["Boing!", "Wheee!", "Hooray!", "Pop pop!", "Yippee!"]
 
 
+def narration(played, names):
+    """What the exploration of a lesson says: (its task in one sentence, the
+    numbered narrations its hot spots play, in order). `names` are the cast's."""
+    if played == 18:
+        return "Pick up the pen, dip it in a pot and colour the flowers and the butterflies.", []
+    if played == 19:
+        return "Drag each friend onto its shadow, then press the tick.", []
+    if played == 1:
+        return "Tap %s to make them jump." % S.listed(names[:3]), []
+    if played in (12, 16, 13, 11, 14):
+        return "Tap each picture to make it jump.", []
+    if played in (4, 8):
+        return "Tap a picture to see its secret.", []
+    if played == 2:
+        return ("Tap each picture to make it jump.",
+                ["Look, the %s is jumping!" % n for n in names])
+    if played == 9:
+        return ("Tap the green arrow to make %s jump." % S.listed(names[:3]),
+                ["Look, they are all jumping!"])
+    if played == 3:
+        return "Tap the green arrow to make the %s jump." % names[0], []
+    if played == 20:
+        return "Tap the balloon to make the %s dance." % names[3], []
+    if played in (5, 10):
+        return "Tap a little picture to see it big.", []
+    if played == 15:
+        return "Tap a little picture to see it big.", ["This is the %s." % n for n in names[1:5]]
+    if played == 7:
+        return "Tap a picture to make it jump up high.", ["Up it goes!"]
+    if played == 6:
+        return ("Tap the %s and the %s." % (names[0], names[1]),
+                ["This is the %s." % names[0], "Look, the %s is jumping!" % names[1]])
+    raise ValueError("no exploration narration for lesson set %d" % played)
+
+
 def plan(lesson, folder):
     """The lesson's exploration movie and its sounds' texts, by path."""
     if lesson["set"] in NOT_YET:
         return {}, {}
     movie, narrations, sond = exploration_movie(lesson)
-    texts = {folder + "/Sounds/TanMi1_Intro.mp3": INTROS.get(BORROW.get(lesson["set"], lesson["set"]),
-                                                             "Tap the pictures and see what happens!")}
-    for k in range(1, narrations + 1):
-        texts[folder + "/Sounds/TanMi1_Sd%d.mp3" % k] = "Look! Number %d is moving." % k
+    played = BORROW.get(lesson["set"], lesson["set"])
+    task, numbered = narration(played, S.look(lesson["number"])["names"])
+    if len(numbered) != narrations:
+        raise ValueError("lesson %d's exploration plays %d narrations, %d are written"
+                         % (lesson["number"], narrations, len(numbered)))
+    texts = {folder + "/Sounds/TanMi1_Intro.mp3": task}
+    for k, words in enumerate(numbered, 1):
+        texts[folder + "/Sounds/TanMi1_Sd%d.mp3" % k] = words
     if sond:
         texts[folder + "/" + SOND] = SOUND_WORDS[lesson["number"] % len(SOUND_WORDS)]
     return {folder + "/tanmi1.movie": movie}, texts

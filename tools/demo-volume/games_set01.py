@@ -19,7 +19,7 @@ GAMES = [
     paint("Paint the pictures", "sky", FOUR_COLOURS,
           [("sun", pic.sun, "yellow"), ("apple", pic.apple, "red"),
            ("leaf", pic.leaf, "green"), ("raindrop", pic.raindrop, "blue")],
-          "Pick a colour, then paint each picture. The sun is yellow!"),
+          "Pick a colour, then paint each picture in its own colour."),
     paint("Colour the animals", "beach", FOUR_COLOURS,
           [("frog", pic.frog, "green"), ("whale", pic.whale, "blue"),
            ("chick", pic.chick, "yellow"), ("ladybird", pic.ladybird, "red")],
@@ -30,5 +30,5 @@ GAMES = [
          ["srs",
           "ryr",
           "sgs"],
-         "Look at the little flower. Paint the squares the same way, then press the tick."),
+         "Paint the squares like the little flower, then press the tick."),
 ]

@@ -76,10 +76,10 @@ GAMES = [
           ("area1", 920, 100, 300, 260, cat_dish(300, 260))],
          [("btn0", _c(pic.fish, BLUE), 120, 120, 160), ("btn1", _c(pic.fish, BLUE), 120, 280, 330)],
          {"answer": [0, -2], "alternatives": [[-2, 0]]},
-         "Put one fish in the fish bowl. Keep the other one out, and give none to the cat."),
+         "Put one fish in the fish bowl and give none to the cat."),
     count_marks("Count and mark", "sky",
                 [([_c(pic.apple, RED)] * 4, 2, "ans"), ([_c(pic.apple, GREEN)] * 3, 1, "Ans")],
-                "Tap the wand. Mark two red apples and one green apple, as many as the dots."),
+                "Tap the wand, then mark two red apples and one green apple."),
     drag("A bone for the dog", "garden",
          [("area0", 700, 120, 420, 380, bowl(420, 380, "#c68642") + pic.scaled(pic.dog(), 160, 130, 20))],
          [("btn0", pic.bone, 140, 220, 260)],
@@ -104,6 +104,5 @@ GAMES = [
           ("btn0", pic.dog, 110, 690, 390), ("btn1", _c(pic.chick, YELLOW), 110, 820, 390),
           ("btn2", pic.cat, 110, 950, 390), ("btn3", pic.rabbit, 110, 1080, 390)],
          {"answer": [-1, -1, 0, 1], "lists": [[], [], [0], [1]], "counts": [3, 1]},
-         "Put apples in the baskets, as many as the dots. Then take the dog and the chick to their"
-         " houses."),
+         "Put as many apples in each basket as its dots, then take the dog and the chick to their houses."),
 ]

@@ -43,12 +43,12 @@ GAMES = [
     slots("Dinner time", "beach", 120,
           [(d, x, 440) for d, x in zip([pic.banana, pic.fish, pic.carrot, pic.bone], [250, 480, 710, 940])],
           [(x + 25, 240, piece) for x, piece in zip([200, 440, 680, 920], [1, 3, 2, 0])],
-          "Give each animal its dinner: drag the food onto its plate.",
+          "Drag each animal's food onto its plate.",
           scenery=[(doc(130, 130, pic.scaled(a(), 130)), x + 20, 96) for a, x in
                    zip([pic.cat, pic.dog, pic.rabbit, pic.monkey], [200, 440, 680, 920])]),
     slots("Traffic light", "sky", 110,
           [(green, 900, 130), (red, 900, 290), (amber, 1060, 210)],
           [(585, 110, red), (585, 240, amber), (585, 370, green)],
-          "Put the lights back: red at the top, then yellow, then green at the bottom.",
+          "Put the lights back: red at the top, yellow in the middle and green at the bottom.",
           scenery=[(POLE, 550, 90)]),
 ]

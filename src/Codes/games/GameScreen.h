@@ -7,6 +7,7 @@
 #include "Codes/games/GameBinding.h"
 #include "Codes/lessons/GameTask.h"
 #include "framework/Base.h"
+#include "framework/Beckon.h"
 
 namespace tadpole {
 
@@ -33,6 +34,9 @@ class GameScreen : public Base {
     virtual void Check();
     void problem(const std::string& what) const;
     const GameBinding& binding() const { return binding_; }
+    // After a cheer the way on beckons: the next game, or the way back to the
+    // menu from the last game of the chain. A fail or a restart ends it.
+    void FeedbackShown(bool isCheer) override;
 
     std::vector<std::unique_ptr<GameTask>> games;  // in row order
 
@@ -42,6 +46,8 @@ class GameScreen : public Base {
                     const std::string& url = "");
 
     GameBinding binding_;
+    std::string wayOn_ = "btnReturn";
+    Beckon beckon_;
 };
 
 // The screen classes, named like their content movies.
