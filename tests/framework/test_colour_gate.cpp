@@ -141,10 +141,13 @@ TEST_P(ColourGateRule, ThePickerPulsesUntilItsFirstClick) {
 
 TEST_P(ColourGateRule, AnEarlyTapPlaysTheInstructionAgain) {
     const GateCase& c = GetParam();
+    auto toggle = add("btnIntro", 600, 500, 2);
+    std::static_pointer_cast<tadpole::Base>(screen)->AddBtnEvent(toggle);
     const Judge judge = c.start(screen.get(), add("color0", 50, 500, 2));
     taps(c.taps);
     taps(c.taps);
     EXPECT_EQ(countPlays(kIntro), 1) << "taps while it speaks do not start it over";
+    EXPECT_EQ(toggle->currentFrame(), 2) << "the narration toggle shows it playing";
     player.clock.advanceBy(3500);
     taps(c.taps);
     EXPECT_EQ(countPlays(kIntro), 2) << "once it has ended, an early tap asks again";

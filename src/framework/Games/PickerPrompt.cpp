@@ -64,7 +64,7 @@ void PickerPrompt::Remind() const {
         base->common.mainDir + Common::SoundFile(Common::sdIntroDir, base->crtLes, "Intro");
     const auto playing = rt::runtime().sound.playingByPath();
     if (std::find(playing.begin(), playing.end(), path) != playing.end()) return;
-    base->PlayIntro(true);
+    base->SpeakIntro();
 }
 
 }  // namespace tadpole
