@@ -13,6 +13,7 @@
 #include "Codes/practice/PracticeScreen.h"
 #include "DemoFixture.h"
 #include "framework/CustomEvent.h"
+#include "framework/Games/PickerPrompt.h"
 #include "runtime/input/Stage.h"
 
 namespace {
@@ -58,6 +59,11 @@ class PracticeDemo : public DemoTest {
         return {l.begin() + static_cast<long>(from), l.end()};
     }
 
+    // A glow that marks a choice; the colour picker's pulse only draws the eye
+    // until its first tap, so it is no part of the task.
+    static bool chosenGlow(const rt::DisplayObject& o) {
+        return o.glow() && o.glow()->color != tadpole::PickerPrompt::kGlowColour;
+    }
     // What a restart must put back: every named element's place, look and frame.
     using Look = std::tuple<double, double, double, bool, int, bool>;
     std::map<std::string, Look> looks() {
@@ -71,7 +77,7 @@ class PracticeDemo : public DemoTest {
                               c->scaleX(),
                               c->visible(),
                               clip ? clip->currentFrame() : 0,
-                              c->tint().has_value() || c->glow().has_value()};
+                              c->tint().has_value() || chosenGlow(*c)};
         }
         return all;
     }
