@@ -76,6 +76,21 @@ const rt::Placement* placementAt(const rt::MovieData& data, const std::string& p
     }
 }
 
+// Whether an element placed so draws nothing on its first frame: its box is
+// then empty, and an empty box catches no dropped piece. Art is taken to draw;
+// what is wrong with it is named with the art.
+bool drawsNothing(const rt::MovieData& data, const rt::Placement& p, int depth = 0) {
+    if (p.transform.scaleX == 0 || p.transform.scaleY == 0) return true;
+    if (p.kind == rt::Placement::Kind::Text) return p.text.width <= 0 || p.text.height <= 0;
+    const rt::SymbolData* s = p.kind == rt::Placement::Kind::Symbol ? data.symbol(p.ref) : nullptr;
+    if (!s || depth > 32) return false;
+    for (const auto& child : s->timeline.placements)
+        if (child.from <= 1 && child.to >= 1 && child.transform.visible &&
+            !drawsNothing(data, child, depth + 1))
+            return false;
+    return true;
+}
+
 int gameKind(const std::string& className) {
     if (className.size() == 5 && className.rfind("game", 0) == 0 && className[4] >= '1' &&
         className[4] <= '7')
@@ -348,6 +363,10 @@ class Check {
                      "element " + need.name + " has no frame labelled " + need.label +
                          " among frames 1 to " + std::to_string(need.frames) +
                          ", the screen judges by it"});
+            if (need.catchesDrops && drawsNothing(data, *placed))
+                add({file, line, "",
+                     "element " + need.name +
+                         " draws nothing, so it catches no piece dropped on it"});
         }
     }
 

@@ -351,6 +351,31 @@ TEST_F(PracticeRules, ShapeReachingIntoAnotherKindsTargetFails) {
     EXPECT_EQ(el("b1")->alpha(), 0) << "the targets are never seen";
 }
 
+// Set 18 judges by the target's point: an item that draws nothing (an empty
+// box at the window's corner) holds no point, not even a target's there.
+TEST_F(PracticeRules, AnItemThatDrawsNothingMatchesNoTarget) {
+    open(18);
+    std::vector<bool> used(10, false);
+    for (std::size_t n = 1; n <= 9; ++n) {
+        const std::string kind = h.find(name("a", n))->className();
+        std::size_t t = 1;
+        while (t <= 9 && (used[t] || h.find(name("b", t))->className() != kind)) ++t;
+        ASSERT_LE(t, 9u);
+        used[t] = true;
+        if (n > 1) {
+            drag(name("a", n), name("b", t));
+            continue;
+        }
+        auto item = std::dynamic_pointer_cast<rt::Container>(el("a1"));
+        ASSERT_TRUE(item);
+        for (const auto& c : item->children()) c->setVisible(false);
+        auto target = el(name("b", t));
+        const rt::Point corner = target->parent()->globalToLocal({0, 0});
+        target->setPosition(corner.x, corner.y);
+    }
+    EXPECT_FALSE(checkAndWatch()) << "a1 draws nothing and lies on no target";
+}
+
 TEST_F(PracticeRules, SteppingStonesOpenStepByStepAndGlowOnce) {
     open(14);
     const rt::Point home = at("mc");

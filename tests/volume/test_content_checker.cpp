@@ -73,6 +73,15 @@ std::function<void(json&)> renamed(const std::string& name) {
     return [name](json& j) { placementNamed(j["timeline"], name)["name"] = name + "x"; };
 }
 
+// Makes a placement of the root timeline an instance of a symbol that draws
+// nothing.
+std::function<void(json&)> drawingNothing(const std::string& name) {
+    return [name](json& j) {
+        j["symbols"]["DrawsNothing"] = {{"timeline", {{"frames", 1}}}};
+        placementNamed(j["timeline"], name)["symbol"] = "DrawsNothing";
+    };
+}
+
 TEST(ContentChecker, NamesEveryPlantedFault) {
     const Planted cases[] = {
         {"launcher missing", [](const fs::path& r) { fs::remove(r / "index.movie"); },
@@ -166,6 +175,20 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
         {"number box asking for a card no one has",
          movie("lession7/baobao", [](json& j) { j["params"]["answer"] = {"9"}; }),
          "/params/answer/0 is \"9\", which no card carries"},
+        // A place pieces are dropped on that draws nothing catches none of them.
+        {"slot that draws nothing", movie("lession13/game4", drawingNothing("area1")),
+         "element area1 draws nothing, so it catches no piece dropped on it",
+         "Volume2/lession13/game4.movie"},
+        {"counting region that draws nothing", movie("lession3/baobao", drawingNothing("area2")),
+         "element area2 draws nothing, so it catches no piece dropped on it"},
+        {"number box that draws nothing", movie("lession7/baobao", drawingNothing("area0")),
+         "element area0 draws nothing, so it catches no piece dropped on it"},
+        {"shape target that draws nothing", movie("lession16/baobao", drawingNothing("b3")),
+         "element b3 draws nothing, so it catches no piece dropped on it"},
+        {"practice borrow that is no borrow",
+         movie("lession5/baobao", [](json& j) { j["params"]["borrow"] = "nonsense"; }),
+         "/params/borrow must be {\"set\": 1..20, \"kind\": \"baobao\"}",
+         "Volume2/lession5/baobao.movie"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
          "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
