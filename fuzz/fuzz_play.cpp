@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,8 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const rt::Trace& trace = runtime.trace;
     for (std::size_t i = 0; i < trace.lines().size(); ++i) {
-        require(trace.kind(i) != rt::TraceKind::Fault);
-        require(trace.lines()[i].size() < 2000);
+        const std::string& line = trace.lines()[i];
+        if (trace.kind(i) == rt::TraceKind::Fault || line.size() >= 2000) {
+            std::fprintf(stderr, "%s\n", line.substr(0, 4000).c_str());
+            __builtin_trap();
+        }
     }
     return 0;
 }
