@@ -413,7 +413,7 @@ void traceFailure(const std::string& source, std::string reason) {
         reason = reason.substr(0, end) + "...";
     }
     Runtime& rt = runtime();
-    rt.trace.content(rt.content.nameOf(source) + ": cannot decode art: " + reason);
+    rt.trace.content(shortened(rt.content.nameOf(source), 200) + ": cannot decode art: " + reason);
 }
 
 // The art's size: its view box, else its width and height, else what it draws.
