@@ -160,16 +160,19 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    write(entries(std::string_view(reinterpret_cast<const char*>(data), size)));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    write(entries(input));
     const auto findings = tadpole::ContentChecker(volume()).run();
     tadpole::Common::destroyInstance();
+    // Where the volume lies is never told, unless the content itself says it.
     const std::string where = volume().string();
+    const bool told = input.find(where) != std::string_view::npos;
     for (const auto& f : findings) {
         const std::string line = f.text();
         require(line == rt::oneLine(line));
         require(line.size() < 4000);
         require(!f.file.starts_with("/") && !f.file.starts_with("../"));
-        require(line.find(where) == std::string::npos);
+        require(told || line.find(where) == std::string::npos);
     }
     return 0;
 }
