@@ -30,6 +30,10 @@ struct World {
         runtime.content = rt::ContentRoot(dir);
         rt::setCurrentRuntime(&runtime);
     }
+    ~World() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 };
 
 World& world() {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,6 +39,12 @@ const fs::path& volume() {
         const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
         return base / ("tadpole-fuzz-checker-" + std::to_string(::getpid()));
     }();
+    // The volume is in memory (/dev/shm): it goes when the run ends.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ec;
+                                          fs::remove_all(dir, ec);
+                                      }) == 0;
+    (void)removedAtExit;
     return dir;
 }
 

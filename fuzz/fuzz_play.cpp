@@ -31,12 +31,16 @@ void require(bool ok) {
 struct World {
     rt::Runtime runtime;
     rt::SoftwareRenderer renderer;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tadpole-fuzz-play-" + std::to_string(::getpid()));
     World() {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("tadpole-fuzz-play-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         runtime.content = rt::ContentRoot(dir);
         rt::setCurrentRuntime(&runtime);
+    }
+    ~World() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 };
 
