@@ -112,6 +112,9 @@ class Check {
         if (rt::ContentFile(root / "index.movie").problem() == "is missing")
             add({"index.movie", 1, "", "the launcher movie is missing"});
         for (const auto& m : walk(root)) movie(m);
+        for (const auto& [file, n] : unlisted_)
+            findings_.push_back(
+                {file, 1, "", "and " + std::to_string(n) + " more problems not listed here"});
         std::sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
             return std::tie(a.file, a.line, a.pointer, a.what) <
                    std::tie(b.file, b.line, b.pointer, b.what);
@@ -124,7 +127,22 @@ class Check {
     }
 
   private:
-    void add(Finding f) { findings_.push_back(std::move(f)); }
+    // A file gives at most this many lines; the rest are counted in one more.
+    // A movie of thousands of faults would otherwise give thousands of lines,
+    // each costing a walk over its text to find its line.
+    static constexpr int kLinesPerFile = 100;
+
+    void add(Finding f) {
+        if (!room(f.file)) return;
+        ++lines_[f.file];
+        findings_.push_back(std::move(f));
+    }
+    // Whether `file` may give another line; when not, the line is counted.
+    bool room(const std::string& file) {
+        if (lines_[file] < kLinesPerFile) return true;
+        ++unlisted_[file];
+        return false;
+    }
 
     // Runs a shared reader and turns each trace line it writes ("FILE:LINE:
     // POINTER: WHAT") into a finding, so the checker and the player say the
@@ -229,19 +247,31 @@ class Check {
     }
 
     // Two live elements of one name on the root timeline: the screen wires one
-    // of them, the child may press the other.
+    // of them, the child may press the other. Placements of a name are swept
+    // in the order they start, so a movie of thousands costs no more than
+    // sorting them.
     void duplicates(const std::string& file, const rt::MovieData& data) {
         const auto& ps = data.root.placements;
+        std::map<std::string, std::vector<std::size_t>> byName;
         for (std::size_t i = 0; i < ps.size(); ++i)
-            for (std::size_t j = i + 1; j < ps.size(); ++j)
-                if (!ps[i].name.empty() && ps[i].name == ps[j].name && ps[i].from <= ps[j].to &&
-                    ps[j].from <= ps[i].to) {
-                    const std::string ptr = "/timeline/placements/" + std::to_string(j);
+            if (!ps[i].name.empty()) byName[ps[i].name].push_back(i);
+        for (auto& [name, at] : byName) {
+            std::stable_sort(at.begin(), at.end(),
+                             [&](std::size_t a, std::size_t b) { return ps[a].from < ps[b].from; });
+            std::size_t longest = at.front();  // of those begun, the one ending last
+            for (std::size_t k = 1; k < at.size(); ++k) {
+                const std::size_t j = at[k];
+                if (ps[j].from <= ps[longest].to && room(file)) {
+                    const std::size_t first = std::min(longest, j), second = std::max(longest, j);
+                    const std::string ptr = "/timeline/placements/" + std::to_string(second);
                     add({file, lineOf(ptr), ptr,
-                         "two elements named " + ps[i].name + " (depths " +
-                             std::to_string(ps[i].depth) + " and " + std::to_string(ps[j].depth) +
-                             ")"});
+                         "two elements named " + name + " (depths " +
+                             std::to_string(ps[first].depth) + " and " +
+                             std::to_string(ps[second].depth) + ")"});
                 }
+                if (ps[j].to > ps[longest].to) longest = j;
+            }
+        }
     }
 
     // Text in a font that is not installed, or with characters no font has:
@@ -251,7 +281,7 @@ class Check {
             for (const auto& p : t.placements) {
                 if (p.kind != rt::Placement::Kind::Text) continue;
                 const std::string problem = rt::FontCheck::problemOf(p.text.font, p.text.text);
-                if (problem.empty()) continue;
+                if (problem.empty() || !room(file)) continue;
                 const std::string ptr =
                     prefix + "/timeline/placements/" + std::to_string(p.sourceIndex) + "/text";
                 add({file, lineOf(ptr), ptr, problem});
@@ -436,6 +466,7 @@ class Check {
     std::string text_;
     std::set<std::string> checkedFeedback_;
     std::vector<Finding> findings_;
+    std::map<std::string, int> lines_, unlisted_;  // by file
 };
 
 }  // namespace

@@ -220,6 +220,25 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
     }
 }
 
+// A movie of many faults of one kind gives a bounded number of lines, and
+// costs no walk over its text for each fault it does not list.
+TEST(ContentChecker, AMovieOfManyFaultsGivesAHundredLinesAndACount) {
+    testsupport::TempContent volume;
+    fs::copy(TADPOLE_DEMO_ROOT, volume.root(), fs::copy_options::recursive);
+    game1([](json& j) {
+        for (int i = 0; i < 300; ++i)
+            j["timeline"]["placements"].push_back(
+                {{"depth", 1000 + i}, {"name", "dup"}, {"text", {{"text", "x"}}}});
+    })(volume.root());
+    const auto findings = tadpole::ContentChecker(volume.root()).run();
+    int aboutGame1 = 0;
+    for (const auto& f : findings) aboutGame1 += f.file == "Volume2/lession1/game1.movie";
+    EXPECT_EQ(aboutGame1, 101) << joined(findings);
+    EXPECT_TRUE(said(joined(findings),
+                     "Volume2/lession1/game1.movie:1: ", "and 199 more problems not listed here"))
+        << joined(findings);
+}
+
 TEST(JsonLines, FindsTheLineOfAPointer) {
     const std::string text = "{\n  \"a\": 1,\n  \"b\": [\n    10,\n    {\"c/d\": \"x\"}\n  ]\n}";
     EXPECT_EQ(rt::lineOfPointer(text, ""), 1);
