@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Codes/Registration.h"
+#include "Codes/RowsTable.h"
 #include "Codes/SystemPointer.h"
 #include "app/DefaultContentRoot.h"
 #include "app/WholeNumber.h"
@@ -25,6 +26,7 @@ int usage(std::ostream& out, int code) {
            "[--verbose] [CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
+           "       tadpole --rows [WORD]\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
            "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n"
            "       tadpole --version | --help\n";
@@ -63,8 +65,14 @@ int help() {
                  "                   EVENTS random pointer events, from 1 to 1000000000, and\n"
                  "                   stop at the first fault; exit 0 when there is none, 1 at\n"
                  "                   a fault\n"
-                 "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
-                 "                   a new folder, to make lessons from\n"
+                 "  --new-volume DIR copy the starter volume (one lesson with a menu, a story,\n"
+                 "                   an exploration, a sticker scene, four games and a\n"
+                 "                   practice task) into DIR, a new folder, to make lessons\n"
+                 "                   from\n"
+                 "  --rows [WORD]    print the table of what the child does on each screen and\n"
+                 "                   the rows that do it, with the elements and params each\n"
+                 "                   needs (a movie borrows a row by its name); with WORD, only\n"
+                 "                   the lines that hold it; exit 1 when none does\n"
                  "  --version        print the version and exit\n"
                  "  --help, -h       print this help and exit\n"
                  "\n"
@@ -89,6 +97,7 @@ int main(int argc, char** argv) {
     player.prepareStage = tadpole::followPointerAnnouncements;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
+    std::optional<std::string> rowsWord;
     std::string script, traceFile, soundsFile;
     std::optional<std::string> contentRoot, newVolumeDir;
     std::optional<std::uint64_t> monkeyEvents;
@@ -123,7 +132,10 @@ int main(int argc, char** argv) {
             watch = true;
         else if (a == "--verbose")
             player.verbose = true;
-        else if (a == "--new-volume")
+        else if (a == "--rows") {
+            // The word is optional: the next argument, unless it is an option.
+            rowsWord = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
+        } else if (a == "--new-volume")
             newVolumeDir = value();
         else if (a == "--script")
             script = value();
@@ -149,6 +161,20 @@ int main(int argc, char** argv) {
             return 2;
         } else
             contentRoot = a;
+    }
+    if (rowsWord) {
+        if (contentRoot || newVolumeDir || check || headless || watch) {
+            std::cerr << "tadpole: --rows [WORD] takes no other option nor a content root\n";
+            return 2;
+        }
+        const auto table = tadpole::rowsTable(*rowsWord);
+        if (table.size() == tadpole::kRowsTableHeader) {
+            std::cerr << "tadpole: no row does " << *rowsWord
+                      << "; tadpole --rows lists them all\n";
+            return 1;
+        }
+        for (const auto& l : table) std::cout << l << "\n";
+        return 0;
     }
     // Made only once the whole command line is known to be right.
     if (newVolumeDir) {

@@ -78,26 +78,29 @@ TEST_P(PracticeContent, OneLineNamesTheMovieAndTheRestWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PracticeContent,
     ::testing::Values(
-        BadPractice{"SlotMissing",
-                    5,
-                    {{"answer", {0, 1, 2}}},
-                    "area2",
-                    "missing elements area2; the Drag_Fill task is inert"},
+        BadPractice{
+            "SlotMissing",
+            5,
+            {{"answer", {0, 1, 2}}},
+            "area2",
+            "missing elements area2; the Drag_Fill task cannot be played: the check shows nothing"},
         BadPractice{"KeyTooShort",
                     5,
                     {{"answer", {0, 1}}},
                     "",
                     "/params/answer: has 2 entries, the screen needs an array of 3 integers; the "
-                    "Drag_Fill task is inert"},
-        BadPractice{
-            "AnyOfNamesNoPiece", 10, json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"), "",
-            "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
+                    "Drag_Fill task cannot be played: the check shows nothing"},
+        BadPractice{"AnyOfNamesNoPiece", 10,
+                    json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"), "",
+                    "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task cannot "
+                    "be played: the check shows nothing"},
         BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"), "b2",
                     "missing elements b2; the sorting works without them"},
         BadPractice{"BinKeyNamesNoItem", 1, json::parse(R"({"answer": [[1, 2], [3, 9], [5, 6]]})"),
                     "", "/params/answer/1/1: is 9, not an item 1..6; the check shows nothing"},
         BadPractice{"CountMissing", 6, json::object(), "",
-                    "missing /params/answer (an array of 1 integer); the check shows nothing"},
+                    "/params/answer: is missing, the screen needs an array of 1 integer; the check "
+                    "shows nothing"},
         BadPractice{"TargetMissing", 16, json::object(), "b4",
                     "missing elements b4; the shape matching works without them"},
         BadPractice{"PotMissing", 11, json::object(), "a2",
