@@ -144,12 +144,13 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
                [](json& j) {
                    j["params"] = {{"answer", {1, 0}}, {"borrow", {{"set", 18}, {"kind", "game4"}}}};
                }),
-         "Volume2/lession19/game4.movie:1: btnNext leads to game5.movie, which this lesson does "
-         "not have"},
+         ": btnNext leads to game5.movie, which this lesson does not have",
+         "Volume2/lession19/game4.movie:"},
         {"menu entry without its screen",
          [](const fs::path& r) { fs::remove(r / "Volume2/lession1/baobao.movie"); },
-         "Volume2/lession1/caidan.movie:1: menu entry a4 opens baobao.movie, which this lesson "
-         "does not have"},
+         ": /timeline/placements/7: menu entry a4 opens baobao.movie, which this lesson does "
+         "not have; the child's tap on it does nothing",
+         "Volume2/lession1/caidan.movie:"},
         // Answer keys that no play can meet.
         {"slot lists wanting one piece on two slots",
          movie("lession13/game2",
@@ -165,7 +166,7 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
          "/params/answer/2: asks for a piece of type 0, and only 2 pieces have it"},
         {"number box asking for a card no one has",
          movie("lession7/baobao", [](json& j) { j["params"]["answer"] = {"9"}; }),
-         "/params/answer/0 is \"9\", which no card carries"},
+         "/params/answer/0: is \"9\", which no card carries"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
          "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
