@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/ContentRoot.h"
@@ -62,6 +63,10 @@ struct Runtime {
     HostControl* host = nullptr;
     bool quitRequested = false;
     bool fullScreen = false;
+    // The verdict the content showed the child last, "cheer" or "fail" ("" for
+    // none). The headless host clears it before each pointer action, so that a
+    // scenario can ask what a check showed.
+    std::string feedbackShown;
     bool systemPointerVisible = true;  // as the host last set it
 
     void setFullScreen(bool on);
