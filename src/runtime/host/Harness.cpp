@@ -427,14 +427,6 @@ class ScriptRunner {
         return "expected: drag PATH to PATH or drag PATH to X Y";
     }
 
-    static std::string firstContaining(const std::vector<std::string>& lines,
-                                       const std::string& text) {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos) return l;
-        }
-        return {};
-    }
-
     // "play a/b/../c.mp3" -> "play a/c.mp3": a path of the sound log as the
     // author names the file, for a check that matches either form.
     static std::string folded(const std::string& line) {
@@ -459,13 +451,12 @@ class ScriptRunner {
         if (text.empty())
             return "expected: expect " + std::string(present ? "" : "no ") + what + " TEXT";
         const bool sounds = what == "sound";
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.find(text) != std::string::npos ||
                    (sounds && folded(l).find(text) != std::string::npos);
         });
-        if (present && !found) return "no " + what + " line contains it";
-        if (!present && found)
-            return "a " + what + " line contains it: " + firstContaining(lines, text);
+        if (present && found == lines.end()) return "no " + what + " line contains it";
+        if (!present && found != lines.end()) return "a " + what + " line contains it: " + *found;
         return "";
     }
 
