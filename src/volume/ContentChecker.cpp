@@ -206,9 +206,16 @@ class Check {
         return movies;
     }
 
-    int lineOf(const std::string& pointer) const {
-        const int l = rt::lineOfPointer(text_, pointer);
-        return l > 0 ? l : 1;
+    // The line of the value, or of the object that lacks it (a missing key is
+    // looked for where it belongs).
+    int lineOf(std::string pointer) const {
+        while (true) {
+            const int l = rt::lineOfPointer(text_, pointer);
+            if (l > 0) return l;
+            const auto slash = pointer.rfind('/');
+            if (slash == std::string::npos || pointer.empty()) return 1;
+            pointer.erase(slash);
+        }
     }
 
     void movie(const std::string& file) {
@@ -383,8 +390,7 @@ class Check {
             add({file, lineOf(problem.substr(0, space)), problem.substr(0, space),
                  withEffect(problem.substr(space + 1), effect)});
         else
-            add({file, lineOf("/params"), problem.empty() ? "" : "/params",
-                 withEffect(problem, effect)});
+            add({file, lineOf("/class"), "/class", withEffect(problem, effect)});
     }
 
     // Keys of params that the screen never reads, each with the known key
