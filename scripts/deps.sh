@@ -2,7 +2,7 @@
 # packages the build needs when they are missing.
 TADPOLE_PACKAGES="build-essential cmake pkg-config python3 libsdl2-dev libsdl2-mixer-dev libmpg123-dev \
 libcairo2-dev librsvg2-dev libpango1.0-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-espeak-ng lame fonts-dejavu-core fonts-wqy-microhei"
+festival festvox-us-slt-hts espeak-ng lame fonts-dejavu-core fonts-wqy-microhei"
 
 # Build jobs: every core, unless TADPOLE_JOBS says otherwise (a shared machine).
 TADPOLE_JOBS=${TADPOLE_JOBS:-$(nproc)}

@@ -31,6 +31,16 @@ rt::ClassFactory gameFactory(std::shared_ptr<LessonSets> sets, int kind) {
     };
 }
 
+// An activity screen gets the settings of its lesson folder before it starts.
+rt::ClassFactory activity(std::shared_ptr<LessonSets> sets, rt::ClassFactory make) {
+    return [sets, make = std::move(make)](const rt::ClassContext& ctx) -> rt::ClipPtr {
+        rt::ClipPtr screen = make(ctx);
+        if (auto* base = dynamic_cast<Base*>(screen.get()))
+            base->setIntroOnOpen(sets->introOnOpen(ctx.movie.folder()));
+        return screen;
+    };
+}
+
 }  // namespace
 
 void registerClasses(rt::ClassRegistry& registry) {
@@ -40,36 +50,39 @@ void registerClasses(rt::ClassRegistry& registry) {
         "wrong", [](const rt::ClassContext&) -> rt::ClipPtr { return std::make_shared<wrong>(); });
     // One lesson-set index per player: registration runs once per runtime.
     auto sets = std::make_shared<LessonSets>();
-    registry.define("game1", gameFactory<game1>(sets, 1));
-    registry.define("game2", gameFactory<game2>(sets, 2));
-    registry.define("game3", gameFactory<game3>(sets, 3));
-    registry.define("game4", gameFactory<game4>(sets, 4));
-    registry.define("game5", gameFactory<game5>(sets, 5));
-    registry.define("game6", gameFactory<game6>(sets, 6));
-    registry.define("game7", gameFactory<game7>(sets, 7));
+    registry.define("game1", activity(sets, gameFactory<game1>(sets, 1)));
+    registry.define("game2", activity(sets, gameFactory<game2>(sets, 2)));
+    registry.define("game3", activity(sets, gameFactory<game3>(sets, 3)));
+    registry.define("game4", activity(sets, gameFactory<game4>(sets, 4)));
+    registry.define("game5", activity(sets, gameFactory<game5>(sets, 5)));
+    registry.define("game6", activity(sets, gameFactory<game6>(sets, 6)));
+    registry.define("game7", activity(sets, gameFactory<game7>(sets, 7)));
 
     // Story, exploration and creation screens: each movie gets the row of its
     // lesson set, or the one its params borrow.
-    registry.define("qingjing", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        return StoryRows::make(sets->setOf(ctx.movie.folder()), ctx.movie.data().params);
-    });
-    registry.define("tanmi1", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        return ExplorationRows::make(sets->setOf(ctx.movie.folder()), ctx.movie.data().params);
-    });
-    registry.define("tanmi2", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        std::string problem;
-        const int set = sets->setOf(ctx.movie.folder());
-        const StickerConfig* config = StickerScene::find(set, ctx.movie.data().params, problem);
-        return std::make_shared<StickerScene>(config ? *config : StickerConfig{}, problem);
-    });
+    registry.define("qingjing", activity(sets, [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+                        return StoryRows::make(sets->setOf(ctx.movie.folder()),
+                                               ctx.movie.data().params);
+                    }));
+    registry.define("tanmi1", activity(sets, [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+                        return ExplorationRows::make(sets->setOf(ctx.movie.folder()),
+                                                     ctx.movie.data().params);
+                    }));
+    registry.define(
+        "tanmi2", activity(sets, [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+            std::string problem;
+            const int set = sets->setOf(ctx.movie.folder());
+            const StickerConfig* config = StickerScene::find(set, ctx.movie.data().params, problem);
+            return std::make_shared<StickerScene>(config ? *config : StickerConfig{}, problem);
+        }));
 
     // Practice screens: each lesson set's row, or a screen with logic of its own.
-    registry.define("baobao", [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
-        PracticeBinding b = bindPractice(sets->setOf(ctx.movie.folder()), ctx.movie.data().params,
-                                         ctx.movie.path());
-        if (b.row && b.row->screen) return b.row->screen.make(std::move(b));
-        return std::make_shared<baobao>(std::move(b));
-    });
+    registry.define("baobao", activity(sets, [sets](const rt::ClassContext& ctx) -> rt::ClipPtr {
+                        PracticeBinding b = bindPractice(sets->setOf(ctx.movie.folder()),
+                                                         ctx.movie.data().params, ctx.movie.path());
+                        if (b.row && b.row->screen) return b.row->screen.make(std::move(b));
+                        return std::make_shared<baobao>(std::move(b));
+                    }));
 }
 
 }  // namespace tadpole

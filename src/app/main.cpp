@@ -6,10 +6,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Codes/AccessGuide.h"
 #include "Codes/Registration.h"
 #include "Codes/RowsTable.h"
-#include "Codes/SystemPointer.h"
 #include "app/DefaultContentRoot.h"
 #include "app/WholeNumber.h"
 #include "runtime/host/Harness.h"
@@ -21,15 +23,17 @@
 namespace {
 
 int usage(std::ostream& out, int code) {
-    out << "usage: tadpole [--windowed] [--frame-log FILE] [--verbose] [CONTENT_ROOT]\n"
+    out << "usage: tadpole [--windowed] [--frame-log FILE] [--verbose] [SETTINGS] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
-           "[--verbose] [CONTENT_ROOT]\n"
+           "[--verbose] [SETTINGS] [CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
            "       tadpole --rows [WORD]\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
            "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n"
-           "       tadpole --version | --help\n";
+           "       tadpole --version | --help\n"
+           "SETTINGS: [--access MODE] [--next-key KEY] [--select-key KEY] [--scan-ms N]\n"
+           "          [--dwell-ms N] [--lock] [--volume N]\n";
     return code;
 }
 
@@ -73,12 +77,32 @@ int help() {
                  "                   the rows that do it, with the elements and params each\n"
                  "                   needs (a movie borrows a row by its name); with WORD, only\n"
                  "                   the lines that hold it; exit 1 when none does\n"
+                 "  --access MODE    how a child who cannot point and tap reaches the screen:\n"
+                 "                   keys (arrows move a highlight, Enter or Space selects),\n"
+                 "                   two-switches, one-switch (the highlight moves by itself),\n"
+                 "                   dwell (resting the pointer selects) or off (the default)\n"
+                 "  --next-key KEY   two switches: the key that moves the highlight on (Space)\n"
+                 "  --select-key KEY two switches: the key that selects (Return); with one\n"
+                 "                   switch either key selects\n"
+                 "  --scan-ms N      one switch: milliseconds the highlight stays on each step\n"
+                 "                   (1500)\n"
+                 "  --dwell-ms N     dwell: milliseconds the pointer rests to select (1000)\n"
+                 "  --lock           the exit button and Ctrl+Q need a three-second hold, and F11\n"
+                 "                   does nothing\n"
+                 "  --volume N       every sound at N per cent, 0 to 100 (100)\n"
                  "  --version        print the version and exit\n"
                  "  --help, -h       print this help and exit\n"
                  "\n"
-                 "Keys: F11 toggles full screen and Ctrl+Q quits. No other key acts, so a child\n"
-                 "pressing keys changes nothing; everything else is done with the pointer or\n"
-                 "by touch.\n"
+                 "Keys: F11 toggles full screen and Ctrl+Q quits. With no access mode no other\n"
+                 "key acts, so a child pressing keys changes nothing; everything else is done\n"
+                 "with the pointer or by touch.\n"
+                 "\n"
+                 "Settings: the player takes each setting from the command line, else from\n"
+                 "$XDG_CONFIG_HOME/tadpole/tadpole.conf (~/.config/tadpole/tadpole.conf), else\n"
+                 "from /etc/xdg/tadpole/tadpole.conf, where a school sets every machine once.\n"
+                 "A file holds lines NAME = VALUE named like the options (access = one-switch,\n"
+                 "lock = yes, volume = 60); # starts a comment. The player never writes them;\n"
+                 "a bad line is one trace line and the rest applies. --headless reads no file.\n"
                  "\n"
                  "Exit status: 0 when all went well; 1 when a scenario line failed, --check\n"
                  "or the monkey found something, or no window could be opened; 2 for a wrong\n"
@@ -94,13 +118,15 @@ int main(int argc, char** argv) {
     player.contentRoot =
         tadpole::defaultContentRoot(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO);
     player.registerClasses = tadpole::registerClasses;
-    player.prepareStage = tadpole::followPointerAnnouncements;
+    player.prepareStage = tadpole::prepareStage;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
     std::optional<std::string> rowsWord;
     std::string script, traceFile, soundsFile;
     std::optional<std::string> contentRoot, newVolumeDir;
     std::optional<std::uint64_t> monkeyEvents;
+    // Settings given here win over both settings files, so they apply last.
+    std::vector<std::pair<std::string, std::string>> settingArgs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -132,6 +158,11 @@ int main(int argc, char** argv) {
             watch = true;
         else if (a == "--verbose")
             player.verbose = true;
+        else if (a == "--lock")
+            settingArgs.emplace_back("lock", "yes");
+        else if (a == "--access" || a == "--next-key" || a == "--select-key" || a == "--scan-ms" ||
+                 a == "--dwell-ms" || a == "--volume")
+            settingArgs.emplace_back(a.substr(2), value());
         else if (a == "--rows") {
             // The word is optional: the next argument, unless it is an option.
             rowsWord = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
@@ -163,7 +194,7 @@ int main(int argc, char** argv) {
             contentRoot = a;
     }
     if (rowsWord) {
-        if (contentRoot || newVolumeDir || check || headless || watch) {
+        if (contentRoot || newVolumeDir || check || headless || watch || !settingArgs.empty()) {
             std::cerr << "tadpole: --rows [WORD] takes no other option nor a content root\n";
             return 2;
         }
@@ -207,9 +238,19 @@ int main(int argc, char** argv) {
         std::cerr << "tadpole: " << problem << "\n";
         return 2;
     }
+    // Scripts run alike on every machine: the headless host reads no settings file.
+    if (!headless)
+        for (const auto& file : rt::settingsFiles()) player.settings.read(file);
+    for (const auto& [name, v] : settingArgs) {
+        const std::string why = player.settings.set(name, v);
+        if (!why.empty()) {
+            std::cerr << "tadpole: --" << why << "\n";
+            return 2;
+        }
+    }
     if (watch)
         player.prepareStage = [](rt::Runtime& rt) {
-            tadpole::followPointerAnnouncements(rt);
+            tadpole::prepareStage(rt);
             tadpole::watchScreens(rt, std::cout);
         };
     if (check) {

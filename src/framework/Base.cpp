@@ -4,6 +4,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/NarrationToggle.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
@@ -28,12 +29,36 @@ std::string lowerCased(std::string s) {
 
 Base::Base() : common(Common::getInstance()) {}
 
+Base::~Base() = default;
+
 void Base::constructed() {
-    startUp_.arm(*this, [this] { init(); });
+    startUp_.arm(*this, [this] {
+        init();
+        if (introOnOpen_) IntroOnOpen();
+    });
 }
 
-void Base::PlayIntro(bool play, const std::string& label) {
-    common.PlayIntro(play, label.empty() ? crtLes : label);
+void Base::IntroOnOpen() {
+    auto title = std::move(title_);
+    if (!title || !title->playing()) return SpeakIntro();
+    // A title that is cut (a click, the screen left) never ends, and so the
+    // intro never follows it: the child has already moved on.
+    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+    title->onEnd([self] {
+        if (auto screen = std::static_pointer_cast<Base>(self.lock())) screen->SpeakIntro();
+    });
+}
+
+// As a click on the narration toggle would, so that the button shows it.
+void Base::SpeakIntro() {
+    if (narration_)
+        narration_->Play();
+    else
+        PlayIntro(true);
+}
+
+rt::SoundChannelPtr Base::PlayIntro(bool play, const std::string& label) {
+    return common.PlayIntro(play, label.empty() ? crtLes : label);
 }
 
 void Base::PlayDJ() { common.PlayDJ(); }
@@ -44,10 +69,12 @@ void Base::ShowCheer(bool isCheer) {
     // An absent btnCheck is reported by the lock itself; the feedback still plays.
     auto button = childAs<rt::Clip>("btnCheck");
     common.ShowCheer(isCheer, this, button.get());
+    FeedbackShown(isCheer);
 }
 
-void Base::PlayTitle(bool play, const std::string& label) {
-    common.PlayTitle(play, label.empty() ? foldedTitleLabel(crtLes) : label);
+rt::SoundChannelPtr Base::PlayTitle(bool play, const std::string& label) {
+    title_ = common.PlayTitle(play, label.empty() ? foldedTitleLabel(crtLes) : label);
+    return title_;
 }
 
 void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,
@@ -56,19 +83,12 @@ void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,
     // ("missing element btnNext"); a second line would add nothing.
     if (!button) return;
     const std::string& name = button->name();
-    rt::Clip* btn = button.get();  // the listener lives on the button itself
-    rt::Listener onClick;
     if (name == "btnIntro") {
-        onClick = [this, btn](rt::Event&) {
-            if (btn->currentFrame() == 1) {
-                PlayIntro(true);
-                btn->gotoAndStop(2);
-            } else {
-                PlayIntro(false);
-                btn->gotoAndStop(1);
-            }
-        };
-    } else if (name == "btnReturn") {
+        narration_ = std::make_unique<NarrationToggle>(*this, button);
+        return;
+    }
+    rt::Listener onClick;
+    if (name == "btnReturn") {
         onClick = [this](rt::Event&) { BackToMenu(); };
     } else if (name == "btnRestart") {
         onClick = [this, action](rt::Event&) {

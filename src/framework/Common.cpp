@@ -76,13 +76,14 @@ void Common::StopChannel() {
     if (channel) channel->stop();
 }
 
-void Common::PlaySd(bool play, const std::string& folder, const std::string& label,
-                    const std::string& kind) {
+rt::SoundChannelPtr Common::PlaySd(bool play, const std::string& folder, const std::string& label,
+                                   const std::string& kind) {
     StopChannel();
-    if (!play || folder.empty() || label.empty() || kind.empty()) return;
+    if (!play || folder.empty() || label.empty() || kind.empty()) return nullptr;
     const std::string path = mainDir + SoundFile(folder, label, kind);
     trace().note(path);
     channel = rt::runtime().sound.play(path);
+    return channel;
 }
 
 std::string Common::SoundFile(const std::string& folder, const std::string& label,
@@ -90,12 +91,12 @@ std::string Common::SoundFile(const std::string& folder, const std::string& labe
     return folder + label + "_" + kind + ".mp3";
 }
 
-void Common::PlayTitle(bool play, const std::string& label) {
-    PlaySd(play, sdSharedDir, label, "Title");
+rt::SoundChannelPtr Common::PlayTitle(bool play, const std::string& label) {
+    return PlaySd(play, sdSharedDir, label, "Title");
 }
 
-void Common::PlayIntro(bool play, const std::string& label) {
-    PlaySd(play, sdIntroDir, label, "Intro");
+rt::SoundChannelPtr Common::PlayIntro(bool play, const std::string& label) {
+    return PlaySd(play, sdIntroDir, label, "Intro");
 }
 
 void Common::PlayDJ() { PlaySd(true, sdSharedDir, "Sd", "DJ"); }

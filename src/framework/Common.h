@@ -57,8 +57,10 @@ class Common {
     // from, relative to mainDir: FOLDER + LABEL + "_" + KIND + ".mp3".
     static std::string SoundFile(const std::string& folder, const std::string& label,
                                  const std::string& kind);
-    void PlayTitle(bool play, const std::string& label = "");
-    void PlayIntro(bool play, const std::string& label = "");
+    // Each returns the playback it started (null when it only silenced the
+    // channel), so that a caller can follow it to its end.
+    rt::SoundChannelPtr PlayTitle(bool play, const std::string& label = "");
+    rt::SoundChannelPtr PlayIntro(bool play, const std::string& label = "");
     void PlayDJ();
     void PlayGameSd(bool play, const std::string& label = "", int n = 0);
     void PlayMuBiao(bool play, const std::string& ignored = "");
@@ -108,8 +110,8 @@ class Common {
 
   private:
     void InitCheerOrFail();
-    void PlaySd(bool play, const std::string& folder, const std::string& label,
-                const std::string& kind);
+    rt::SoundChannelPtr PlaySd(bool play, const std::string& folder, const std::string& label,
+                               const std::string& kind);
     void StopChannel();
     void loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* button);
     // LoadSwf's work after its trace line; feedback movies pass keepsSlot false

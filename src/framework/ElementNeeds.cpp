@@ -6,15 +6,25 @@
 
 namespace tadpole {
 
-void ElementNeeds::add(const std::string& name, int frames, const std::string& label) {
+void ElementNeeds::merge(const ElementNeed& need) {
     auto it = std::find_if(needs_.begin(), needs_.end(),
-                           [&](const ElementNeed& n) { return n.name == name; });
+                           [&](const ElementNeed& n) { return n.name == need.name; });
     if (it == needs_.end()) {
-        needs_.push_back({name, frames, label});
+        needs_.push_back(need);
         return;
     }
-    it->frames = std::max(it->frames, frames);
-    if (it->label.empty()) it->label = label;
+    it->frames = std::max(it->frames, need.frames);
+    if (it->label.empty()) it->label = need.label;
+    it->catchesDrops = it->catchesDrops || need.catchesDrops;
+}
+
+void ElementNeeds::add(const std::string& name, int frames, const std::string& label) {
+    merge(ElementNeed{name, frames, label});
+}
+
+void ElementNeeds::addDropPlaces(const ElementRun& run) {
+    for (int i = 0; i < run.count; ++i)
+        merge(ElementNeed{.name = run.name(i), .catchesDrops = true});
 }
 
 void ElementNeeds::add(const ElementRun& run, int frames, const std::string& label) {
@@ -22,7 +32,7 @@ void ElementNeeds::add(const ElementRun& run, int frames, const std::string& lab
 }
 
 void ElementNeeds::add(const ElementNeeds& other) {
-    for (const auto& n : other.needs_) add(n.name, n.frames, n.label);
+    for (const auto& n : other.needs_) merge(n);
 }
 
 std::string ElementNeeds::missingFrom(const rt::Container& screen) const {

@@ -15,12 +15,15 @@ struct ElementRun {
 };
 
 // An element a screen finds by name, with how many frames its content must
-// carry for the screen to show every state (a paint region one per colour)
-// and the frame label it judges by, if any ("" for none).
+// carry for the screen to show every state (a paint region one per colour),
+// the frame label it judges by, if any ("" for none), and whether pieces are
+// dropped onto it (a slot, region, box or target: its drawn box catches them,
+// so it must draw something).
 struct ElementNeed {
     std::string name;
     int frames = 1;
     std::string label = {};
+    bool catchesDrops = false;
     bool operator==(const ElementNeed&) const = default;
 };
 
@@ -31,11 +34,15 @@ class ElementNeeds {
     void add(const std::string& name, int frames = 1, const std::string& label = "");
     void add(const ElementRun& run, int frames = 1, const std::string& label = "");
     void add(const ElementNeeds& other);
+    // Places pieces are dropped on, one frame each.
+    void addDropPlaces(const ElementRun& run);
     const std::vector<ElementNeed>& list() const { return needs_; }
     // The needed names that `screen` has no clip for, joined by ", ".
     std::string missingFrom(const rt::Container& screen) const;
 
   private:
+    void merge(const ElementNeed& need);
+
     std::vector<ElementNeed> needs_;
 };
 

@@ -79,6 +79,21 @@ const rt::Placement* placementAt(const rt::MovieData& data, const std::string& p
     }
 }
 
+// Whether an element placed so draws nothing on its first frame: its box is
+// then empty, and an empty box catches no dropped piece. Art is taken to draw;
+// what is wrong with it is named with the art.
+bool drawsNothing(const rt::MovieData& data, const rt::Placement& p, int depth = 0) {
+    if (p.transform.scaleX == 0 || p.transform.scaleY == 0) return true;
+    if (p.kind == rt::Placement::Kind::Text) return p.text.width <= 0 || p.text.height <= 0;
+    const rt::SymbolData* s = p.kind == rt::Placement::Kind::Symbol ? data.symbol(p.ref) : nullptr;
+    if (!s || depth > 32) return false;
+    for (const auto& child : s->timeline.placements)
+        if (child.from <= 1 && child.to >= 1 && child.transform.visible &&
+            !drawsNothing(data, child, depth + 1))
+            return false;
+    return true;
+}
+
 int gameKind(const std::string& className) {
     if (className.size() == 5 && className.rfind("game", 0) == 0 && className[4] >= '1' &&
         className[4] <= '7')
@@ -416,6 +431,7 @@ class Check {
               const rt::MovieData& data) {
         const int set = traced([&] { return sets_.setOf(folder); });
         if (set == 0) return;
+        traced([&] { return sets_.introOnOpen(folder); });  // its settings, said well
         const GameBinding b = bindGame(set, kind, data.params, file);
         const std::string task = b.variant ? "the " + b.variant->mechanicNames() +
                                                  " task cannot be played: the check shows nothing"
@@ -496,6 +512,10 @@ class Check {
                      "element " + need.name + " has no frame labelled " + need.label +
                          " among frames 1 to " + std::to_string(need.frames) +
                          ", the screen judges by it; the check never passes"});
+            if (need.catchesDrops && drawsNothing(data, *placed))
+                add({file, line, ptr,
+                     "element " + need.name +
+                         " draws nothing, so it catches no piece dropped on it"});
         }
         for (const auto& [where, names] : lost)
             add({file, lineOf(where.first), where.first,
@@ -630,6 +650,7 @@ class Check {
                 const rt::MovieData& data) {
         const int set = traced([&] { return sets_.setOf(folder); });
         if (set == 0) return;
+        const bool speaksAtOpening = traced([&] { return sets_.introOnOpen(folder); });
         const ScreenNeeds needs = screenNeeds(set, movie, data.params, file);
         // What the row's own elements and a bad row leave the child with.
         std::string task = "the screen plays without it", none = "only the standard buttons work";
@@ -660,10 +681,15 @@ class Check {
         if (!kind->title.empty())
             soundFile(file, "/class", folder, std::string(Common::sdSharedDir) + kind->title,
                       movie + " plays it when it opens");
+        // The intro is heard through the narration toggle, or at opening
+        // where the lesson asks for that.
         if (buttons.intro == IntroWiring::Narration)
             soundFile(file, placed(data, "btnIntro"), folder,
                       std::string(Common::sdIntroDir) + kind->intro,
                       "btnIntro of " + movie + " plays it");
+        else if (speaksAtOpening)
+            soundFile(file, "/class", folder, std::string(Common::sdIntroDir) + kind->intro,
+                      movie + " plays it when it opens");
     }
 
     rt::Runtime runtime_;

@@ -276,7 +276,8 @@ TEST_F(CommandLine, ManPageHelpAndReadmeNameTheSameOptions) {
     std::string helpUsage, helpDescribed;
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("usage:", 0) == 0 || line.rfind("       tadpole", 0) == 0)
+        if (line.rfind("usage:", 0) == 0 || line.rfind("       tadpole", 0) == 0 ||
+            line.rfind("SETTINGS:", 0) == 0 || line.rfind("          [", 0) == 0)
             helpUsage += line + "\n";
         else if (line.rfind("  --", 0) == 0)
             helpDescribed += line.substr(0, line.find("  ", 2)) + "\n";  // the option column
@@ -295,7 +296,9 @@ TEST_F(CommandLine, ManPageHelpAndReadmeNameTheSameOptions) {
     ASSERT_NE(section, std::string::npos);
     std::istringstream readmeLines(readme.substr(section, readme.find("\n## ", section + 1)));
     for (std::string line; std::getline(readmeLines, line);)
-        if (line.rfind("    tadpole", 0) == 0) readmeSynopsis += line + "\n";
+        if (line.rfind("    tadpole", 0) == 0 || line.rfind("    SETTINGS:", 0) == 0 ||
+            line.rfind("              [", 0) == 0)
+            readmeSynopsis += line + "\n";
 
     const auto described = optionsIn(helpDescribed);
     EXPECT_GT(described.size(), 10u) << help.out;

@@ -101,9 +101,14 @@ TEST(Activities, ABorrowByNamePlaysTheFirstRow) {
             EXPECT_EQ(tadpole::bySetAndKind(borrow, problem),
                       (json{{"set", first.set}, {"kind", first.kind}}));
             EXPECT_EQ(problem, "");
-            if (first.kind == "baobao") continue;
             json params = json::parse(a.example);
             params["borrow"] = borrow;
+            if (first.kind == "baobao") {
+                const auto b = tadpole::bindPractice(1, params, "baobao.movie");
+                EXPECT_EQ(b.row, tadpole::PracticeTable::find(first.set));
+                EXPECT_EQ(b.problem, "");
+                continue;
+            }
             const auto b = tadpole::bindGame(1, 4, params, "game4.movie");
             EXPECT_EQ(b.variant, tadpole::VariantTable::find(first.set, kindOf(first)));
             EXPECT_EQ(b.problem, "");

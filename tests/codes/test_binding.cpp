@@ -272,3 +272,57 @@ TEST_F(BindingTest, MissingEntryMovieIsNamedAndNothingElseChanges) {
 
 }  // namespace
 }  // namespace codestest
+
+namespace codestest {
+namespace {
+
+// Who asks for the intro at opening: the lesson's own word wins over its
+// volume's; a setting written badly is named once and asks nothing.
+TEST_F(BindingTest, IntroAtOpeningIsAskedByTheLessonOrItsVolume) {
+    struct Case {
+        const char* lesson;  // lesson.json of lesson 1
+        const char* volume;  // Volume2/volume.json, or none
+        bool speaks;
+        const char* says;  // the one trace line, or none
+    };
+    const char* plain = R"({"format": 1, "set": 1})";
+    const Case cases[] = {
+        {plain, nullptr, false, nullptr},
+        {R"({"format": 1, "set": 1, "introOnOpen": true})", nullptr, true, nullptr},
+        {plain, R"({"format": 1, "introOnOpen": true})", true, nullptr},
+        {R"({"format": 1, "set": 1, "introOnOpen": false})",
+         R"({"format": 1, "introOnOpen": true})", false, nullptr},
+        {"{\"format\": 1, \"set\": 1,\n \"introOnOpen\": \"yes\"}", nullptr, false,
+         "Volume2/lession1/lesson.json:2: introOnOpen is \"yes\", it must be true or false; the "
+         "screens wait for a tap"},
+        {"{\"format\": 1, \"set\": 1,\n \"introOnOpn\": true}", nullptr, false,
+         "Volume2/lession1/lesson.json:2: unknown key \"introOnOpn\"; it is left alone"},
+        {plain, R"({"introOnOpen": true})", false,
+         "Volume2/volume.json: has no format, it must be 1; its settings are left out"},
+        {plain, "{\"format\": 1, \"introOnOpen\": tru", false,
+         "Volume2/volume.json:1:33: is not valid JSON; its settings are left out"},
+    };
+    const std::string intro = "play Volume2/lession1/Sounds/Game1_Intro.mp3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + " / " + (c.volume ? c.volume : "no volume.json"));
+        content.write("Volume2/lession1/lesson.json", c.lesson);
+        std::filesystem::remove(content.root() / "Volume2/volume.json");
+        if (c.volume) content.write("Volume2/volume.json", c.volume);
+        start();
+        openGame1();
+        h().waitMs(2000);  // game1's title (1.5 s) has played out
+        const auto log = soundsSince(0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), intro), c.speaks ? 1 : 0);
+        EXPECT_TRUE(game(screen())->playable());
+        std::vector<std::string> said =
+            linesNaming(h().runtime().trace.lines(), "Volume2/lession1/lesson.json");
+        for (const auto& l : linesNaming(h().runtime().trace.lines(), "Volume2/volume.json"))
+            said.push_back(l);
+        EXPECT_EQ(said, c.says ? std::vector<std::string>{c.says} : std::vector<std::string>{});
+        tadpole::Common::destroyInstance();
+        harness.reset();
+    }
+}
+
+}  // namespace
+}  // namespace codestest

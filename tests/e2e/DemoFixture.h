@@ -3,6 +3,7 @@
 // setup and the small lookups every end-to-end test of the volume shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -48,7 +49,10 @@ class DemoTest : public ::testing::Test {
         }
         return done();
     }
-    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
+    // By the pointer here; a fixture may play the screens another way (an access mode).
+    virtual void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
+    // Whether a click could reach the element now (and makes it when it can).
+    virtual bool tryClick(const std::string& path) { return h.click(path); }
 
     rt::ContainerPtr container(const std::string& path) {
         return std::dynamic_pointer_cast<rt::Container>(h.find(path));
@@ -104,6 +108,7 @@ class DemoTest : public ::testing::Test {
         auto btnCheck = h.find("btnCheck");
         EXPECT_TRUE(btnCheck);
         if (!btnCheck) return false;
+        const std::size_t soundsBefore = h.runtime().sound.log().size();
         click("btnCheck");
         auto slot = feedback();
         EXPECT_TRUE(slot) << "no feedback over the screen";
@@ -111,10 +116,17 @@ class DemoTest : public ::testing::Test {
         const bool cheer = slot->path().find("Volume2/Shared/Swfs/dui") == 0;
         EXPECT_TRUE(cheer || slot->path().find("Volume2/Shared/Swfs/cuo") == 0) << slot->path();
         EXPECT_TRUE(settle([&] { return slot->content() != nullptr; }));
-        // Locked while it plays: a second press reaches nothing and adds nothing.
         h.waitFrames(1);
+        // It speaks: a chime and words for a cheer, a soft tone and words for a fail.
+        const auto& log = h.runtime().sound.log();
+        const std::string cue =
+            std::string("play Volume2/Shared/Swfs/../Sounds/") + (cheer ? "Cheer" : "Fail");
+        EXPECT_TRUE(std::any_of(log.begin() + static_cast<long>(soundsBefore), log.end(),
+                                [&](const std::string& l) { return l.rfind(cue, 0) == 0; }))
+            << slot->path() << " played no sound";
+        // Locked while it plays: a second press reaches nothing and adds nothing.
         EXPECT_FALSE(btnCheck->mouseEnabled());
-        EXPECT_FALSE(h.click("btnCheck"));
+        EXPECT_FALSE(tryClick("btnCheck"));
         int frames = 0;
         while (feedback() && frames < 2000) {
             h.waitFrames(1);

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Codes/games/GameScreen.h"
 #include "DemoFixture.h"
 #include "framework/Common.h"
+#include "runtime/audio/Audio.h"
 #include "runtime/host/Harness.h"
 #include "runtime/loader/Movie.h"
 
@@ -168,15 +171,30 @@ TEST_F(Lesson1, EveryGameRightAndWrongAlongTheChain) {
         SCOPED_TRACE("game" + std::to_string(kind));
         ASSERT_TRUE(game()->playable());
         EXPECT_EQ(game()->crtLes, "Game" + std::to_string(kind));
+        // After a cheer the way on glows: the next game, or back to the menu
+        // from the last; a fail or a restart puts it out.
+        const std::string wayOn = kind < 4 ? "btnNext" : "btnReturn";
+        auto glows = [&](const std::string& name) { return h.find(name)->glow().has_value(); };
+        const double restY = h.find(wayOn)->y();
         play(kind, true);
         EXPECT_FALSE(checkAndWatch());
+        EXPECT_FALSE(glows(wayOn));
         auto mark = soundMark();
         click("btnRestart");
         EXPECT_TRUE(soundsInOrder(mark, {"play " + kDJ}));
         play(kind, false);
         EXPECT_TRUE(checkAndWatch());
+        EXPECT_TRUE(glows(wayOn));
+        EXPECT_FALSE(glows(kind < 4 ? "btnReturn" : "btnRestart"));
         // A check changes nothing: the same state is right again.
         EXPECT_TRUE(checkAndWatch());
+        h.waitMs(4000);  // it has hopped, and rests glowing where it was
+        EXPECT_EQ(h.find(wayOn)->y(), restY);
+        EXPECT_TRUE(glows(wayOn));
+        if (kind == 4) {
+            click("btnRestart");
+            EXPECT_FALSE(glows(wayOn));
+        }
         if (kind < 4) {
             click("btnNext");
             ASSERT_TRUE(arrived(kind + 1));
@@ -250,6 +268,33 @@ TEST_F(Lesson1, Screenshots) {
         const std::string file = std::string(dir) + "/lesson1-game" + std::to_string(kind) + ".png";
         EXPECT_TRUE(h.shot(file)) << h.lastError();
         if (kind < 4) click("btnNext");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each of the six feedback movies speaks: its first frame plays a sound, and
+// it lasts until that sound has ended (the player removes the movie, and so
+// stops its sound, on its last frame).
+TEST(DemoFeedback, EveryFeedbackMovieSpeaksToItsEnd) {
+    namespace fs = std::filesystem;
+    const fs::path root = TADPOLE_DEMO_ROOT;
+    const fs::path swfs = root / "Volume2/Shared/Swfs";
+    for (const char* name : {"dui1", "dui2", "dui3", "dui4", "cuo1", "cuo2"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(swfs / (std::string(name) + ".movie"));
+        const auto movie = nlohmann::json::parse(in);
+        std::string played;
+        for (const auto& action : movie["timeline"]["actions"].value("1", nlohmann::json::array()))
+            if (action.is_object() && action.contains("sound")) played = action["sound"];
+        ASSERT_FALSE(played.empty()) << "frame 1 plays no sound";
+        const auto ms = rt::mp3DurationMs(swfs / movie["sounds"][played].get<std::string>());
+        ASSERT_TRUE(ms);
+        EXPECT_GT(*ms, 500) << "a word or two, and a chime or tone";
+        const double frames = movie["timeline"]["frames"].get<double>();
+        EXPECT_GE(frames * 1000 / 24, *ms);
     }
 }
 

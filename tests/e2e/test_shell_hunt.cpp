@@ -69,7 +69,11 @@ TEST_F(ShellHuntDemo, ReturnCancelsAScreenStillLoading) {
     EXPECT_TRUE(visible("mcLogo"));
     EXPECT_EQ(h.find("btnCheck").get(), game1.get()) << "game2 arrived after the return";
     const std::string dj = "Volume2/lession1/../Shared/Sounds/Sd_DJ.mp3";
-    EXPECT_EQ(lastSound(), "play " + dj);
+    // The click plays out: nothing after it stops it.
+    const auto& log = h.runtime().sound.log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"play " + dj, "end " + dj}));
     // The menu still opens screens afterwards.
     click("a3");
     EXPECT_TRUE(visible("container"));

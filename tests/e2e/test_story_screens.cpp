@@ -72,6 +72,33 @@ struct StoryCase {
     Family family;
 };
 
+// Left alone, a story says its title, then its task, then tells its story:
+// one voice at a time.
+TEST_F(StoryScreens, EveryStoryIsToldAfterItsTitleAndTask) {
+    for (int lesson = 1; lesson <= 20; ++lesson) {
+        SCOPED_TRACE("lesson " + std::to_string(lesson));
+        const std::size_t start = logSize();
+        open(lesson, "a1");
+        h.waitMs(12000);
+        const auto& log = h.runtime().sound.log();
+        const std::vector<std::string> told(log.begin() + static_cast<long>(start), log.end());
+        const std::string folder = "Volume2/lession" + std::to_string(lesson) + "/";
+        const std::string title = folder + "../Shared/Sounds/Qingjing_Title.mp3",
+                          intro = folder + "Sounds/Qingjing_Intro.mp3",
+                          story = folder + "Sounds/Qingjing_Story.mp3";
+        std::vector<std::string> heard;
+        for (const auto& line : told)
+            if (line.find("Qingjing_") != std::string::npos) heard.push_back(line);
+        EXPECT_EQ(heard,
+                  (std::vector<std::string>{"play " + title, "end " + title, "play " + intro,
+                                            "end " + intro, "play " + story, "end " + story}));
+        click("btnReturn");
+        h.waitMs(300);
+        click("btnBack");
+        h.waitMs(300);
+    }
+}
+
 TEST_F(StoryScreens, EveryLessonsStoryOpensAndAnswers) {
     using enum Family;
     const StoryCase cases[] = {{1, Plain},     {2, Narrated}, {3, Reveal},     {4, Pieces},
@@ -122,7 +149,7 @@ TEST_F(StoryScreens, EveryLessonsStoryOpensAndAnswers) {
                 click("a1");
                 h.waitFrames(2);
                 EXPECT_GT(clip("mc")->currentFrame(), 2);
-                EXPECT_EQ(intro->currentFrame(), 2);  // still shows as playing, as it was left
+                EXPECT_EQ(intro->currentFrame(), 1);  // a1 cut the intro, and the button says so
                 break;
             default:
                 break;

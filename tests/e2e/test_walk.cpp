@@ -72,6 +72,12 @@ class Walk : public DemoTest {
         return false;
     }
     bool playedAnyTitle(std::size_t from) const { return played(from, "_Title.mp3"); }
+    // The index of the first line since `from` that plays `file`; the log's size if none.
+    std::size_t firstPlay(std::size_t from, const std::string& file) const {
+        for (std::size_t i = from; i < sounds_.size(); ++i)
+            if (sounds_[i] == "play " + file) return i;
+        return sounds_.size();
+    }
 
     // Every trace line since the last look that is more than a note.
     void noTroubleSince() {
@@ -131,6 +137,19 @@ class Walk : public DemoTest {
         EXPECT_EQ(logoShown(), shown_->logoShown) << where() << " logo";
         const nlohmann::json& params = s->movie()->data().params;
         buttons_ = LessonIndex::buttons(tadpole::classSet(lesson_.set, params, movie), movie);
+        // The demo asks every screen to say its task by itself when it opens,
+        // once its title has played out (at once where it has none).
+        const std::string introFile = lesson_.folder + "Sounds/" + shown_->intro;
+        for (int ms = 0; ms < 4000 && !played(soundsBefore, introFile); ms += 100) h.waitMs(100);
+        const std::size_t said = firstPlay(soundsBefore, introFile);
+        EXPECT_LT(said, sounds_.size()) << where() << " did not say its task";
+        if (!shown_->title.empty()) {
+            const auto titleEnd =
+                std::find(sounds_.begin() + static_cast<long>(soundsBefore), sounds_.end(),
+                          "end " + lesson_.folder + "../Shared/Sounds/" + shown_->title);
+            EXPECT_LT(titleEnd - sounds_.begin(), static_cast<long>(said))
+                << where() << " spoke over its title";
+        }
         noTroubleSince();
     }
 
@@ -164,11 +183,19 @@ class Walk : public DemoTest {
         for (const char* name : {"btnIntro", "btnRestart", "btnCheck", "btnNext", "btnPrev"})
             EXPECT_EQ(button(name) != nullptr, has(name)) << where() << " " << name;
         if (auto* intro = clip("btnIntro")) {
+            if (buttons_.intro == IntroWiring::Narration) {
+                EXPECT_EQ(intro->currentFrame(), 2) << where() << " while it says its task";
+            }
             const std::size_t before = sounds_.size();
             click("host/btnIntro");
             const std::string introFile = lesson_.folder + "Sounds/" + shown_->intro;
             switch (buttons_.intro) {
                 case IntroWiring::Narration:
+                    // It shows the task being said; a click stops it, the next says it again.
+                    EXPECT_EQ(sounds_.size() > before ? sounds_[before] : "", "stop " + introFile)
+                        << where();
+                    EXPECT_EQ(intro->currentFrame(), 1) << where();
+                    click("host/btnIntro");
                     EXPECT_TRUE(played(before, introFile)) << where() << " intro";
                     EXPECT_EQ(intro->currentFrame(), 2) << where();
                     click("host/btnIntro");

@@ -21,12 +21,15 @@ namespace {
 class TestScreen : public tadpole::Base {
   public:
     int inits = 0, restarts = 0, checks = 0;
+    bool title = false;           // plays the game title at start-up
+    bool narrationToggle = true;  // btnIntro wired as the narration toggle
 
   protected:
     void init() override {
         ++inits;
         crtLes = Common::lbGame1;
-        AddBtnEvent(childAs<rt::Clip>("btnIntro"));
+        PlayTitle(title);
+        if (narrationToggle) AddBtnEvent(childAs<rt::Clip>("btnIntro"));
         AddBtnEvent(childAs<rt::Clip>("btnReturn"));
         AddBtnEvent(childAs<rt::Clip>("btnRestart"), [this] {
             ++restarts;
@@ -84,6 +87,18 @@ class BaseTest : public FrameworkTest {
         if (!loaded(slot)) return nullptr;
         return std::dynamic_pointer_cast<TestScreen>(slot->content());
     }
+    // A screen set up off the display as a binding would, then opened.
+    std::shared_ptr<TestScreen> openScreen(bool introOnOpen, bool title,
+                                           bool narrationToggle = true) {
+        auto offStage = std::make_shared<rt::Clip>();
+        auto s = loadScreen(offStage.get());
+        if (!s) return nullptr;
+        s->setIntroOnOpen(introOnOpen);
+        s->title = title;
+        s->narrationToggle = narrationToggle;
+        menu->addChild(offStage);
+        return s;
+    }
     rt::ClipPtr button(const std::string& name) { return screen->childAs<rt::Clip>(name); }
     // A real pointer click at the middle of a button's box.
     void pointerClick(const std::string& name) {
@@ -97,6 +112,7 @@ class BaseTest : public FrameworkTest {
     std::shared_ptr<TestScreen> screen;
     std::vector<std::string> requests;
     const std::string intro = "Volume2/lession3/Sounds/Game1_Intro.mp3";
+    const std::string titleSound = "Volume2/lession3/../Shared/Sounds/Game_Title.mp3";
 };
 
 TEST_F(BaseTest, StartsOnceWhenItFirstJoinsTheDisplay) {
@@ -125,18 +141,85 @@ TEST_F(BaseTest, IntroButtonTogglesNarrationByItsFrame) {
     click(*btn);
     EXPECT_EQ(btn->currentFrame(), 1);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"play " + intro, "stop " + intro}));
+}
 
-    // The intro ends by itself: the button stays on frame 2, the next click
-    // only goes back to frame 1, the one after plays again.
+// The button shows whether its narration plays, so the first click after
+// silence always plays.
+TEST_F(BaseTest, IntroButtonGoesBackToFrameOneWhenItsNarrationStops) {
+    screen = loadScreen(menu.get());
+    ASSERT_NE(screen, nullptr);
+    auto btn = button("btnIntro");
     click(*btn);
-    player.clock.advanceBy(3500);
+    player.clock.advanceBy(2900);
+    EXPECT_EQ(btn->currentFrame(), 2) << "still playing";
+    player.clock.advanceBy(200);  // the 3 s intro ends by itself
+    EXPECT_EQ(btn->currentFrame(), 1);
+    auto mark = soundMark();
+    click(*btn);
     EXPECT_EQ(btn->currentFrame(), 2);
+    EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"play " + intro});
+
+    // Cut by another sound of the shared channel (the click of restart) ...
+    common().PlayDJ();
+    player.clock.advanceFrames(1);
+    EXPECT_EQ(btn->currentFrame(), 1);
+    // ... or by stopping every sound.
+    click(*btn);
+    rt::runtime().sound.stopAll();
+    player.clock.advanceFrames(1);
+    EXPECT_EQ(btn->currentFrame(), 1);
     mark = soundMark();
     click(*btn);
-    EXPECT_EQ(btn->currentFrame(), 1);
-    EXPECT_TRUE(soundsSince(mark).empty());
-    click(*btn);
     EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"play " + intro});
+}
+
+struct OpeningCase {
+    const char* name;
+    bool introOnOpen, title, narrationToggle;
+    // The sound log of the first 6 s, and btnIntro's frame at 1 s and at 6 s.
+    std::vector<std::string> sounds;
+    int frameAt1s, frameAt6s;
+};
+
+TEST_F(BaseTest, IntroPlaysOnceAtOpeningAfterTheTitleOnlyWhenContentAsks) {
+    content.writeMp3("Volume2/Shared/Sounds/Game_Title.mp3", 800);
+    const std::string t = titleSound, i = intro;
+    const std::vector<OpeningCase> cases = {
+        {"asked, after the title",
+         true,
+         true,
+         true,
+         {"play " + t, "end " + t, "play " + i, "end " + i},
+         2,
+         1},
+        {"asked, at once without a title", true, false, true, {"play " + i, "end " + i}, 2, 1},
+        {"asked, no narration toggle", true, false, false, {"play " + i, "end " + i}, 1, 1},
+        {"not asked", false, true, true, {"play " + t, "end " + t}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mark = soundMark();
+        screen = openScreen(c.introOnOpen, c.title, c.narrationToggle);
+        ASSERT_NE(screen, nullptr);
+        player.clock.advanceBy(1000);
+        EXPECT_EQ(button("btnIntro")->currentFrame(), c.frameAt1s);
+        player.clock.advanceBy(5000);
+        EXPECT_EQ(soundsSince(mark), c.sounds);
+        EXPECT_EQ(button("btnIntro")->currentFrame(), c.frameAt6s);
+        menu->removeAllChildren();
+        screen.reset();
+    }
+}
+
+TEST_F(BaseTest, ATitleCutBeforeItsEndLeavesTheIntroUnsaid) {
+    content.writeMp3("Volume2/Shared/Sounds/Game_Title.mp3", 800);
+    screen = openScreen(true, true);
+    ASSERT_NE(screen, nullptr);
+    click(*button("btnReturn"));
+    rt::runtime().sound.stopAll();  // as the menu does when the child leaves
+    const auto mark = soundMark();
+    player.clock.advanceBy(5000);
+    EXPECT_TRUE(soundsSince(mark).empty());
 }
 
 TEST_F(BaseTest, NextAndPrevRequestTheLowerCasedScreenOrReportAnEmptyUrl) {

@@ -340,7 +340,14 @@ TEST_F(HarnessTest, AFailingLineStopsTheScriptAndNamesTheLineAndWhy) {
         {"click btnA btnC\n", "case.scn:1: click btnA btnC: expected: click PATH\n"},
         {"drag drag0 to\n",
          "case.scn:1: drag drag0 to: expected: drag PATH to PATH or drag PATH to X Y\n"},
-        {"shot picture\n", "case.scn:1: shot picture: expected: shot FILE.png\n"},
+        {"shot picture\n",
+         "case.scn:1: shot picture: expected: shot FILE.png or shot FILE.png WIDTH HEIGHT\n"},
+        {"shot picture.png 0 720\n",
+         "case.scn:1: shot picture.png 0 720: expected: shot "
+         "FILE.png or shot FILE.png WIDTH HEIGHT\n"},
+        {"shot picture.png 99999 720\n",
+         "case.scn:1: shot picture.png 99999 720: expected: "
+         "shot FILE.png or shot FILE.png WIDTH HEIGHT\n"},
         {"expect trace never said\n",
          "case.scn:1: expect trace never said: no trace line "
          "contains it\n"},
@@ -477,6 +484,18 @@ TEST_F(HarnessTest, ShotWritesAPngOfTheStage) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    // With a size the stage is drawn scaled to it.
+    const auto big = content.root() / "big.png";
+    EXPECT_EQ(run("shot " + big.string() + " 300 200\n"), 0);
+    std::ifstream bigIn(big, std::ios::binary);
+    unsigned char header[24] = {};
+    bigIn.read(reinterpret_cast<char*>(header), 24);
+    const auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), 300);
+    EXPECT_EQ(be32(20), 200);
 
     EXPECT_FALSE(harness->shot((content.root() / "no/such/folder/x.png").string()));
     EXPECT_NE(harness->lastError().find("cannot write"), std::string::npos);

@@ -74,6 +74,15 @@ std::function<void(json&)> renamed(const std::string& name) {
     return [name](json& j) { placementNamed(j["timeline"], name)["name"] = name + "x"; };
 }
 
+// Makes a placement of the root timeline an instance of a symbol that draws
+// nothing.
+std::function<void(json&)> drawingNothing(const std::string& name) {
+    return [name](json& j) {
+        j["symbols"]["DrawsNothing"] = {{"timeline", {{"frames", 1}}}};
+        placementNamed(j["timeline"], name)["symbol"] = "DrawsNothing";
+    };
+}
+
 TEST(ContentChecker, NamesEveryPlantedFault) {
     const Planted cases[] = {
         {"launcher missing", [](const fs::path& r) { fs::remove(r / "index.movie"); },
@@ -168,9 +177,40 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
         {"number box asking for a card no one has",
          movie("lession7/baobao", [](json& j) { j["params"]["answer"] = {"9"}; }),
          "/params/answer/0: is \"9\", which no card carries"},
+        // A place pieces are dropped on that draws nothing catches none of them.
+        {"slot that draws nothing", movie("lession13/game4", drawingNothing("area1")),
+         "element area1 draws nothing, so it catches no piece dropped on it",
+         "Volume2/lession13/game4.movie"},
+        {"counting region that draws nothing", movie("lession3/baobao", drawingNothing("area2")),
+         "element area2 draws nothing, so it catches no piece dropped on it"},
+        {"number box that draws nothing", movie("lession7/baobao", drawingNothing("area0")),
+         "element area0 draws nothing, so it catches no piece dropped on it"},
+        {"shape target that draws nothing", movie("lession16/baobao", drawingNothing("b3")),
+         "element b3 draws nothing, so it catches no piece dropped on it"},
+        {"practice borrow that is no borrow",
+         movie("lession5/baobao", [](json& j) { j["params"]["borrow"] = "nonsense"; }),
+         "/params/borrow: is \"nonsense\", which names no row (tadpole --rows lists them)",
+         "Volume2/lession5/baobao.movie"},
         {"lesson.json broken",
          [](const fs::path& r) { std::ofstream(r / "Volume2/lession1/lesson.json") << "{"; },
          "Volume2/lession1/lesson.json:1:2: is not valid JSON"},
+        // Settings: a lesson's and its volume's.
+        {"lesson.json with a setting that is not a boolean",
+         [](const fs::path& r) {
+             std::ofstream(r / "Volume2/lession2/lesson.json")
+                 << "{\"format\": 1, \"set\": 2,\n \"introOnOpen\": 1}";
+         },
+         "Volume2/lession2/lesson.json:2: introOnOpen is 1, it must be true or false; the screens "
+         "wait for a tap"},
+        {"volume.json with a misspelt setting",
+         [](const fs::path& r) {
+             std::ofstream(r / "Volume2/volume.json") << "{\"format\": 1, \"introOnOpne\": true}";
+         },
+         "Volume2/volume.json:1: unknown key \"introOnOpne\"; it is left alone"},
+        {"intro heard at opening, its sound missing",
+         [](const fs::path& r) { fs::remove(r / "Volume2/lession1/Sounds/TanMi1_Intro.mp3"); },
+         "Volume2/lession1/tanmi1.movie:1: /class: sound Volume2/lession1/Sounds/TanMi1_Intro.mp3 "
+         "is missing; tanmi1 plays it when it opens"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,9 +34,13 @@ SHARED_SOUNDS = {
     "Qingjing_Title": "Story time!",
     "TanMi_Title": "Let's explore!",
     "Baobao_Title": "Practice time!",
-    "Sd_DJ": "pop",
+    "Sd_DJ": sounds.CLICK,
     "Sd_Mubiao": "Here is what we will learn.",
 }
+
+# The volume's settings (docs/content-format.md): every screen speaks its task
+# when it opens, so a child who cannot read needs no tap to hear it.
+VOLUME_SETTINGS = {"format": 1, "introOnOpen": True}
 
 # Each screen family writes its own movies and intro texts for a lesson.
 FAMILIES = [games, stories, explorations, creations, practice]
@@ -51,18 +55,22 @@ def lesson_dir(n):
 
 
 def plan(lessons, starter_games=False):
-    """Everything the volume holds: (movies by path, texts by mp3 path, json files by path)."""
+    """Everything the volume holds: (movies by path, sounds by mp3 path, json
+    files by path). A movie that waits for a sound is a function of the sounds'
+    lengths (milliseconds by path), made once they are known."""
     movies, texts, files = {}, {}, {}
     shared = volume_dir() + "/Shared"
+    files[volume_dir() + "/volume.json"] = VOLUME_SETTINGS
     for name in screens.FEEDBACK:
-        movies["%s/Swfs/%s.movie" % (shared, name)] = screens.feedback_movie(name)
+        movies["%s/Swfs/%s.movie" % (shared, name)] = screens.feedback_plan(name, shared)
+        texts["%s/Sounds/%s.mp3" % (shared, screens.feedback_sound(name))] = screens.feedback_cue(name)
     for name, words in SHARED_SOUNDS.items():
         texts["%s/Sounds/%s.mp3" % (shared, name)] = words
     for lesson in lessons:
         folder = lesson_dir(lesson["number"])
         files[folder + "/lesson.json"] = {"format": 1, "set": lesson["set"]}
         movies[folder + "/caidan.movie"] = screens.menu_movie(lesson)
-        texts[folder + "/Sounds/Caidan_Intro.mp3"] = "Lesson %d. Pick an activity." % lesson["number"]
+        texts[folder + "/Sounds/Caidan_Intro.mp3"] = "Tap a card to choose what to do."
         texts[folder + "/Sounds/Caidan_Mubiao.mp3"] = lesson["goal"]
         for family in FAMILIES:
             family_movies, family_texts = family.plan(lesson, folder)
@@ -70,8 +78,6 @@ def plan(lessons, starter_games=False):
                 family_movies, family_texts = starter.games_plan(folder)
             movies.update(family_movies)
             texts.update(family_texts)
-    if starter_games:
-        starter.feedback_sounds(movies, texts, shared)
     return movies, texts, files
 
 
@@ -84,11 +90,13 @@ def build(out_dir, is_starter=False):
     lessons = starter.lessons(L.lessons()) if is_starter else L.lessons()
     movies, texts, files = plan(lessons, starter_games=is_starter)
     # The starter is for authors to edit: written one key or placement a line.
-    for rel, movie in movies.items():
-        write_json(os.path.join(out_dir, rel), movie.to_json(), pretty=is_starter)
     for rel, doc in files.items():
         write_json(os.path.join(out_dir, rel), doc, pretty=is_starter)
-    spoken = sounds.synthesise(out_dir, texts)
+    spoken, lengths = sounds.synthesise(out_dir, texts)
+    for rel, movie in movies.items():
+        if callable(movie):
+            movie = movie(lengths)
+        write_json(os.path.join(out_dir, rel), movie.to_json(), pretty=is_starter)
     checked = validate.check_tree(out_dir)
     launcher = screens.launcher_movie(lessons, L.VOLUME)
     if is_starter:

@@ -1,5 +1,5 @@
 """Lesson 1's games: animals joined to their food, two pictures to paint from
-the pots, and a flower to copy square by square."""
+the pots, and a small flower to copy square by square."""
 
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
@@ -19,7 +19,7 @@ GAMES = [
     paint("Paint the pictures", "sky", FOUR_COLOURS,
           [("sun", pic.sun, "yellow"), ("apple", pic.apple, "red"),
            ("leaf", pic.leaf, "green"), ("raindrop", pic.raindrop, "blue")],
-          "Pick a colour, then paint each picture. The sun is yellow!"),
+          "Pick a colour, then paint each picture in its own colour."),
     paint("Colour the animals", "beach", FOUR_COLOURS,
           [("frog", pic.frog, "green"), ("whale", pic.whale, "blue"),
            ("chick", pic.chick, "yellow"), ("ladybird", pic.ladybird, "red")],
@@ -27,10 +27,8 @@ GAMES = [
     grid("Paint a flower", "garden",
          [("red", RED), ("yellow", YELLOW), ("green", GREEN), ("sky", SKY), ("brown", BROWN)],
          {"r": "red", "y": "yellow", "g": "green", "s": "sky", "b": "brown"},
-         ["srrrs",
-          "rryrr",
-          "srrrs",
-          "sggss",
-          "bbbbb"],
-         "Look at the little flower. Paint the squares the same way, then press the tick."),
+         ["srs",
+          "ryr",
+          "sgs"],
+         "Paint the squares like the little flower, then press the tick."),
 ]

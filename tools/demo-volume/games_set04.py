@@ -46,9 +46,9 @@ GAMES = [
                [(pic.apple, "red", 120, 110, 170), (pic.chick, "yellow", 360, 110, 170),
                 (pic.frog, "green", 600, 110, 170), (pic.whale, "any", 240, 360, 150),
                 (cloud, "white", 560, 360, 150)],
-               "Paint each picture the colour under it. The whale can be any colour. Keep the cloud white."),
+               "Paint each picture the colour under it and keep the cloud white."),
     columns("Count and paint", "garden",
             [("red", "#e60027"), ("yellow", "#ffff00"), ("pink", "#ff99cc"), ("green", "#00ff00")], 5,
             [(coloured(pic.ladybird, RED), 4), (coloured(pic.chick, YELLOW), 2), (pic.fish, 5)],
-            "Count the animals. Paint that many blocks above them."),
+            "Count the animals and paint that many blocks above them."),
 ]

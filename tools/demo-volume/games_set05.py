@@ -22,19 +22,19 @@ def shape(kind, fill):
 
 GAMES = [
     demo("A house of shapes", "meadow",
-         "Tap the green button and watch: a square, a triangle and a circle make a house!"),
+         "Tap the green button and watch the shapes make a house."),
     columns("Shape towers", "sky",
             [("red", "#e60027"), ("yellow", "#ffff00"), ("blue", "#0000ff"), ("green", "#66ff00"),
              ("rubber", "#fefefb")], 4,
             [(shape("circle", RED), 2), (shape("square", "#3498db"), 4), (shape("triangle", YELLOW), 1),
              (shape("circle", GREEN), 3)],
-            "Count the shapes. Paint that many blocks above them. The rubber takes paint off.",
+            "Count the shapes and paint that many blocks above them.",
             eraser="rubber"),
     slots("Shapes and stars", "garden",
-          "Drag each shape into its hole. Then put one star on every tree."),
+          "Drag each shape into its hole, then put one star on every tree."),
     columns("Count the animals", "beach",
             [("red", "#e60027"), ("yellow", "#ffff00"), ("blue", "#0000ff"), ("green", "#00ff00")], 3,
             [(coloured(pic.ladybird, RED), 1), (coloured(pic.ladybird, RED), 3),
              (coloured(pic.chick, YELLOW), 2), (coloured(pic.frog, GREEN), 0)],
-            "Count the animals on each card. Paint that many blocks above it."),
+            "Count the animals on each card and paint that many blocks above it."),
 ]

@@ -49,22 +49,20 @@ GAMES = [
                    [(flower("#ec7063"), bee), (coloured(pic.leaf, GREEN), coloured(pic.ladybird, RED)),
                     (coloured(pic.sun, YELLOW), coloured(pic.raindrop, "#5dade2"))],
                    [1, 2, 0],
-                   "Join each picture to its friend: the flower and the bee, the leaf and the ladybird, "
-                   "the sun and the rain.", size=120, gap=44)),
+                   "Join the flower to the bee, the leaf to the ladybird and the sun to the rain.", size=120, gap=44)),
     mosaic("Copy the tulips", "meadow", PALETTE,
            {"r": "red", "p": "pink", "g": "green"},
            ["r.p.r.",
             "g.g.g.",
             "gggggg",
             "......"],
-           "Copy the little picture. Paint the tulips red and pink, the stems green. "
-           "Leave the sky white."),
+           "Paint the tulips and their stems like the little picture and leave the rest white."),
     rivals("Wands and carrots", "garden",
            [(flower("#e74c3c"), True), (flower("#f4d03f"), False)],
            [(flower("#5dade2"), True)],
            pic.carrot, [2, 1, 0],
-           "Tap the red wand and mark the red flower. Tap the blue wand and mark the blue flower. "
-           "Then put carrots in the baskets: as many as the dots.",
+           "Mark the red flower with the red wand and the blue flower with the blue wand, "
+           "then put as many carrots in each basket as its dots.",
            extras=[bee, coloured(pic.ladybird, RED)]),
     pairs("Who lives where?", "river",
           [(pic.rabbit, hole), (coloured(pic.chick, YELLOW), nest), (pic.fish, pond)],

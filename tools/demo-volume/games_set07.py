@@ -44,18 +44,18 @@ GAMES = [
            [(coloured(pic.apple, RED), True)],
            [(grapes(), True), (pic.banana, False)],
            cherries, [1, 1],
-           "Tap the red wand and mark the apple. Tap the blue wand and mark the grapes. "
-           "Then put cherries in the bowls: as many as the dots."),
+           "Mark the apple with the red wand and the grapes with the blue wand, "
+           "then put as many cherries in each bowl as its dots."),
     multi("Fruit and colours", "sky",
           [(pot("#e74c3c"), [0, 2]), (pot("#f1c40f"), [1]), (pot("#3498db"), [])],
           [coloured(pic.apple, RED), pic.banana, cherries],
-          "Tap the pencil. Join each fruit to the pot of its colour. One pot has no fruit!"),
+          "Tap the pencil, then join each fruit to the pot of its colour."),
     rivals("Wands and bowls again", "beach",
            [(cherries, True)],
            [(plum, True)],
            grapes("#27ae60"), [0, 2],
-           "Tap the red wand and mark the cherries. Tap the blue wand and mark the plum. "
-           "Then put the grapes in the bowls: as many as the dots."),
+           "Mark the cherries with the red wand and the plum with the blue wand, "
+           "then put as many grapes in each bowl as its dots."),
     borrowed(4, "game3",
              colour_key("Paint the fruit", "garden", PALETTE,
                         [(pic.apple, "red", 120, 110, 170), (pear, "green", 360, 110, 170),
@@ -63,5 +63,5 @@ GAMES = [
                              "M14 30 Q20 86 86 70 Q92 66 86 62 Q36 70 28 26 Q22 20 14 30 Z", f, INK, 3.5), 100),
                           "yellow", 600, 110, 170),
                          (pic.raindrop, "any", 240, 360, 150), (pear, "white", 560, 360, 150)],
-                        "Paint each fruit the colour under it. The drop can be any colour. Keep the last pear white.")),
+                        "Paint each fruit the colour under it and keep the last pear white.")),
 ]

@@ -28,8 +28,8 @@ GAMES = [
           ([(coloured(pic.whale, BLUE), True)], [(180, 340)], 140),
           (lambda: pic.scaled(pic.frog(GREEN), 110), 110, [(380, 380), (520, 380)], [0, 0]),
           [(720, 90, 520, 260, POND), (720, 380, 520, 190, ROCK)],
-          "Tap the red wand and mark the red things. Tap the blue wand and mark the blue whale."
-          " Then help both frogs into the pond."),
+          "Mark the red things with the red wand and the whale with the blue wand, "
+          "then help both frogs into the pond."),
     marks("Who can swim?", "beach",
           [(pic.fish, True), (pic.cat, False), (coloured(pic.whale, BLUE), True), (pic.dog, False),
            (coloured(pic.frog, GREEN), True), (pic.rabbit, False)],

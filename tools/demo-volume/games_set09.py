@@ -21,7 +21,7 @@ GAMES = [
            (_c(pic.ladybird, RED), True), (_c(pic.leaf, GREEN), False), (_c(pic.leaf, GREEN), False),
            (_c(pic.ladybird, RED), True), (_c(pic.leaf, GREEN), False), (_c(pic.ladybird, RED), True),
            (_c(pic.leaf, GREEN), False)],
-          "Tap the magic wand. Which leaves have a ladybird? Tap every ladybird.",
+          "Tap the magic wand, then tap every ladybird.",
           rows(10, 5, 250, 110, 170, 250, stagger=40), size=125, wand="#27ae60", wand_at=(60, 240)),
     marks("Yellow things", "sky",
           [(_c(pic.sun, YELLOW), True), (_c(pic.fish, BLUE), False), (pic.banana, True),

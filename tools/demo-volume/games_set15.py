@@ -42,7 +42,7 @@ GAMES = [
     slots("Take them home", "meadow", 120,
           [(chick, 260, 440), (pic.rabbit, 580, 440), (fish, 900, 440)],
           [(240, 150, 2), (580, 150, 0), (920, 150, 1)],
-          "Drag each animal home: the fish to the pond, the chick to its nest, the rabbit to its hole.",
+          "Take each animal home: the fish to the pond, the chick to its nest and the rabbit to its hole.",
           scenery=[(POND, 200, 120), (NEST, 540, 120), (BURROW, 880, 120)]),
     marks("The biggest apple", "garden",
           [(apple, False, 330, 300, 130), (apple, True, 520, 200, 230), (apple, False, 810, 260, 170)],
@@ -50,6 +50,6 @@ GAMES = [
           borrow={"set": 3, "kind": "game2"}),
     T.tint("Colour the necklace", "beach", [0xFF0000, 0xFFFF00, 0x00FFFF, 0x00FF00],
            [(shape, x, y, e) for (shape, x, y), e in zip([bead(i) for i in range(12)], _BEADS)],
-           "Colour the beads like the little necklace. The white beads stay white.",
+           "Colour the beads like the little necklace and leave the white beads white.",
            hint=(20, 96), hint_scale=0.22),
 ]

@@ -35,8 +35,7 @@ GAMES = [
                  (lambda: pic.sun(YELLOW), 1, 900, 430)],
                 [(pot(YELLOW), 120, 200, 1), (pot(RED), 290, 200, 0), (pot(YELLOW), 460, 200, 1),
                  (pot(RED), 200, 430, 0), (pot(YELLOW), 370, 430, 1)],
-                "Drag each picture into a box of its colour: red things to the red pots, yellow things "
-                "to the yellow pots."),
+                "Drag the red things to the red pots and the yellow things to the yellow pots."),
     fill("Colour the cherries", "meadow", [("red", "#ff0000"), ("green", "#00ff00")],
          [(lambda f, s, w: circle(80, 80, 72, f, s, w), 230, 300, 160, 160, "red"),
           (lambda f, s, w: circle(80, 80, 72, f, s, w), 470, 320, 160, 160, "red"),
@@ -49,7 +48,7 @@ GAMES = [
                 (ball(RED), 760, 300), (ball(BLUE), 920, 300), (ball(YELLOW), 1080, 300)],
                [(bowl(pic.dog), 140, 300, [0]), (bowl(pic.cat), 330, 300, [1, 2]),
                 (bowl(pic.cat), 520, 300, [1, 2])],
-               "Give the dog its bone and each cat a fish. The balls can go anywhere."),
+               "Give the dog its bone and each cat a fish."),
     slots("Match the pictures", "beach",
           [(lambda: pic.whale(BLUE), 900, 200), (lambda: pic.frog(GREEN), 1060, 200)],
           [(faint(lambda: pic.frog(GREEN)), 250, 260, 1), (faint(lambda: pic.whale(BLUE)), 520, 260, 0)],

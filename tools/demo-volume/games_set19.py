@@ -29,7 +29,7 @@ GAMES = [
     {"kind": "toggle", "title": "Who can fly?", "backdrop": "sky",
      "pictures": [(pic.cat, False), (c(pic.chick, YELLOW), True), (pic.fish, False),
                   (c(pic.ladybird, RED), True), (pic.dog, False)],
-     "intro": "Tap the magic wand. Then tap the animals that can fly."},
+     "intro": "Tap the magic wand, then tap the animals that can fly."},
     # No row of its own: it plays lesson set 13's picture match, the last game
     # of its chain (set 18's would bring a next button to a game5 this lesson
     # does not have).

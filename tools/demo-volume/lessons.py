@@ -13,10 +13,29 @@ TITLES = [
     "Four seasons", "Rainbow", "At home", "Little bugs", "Party time",
 ]
 
-GOALS = {
-    1: "We will join animals to their food and paint pictures with colours.",
-    2: "We will find the fish, help the frog across the river and join the dots.",
-}
+# What each lesson's goal says after "Here is what we will learn."
+GOALS = [
+    "We will join animals to their food and paint pictures with colours.",
+    "We will find the fish, help the frog across the river and join the dots.",
+    "We will find big and little animals and build towers.",
+    "We will count to five and colour pictures.",
+    "We will find circles, squares and triangles.",
+    "We will count carrots and find where each animal lives.",
+    "We will sort fruit by its colour and count it.",
+    "We will find who can swim and join mothers to their babies.",
+    "We will look hard and find things by their colour.",
+    "We will give each animal what it needs.",
+    "We will find animals and paint pictures red and yellow.",
+    "We will find pictures that are the same and paint a park.",
+    "We will put things where they belong and mend the traffic light.",
+    "We will find bugs and frogs and draw our own picture.",
+    "We will find big and little things and colour a necklace.",
+    "We will paint, put fish in a row and blow out candles.",
+    "We will find colours and the animals that live in the water.",
+    "We will sort things by their colour and feed the pets.",
+    "We will join colours and find the animals that fly.",
+    "We will paint a traffic light, a boat and a house.",
+]
 
 THEMES = ["#48c9b0", "#5dade2", "#af7ac5", "#f5b041", "#ec7063"]
 
@@ -29,6 +48,6 @@ def lessons():
             "set": n,
             "title": TITLES[n - 1],
             "theme": THEMES[(n - 1) % len(THEMES)],
-            "goal": GOALS.get(n, "We will learn about %s." % TITLES[n - 1].lower()),
+            "goal": GOALS[n - 1],
         })
     return out

@@ -49,10 +49,42 @@ CASTS = [
 ]
 
 
+# What the narration calls each lesson's cast, in the same order.
+CAST_NAMES = [
+    ["cat", "dog", "rabbit", "monkey", "mouse"],
+    ["frog", "fish", "whale", "chick", "tadpole"],
+    ["whale", "mouse", "dog", "chick", "cat"],
+    ["apple", "banana", "carrot", "cheese", "bone"],
+    ["sun", "raindrop", "leaf", "star", "lily pad"],
+    ["ladybird", "leaf", "apple", "rabbit", "carrot"],
+    ["green apple", "banana", "red apple", "cheese", "monkey"],
+    ["dog", "cat", "chick", "rabbit", "mouse"],
+    ["blue fish", "whale", "frog", "tadpole", "orange fish"],
+    ["sun", "raindrop", "star", "leaf", "little raindrop"],
+    ["monkey", "cat", "rabbit", "dog", "mouse"],
+    ["whale", "mouse", "sun", "raindrop", "cat"],
+    ["ladybird", "frog", "fish", "chick", "dog"],
+    ["red pot", "blue pot", "yellow pot", "green pot", "purple star"],
+    ["star", "chick", "cat", "frog", "dog"],
+    ["orange leaf", "sun", "raindrop", "green leaf", "apple"],
+    ["red pot", "orange pot", "yellow pot", "green pot", "blue pot"],
+    ["cat", "mouse", "cheese", "dog", "bone"],
+    ["red ladybird", "orange ladybird", "leaf", "chick", "frog"],
+    ["star", "apple", "banana", "monkey", "sun"],
+]
+
+
 def look(number):
-    """The lesson's backdrop, tint and cast (five drawings)."""
+    """The lesson's backdrop, tint, cast (five drawings) and the cast's names."""
     i = number - 1
-    return {"backdrop": BACKDROPS[i % len(BACKDROPS)], "tint": TINTS[i % len(TINTS)], "cast": CASTS[i]}
+    return {"backdrop": BACKDROPS[i % len(BACKDROPS)], "tint": TINTS[i % len(TINTS)], "cast": CASTS[i],
+            "names": CAST_NAMES[i]}
+
+
+def listed(names, last="and"):
+    """ "the cat, the dog and the rabbit" (or "... or the rabbit") """
+    names = ["the " + n for n in names]
+    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " %s " % last + names[-1]
 
 
 def screen_movie(lesson, cls, played):
@@ -94,7 +126,7 @@ def still(m, sym_id, art_id):
     return m.states(sym_id, [art_id])
 
 
-SPARKLE = "".join(star(60 + 50 * dx, 60 + 50 * dy, 14, "#ffe066", "#ffffff", 2)
+SPARKLE = "".join(star(60 + 42 * dx, 60 + 42 * dy, 14, "#ffe066", "#ffffff", 2)
                   for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)))
 
 

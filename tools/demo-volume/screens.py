@@ -13,7 +13,7 @@ import art as A
 import pictures as pic
 from frame import FPS, H, W
 from movie import Movie, Timeline, key, text
-from svg import INK, circle, doc, ellipse, group, path, polygon, rect, star
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect, star
 from svg import text as svg_text
 
 
@@ -53,6 +53,14 @@ ASIDE_SLOTS = [(1320 + 60 * i, 20) for i in range(4)]  # btn10 ... btn13: off th
 
 PAGE_BUTTONS = [(480, 630), (660, 630)]
 
+# Each lesson's topic, as a picture on its pad.
+TOPICS = {1: pic.cat, 2: lambda: pic.frog("#58d68d"), 3: lambda: pic.whale("#3498db"),
+          4: lambda: pic.apple("#e74c3c"), 5: pic.star_icon, 6: lambda: pic.flower("#f1948a"), 7: pic.banana,
+          8: lambda: pic.chick("#f4d03f"), 9: pic.fish, 10: lambda: pic.sun("#f4d03f"), 11: pic.monkey,
+          12: pic.mouse, 13: pic.car, 14: lambda: pic.paint_pot("#e74c3c"), 15: pic.note,
+          16: lambda: pic.leaf("#e67e22"), 17: pic.rainbow, 18: pic.house, 19: lambda: pic.ladybird("#e74c3c"),
+          20: pic.balloon}
+
 
 def _page(m, tl, frame, first, volume, depth=1):
     """One page of the page art: its heading, the numbers on the pads, and a
@@ -64,11 +72,15 @@ def _page(m, tl, frame, first, volume, depth=1):
                                                               % (volume, first, first + 9), 40, INK)))
     tl.place(depth, art=heading, x=290, y=48, frm=frame, mouse=False)
     for i, (x, y) in enumerate(LESSON_SLOTS):
-        digits = str(first + i)
-        number = m.art("number%d" % (first + i), doc(150, 80, svg_text(75, 64, digits, 64, "#ffffff")
-                                                     .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
-                                                              "paint-order='stroke' ")))
-        tl.place(depth + 1 + i, art=number, x=x, y=y + 34, frm=frame, mouse=False)
+        n = first + i
+        # The number under the lesson's topic picture, so a child who cannot
+        # read numbers yet finds a lesson again by its picture.
+        topic = TOPICS.get(n)
+        badge = (circle(75, 48, 33, "#ffffff", "#2e7d32", 3) + pic.scaled(topic(), 50, 50, 23)) if topic else ""
+        number = m.art("number%d" % n, doc(150, 150, badge, svg_text(70, 130 if topic else 98, str(n), 48, "#ffffff")
+                                            .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
+                                                     "paint-order='stroke' ")))
+        tl.place(depth + 1 + i, art=number, x=x, y=y, frm=frame, mouse=False)
 
 
 def launcher_movie(lessons, volume):
@@ -104,7 +116,7 @@ def launcher_movie(lessons, volume):
     r.place(62, symbol=m.states("ExitButton", [m.art("exit", A.round_button("#e74c3c", A.ICONS["close"], 80))]),
             name="btnExit", x=1180, y=16)
     r.place(70, symbol=m.empty_clip("Lessons"), name="lesContainer")
-    logo = doc(200, 70, rect(0, 0, 200, 70, "#ffffff", 35, "#2e86c1", 4),
+    logo = doc(200, 70, inset_rect(200, 70, "#ffffff", 35, "#2e86c1", 4),
                pic.scaled(pic.tadpole(), 60, 10, 5), svg_text(128, 46, "Tadpole", 30, "#2e86c1"))
     r.place(80, symbol=m.states("Logo", [m.art("logo", logo)]), name="mcLogo", x=1064, y=10)
     r.place(90, symbol=_intro2(m, volume), name="mcIntro2", visible=False)
@@ -132,7 +144,7 @@ def _intro2(m, volume):
     inner.place(1, text=text(str(volume), 72, "#2e86c1", "center", 200, 90), name="txt")
     cloud = Timeline()
     cloud.place(1, art=m.art("cloud", doc(420, 240, ellipse(210, 140, 200, 90, "#ffffff"),
-                                          circle(140, 100, 80, "#ffffff"), circle(270, 90, 95, "#ffffff"))))
+                                          circle(140, 100, 80, "#ffffff"), circle(270, 100, 95, "#ffffff"))))
     cloud.place(2, symbol=m.symbol("CloudText", inner), name="mc", x=110, y=90)
     tl = Timeline()
     tl.place(1, art=m.art("intro2_bg", doc(W, H, rect(0, 0, W, H, "#85c1e9"))))
@@ -155,12 +167,11 @@ def _words(tl, depth, words, frames, start, colour="#ffffff", y=500):
 
 
 def _words_panel(m, tl, depth, frames, colour):
-    tl.place(depth, art=m.art("panel", doc(600, 90, rect(0, 0, 600, 90, colour, 45, "#ffffff", 5))),
+    tl.place(depth, art=m.art("panel", doc(600, 90, inset_rect(600, 90, colour, 45, "#ffffff", 5))),
              x=340, y=493, to=frames, alpha=0, keys=[key(8, tween=False, alpha=0), key(14, alpha=1)])
 
 
-def cheer_star(m):
-    n = 36
+def cheer_star(m, n, words):
     tl = m.root
     tl.frames = n
     burst = _centred(m, "burst", 400, "".join(
@@ -174,7 +185,7 @@ def cheer_star(m):
              keys=[key(12, scaleX=1.2, scaleY=1.2, rotation=8), key(18, scaleX=0.95, scaleY=0.95, rotation=0),
                    key(24, scaleX=1.05, scaleY=1.05), key(n, scaleX=1, scaleY=1)])
     _words_panel(m, tl, 3, n, "#27ae60")
-    _words(tl, 4, "Great!", n, 8)
+    _words(tl, 4, words, n, 8)
 
 
 def _burst_points(cx, cy, r, n):
@@ -186,8 +197,7 @@ def _burst_points(cx, cy, r, n):
     return out
 
 
-def cheer_confetti(m):
-    n = 40
+def cheer_confetti(m, n, words):
     tl = m.root
     tl.frames = n
     colours = ["#e74c3c", "#f1c40f", "#2ecc71", "#3498db", "#9b59b6", "#e67e22"]
@@ -207,11 +217,10 @@ def cheer_confetti(m):
     tl.place(30, art=popper, x=640, y=320, to=n, scaleX=0.2, scaleY=0.2,
              keys=[key(10, scaleX=1.1, scaleY=1.1), key(16, scaleX=1, scaleY=1)])
     _words_panel(m, tl, 31, n, "#8e44ad")
-    _words(tl, 32, "Well done!", n, 8)
+    _words(tl, 32, words, n, 8)
 
 
-def cheer_sun(m):
-    n = 36
+def cheer_sun(m, n, words):
     tl = m.root
     tl.frames = n
     rays = "".join(polygon([(160 + 150 * math.cos(a), 160 + 150 * math.sin(a)),
@@ -228,11 +237,10 @@ def cheer_sun(m):
              keys=[key(10, scaleX=1.15, scaleY=1.15), key(16, scaleX=1, scaleY=1), key(24, scaleX=1.06, scaleY=1.06),
                    key(n, scaleX=1, scaleY=1)])
     _words_panel(m, tl, 3, n, "#e67e22")
-    _words(tl, 4, "Super!", n, 8)
+    _words(tl, 4, words, n, 8)
 
 
-def cheer_thumb(m):
-    n = 36
+def cheer_thumb(m, n, words):
     tl = m.root
     tl.frames = n
     hand = _centred(m, "thumb", 240,
@@ -249,11 +257,10 @@ def cheer_thumb(m):
                  keys=[key(10 + 2 * i, tween=False, alpha=1),
                        key(18 + 2 * i, scaleX=1.2, scaleY=1.2, rotation=90), key(n, scaleX=0.8, scaleY=0.8)])
     _words_panel(m, tl, 20, n, "#2980b9")
-    _words(tl, 21, "Yes! You did it!", n, 8)
+    _words(tl, 21, words, n, 8)
 
 
-def fail_cloud(m):
-    n = 30
+def fail_cloud(m, n, words):
     tl = m.root
     tl.frames = n
     cloud = _centred(m, "cloud", 300, ellipse(150, 170, 130, 70, "#ecf0f1", "#95a5a6", 5)
@@ -265,11 +272,10 @@ def fail_cloud(m):
              keys=[key(6, alpha=1), key(12, x=600, rotation=-5), key(18, x=680, rotation=5),
                    key(24, x=620, rotation=-3), key(n, x=640, rotation=0)])
     _words_panel(m, tl, 2, n, "#5d6d7e")
-    _words(tl, 3, "Try again!", n, 8)
+    _words(tl, 3, words, n, 8)
 
 
-def fail_owl(m):
-    n = 30
+def fail_owl(m, n, words):
     tl = m.root
     tl.frames = n
     owl = _centred(m, "owl", 260, ellipse(130, 150, 90, 100, "#a0522d", INK, 5)
@@ -287,14 +293,46 @@ def fail_owl(m):
     tl.place(2, art=arrow, x=820, y=220, to=n, alpha=0,
              keys=[key(8, tween=False, alpha=0), key(12, alpha=1), key(n, rotation=-360)])
     _words_panel(m, tl, 3, n, "#5d6d7e")
-    _words(tl, 4, "Have another go!", n, 8)
+    _words(tl, 4, words, n, 8)
 
 
-FEEDBACK = {"dui1": cheer_star, "dui2": cheer_confetti, "dui3": cheer_sun, "dui4": cheer_thumb,
-            "cuo1": fail_cloud, "cuo2": fail_owl}
+# name -> (animation, its frames, the words it shows and says, its sound).
+# The cheers chime before their words, the fails play two soft notes: a
+# child who cannot read still hears which it was.
+FEEDBACK = {
+    "dui1": (cheer_star, 36, "Great!", "Cheer1", "chime"),
+    "dui2": (cheer_confetti, 40, "Well done!", "Cheer2", "chime"),
+    "dui3": (cheer_sun, 36, "Super!", "Cheer3", "chime"),
+    "dui4": (cheer_thumb, 36, "Yes! You did it!", "Cheer4", "chime"),
+    "cuo1": (fail_cloud, 30, "Try again!", "Fail1", "soft"),
+    "cuo2": (fail_owl, 30, "Have another go!", "Fail2", "soft"),
+}
 
 
-def feedback_movie(name):
-    m = Movie()
-    FEEDBACK[name](m)
-    return m
+def feedback_sound(name):
+    """The mp3 (in the shared sound folder) that the feedback movie plays."""
+    return FEEDBACK[name][3]
+
+
+def feedback_cue(name):
+    _, _, words, _, cue = FEEDBACK[name]
+    return (cue, words)
+
+
+def feedback_plan(name, shared):
+    """The feedback movie, as a function of the sounds' lengths: it plays its
+    sound from frame 1 and lasts until the sound has ended, since the player
+    removes the movie (and stops its sound) on its last frame."""
+    draw, frames, words, sound, _ = FEEDBACK[name]
+
+    def make(lengths):
+        ms = lengths["%s/Sounds/%s.mp3" % (shared, sound)]
+        n = max(frames, math.ceil(ms * FPS / 1000.0) + 3)
+        m = Movie()
+        m.sounds = {"cue": "../Sounds/%s.mp3" % sound}
+        draw(m, n, words)
+        # Its words are the only ones heard: whatever was being said stops.
+        m.root.act(1, "stopAllSounds")
+        m.root.act(1, {"sound": "cue"})
+        return m
+    return make

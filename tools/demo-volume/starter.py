@@ -2,7 +2,7 @@
 launcher, offering its one lesson; that lesson's menu, story, exploration,
 sticker scene and practice task, as the demo's lesson 1 has them, and a chain
 of four games that shows one of each common mechanic; the six feedback movies,
-each saying its words aloud, and the shared sounds. Games the lesson's own set
+each with its sound, and the shared sounds. Games the lesson's own set
 does not have borrow another row (`params.borrow`, by set and kind or by the
 row's name), as an author's lesson would.
 """
@@ -21,10 +21,6 @@ CHAIN = [
     (2, 2, "link-after-picker"),               # linking behind a colour picker, by its row's name
 ]
 
-# What each feedback animation says aloud, as it shows the words.
-FEEDBACK_WORDS = {"dui1": "Great!", "dui2": "Well done!", "dui3": "Super!", "dui4": "Yes! You did it!",
-                  "cuo1": "Try again!", "cuo2": "Have another go!"}
-
 
 def lessons(all_lessons):
     """Only the first lesson."""
@@ -42,20 +38,6 @@ def games_plan(folder):
         movies["%s/game%d.movie" % (folder, i + 1)] = movie
         texts["%s/Sounds/Game%d_Intro.mp3" % (folder, i + 1)] = task["intro"]
     return movies, texts
-
-
-def feedback_sounds(movies, texts, shared):
-    """Each feedback movie speaks its words when it starts: a sound named in
-    the movie, played by an action on frame 1 (a movie that has a sound
-    already keeps it)."""
-    for name, words in FEEDBACK_WORDS.items():
-        movie = movies["%s/Swfs/%s.movie" % (shared, name)]
-        if movie.sounds:
-            continue
-        sound = "Fb_%s" % name.capitalize()
-        movie.sounds["voice"] = "../Sounds/%s.mp3" % sound
-        movie.root.act(1, {"sound": "voice"})
-        texts["%s/Sounds/%s.mp3" % (shared, sound)] = words
 
 
 def offer_only(launcher, lessons):

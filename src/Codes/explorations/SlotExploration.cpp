@@ -20,7 +20,7 @@ constexpr const char* kSlotNames = "area";
 ElementNeeds SlotExploration::elements() {
     ElementNeeds needs;
     needs.add(ElementRun{.prefix = kPieces, .count = kSlots});
-    needs.add(ElementRun{.prefix = kSlotNames, .count = kSlots});
+    needs.addDropPlaces(ElementRun{.prefix = kSlotNames, .count = kSlots});
     return needs;
 }
 

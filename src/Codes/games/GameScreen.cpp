@@ -26,7 +26,10 @@ void GameScreen::wireButton(const std::string& name, std::function<void()> actio
 void GameScreen::InitEvents() {
     wireButton("btnIntro");
     wireButton("btnReturn");
-    wireButton("btnRestart", [this] { Restart(); });
+    wireButton("btnRestart", [this] {
+        beckon_.Stop();
+        Restart();
+    });
     const StandardButtons buttons = gameButtons(binding_);
     if (buttons.check) wireButton("btnCheck", [this] { Check(); });
     std::string prev, next;
@@ -41,6 +44,14 @@ void GameScreen::InitEvents() {
     }
     if (!prev.empty()) wireButton("btnPrev", {}, prev);
     if (!next.empty()) wireButton("btnNext", {}, next);
+    if (!next.empty()) wayOn_ = "btnNext";
+}
+
+void GameScreen::FeedbackShown(bool isCheer) {
+    if (isCheer)
+        beckon_.Start(findOptional(*this, wayOn_));
+    else
+        beckon_.Stop();
 }
 
 void GameScreen::InitGame() {

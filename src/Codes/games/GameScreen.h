@@ -7,6 +7,7 @@
 #include "Codes/games/GameBinding.h"
 #include "Codes/lessons/GameTask.h"
 #include "framework/Base.h"
+#include "framework/Beckon.h"
 
 namespace tadpole {
 
@@ -23,6 +24,8 @@ class GameScreen : public Base {
     int kind() const { return binding_.kind; }
     // Whether a mechanic runs the task (false when the content was bad).
     bool playable() const { return !games.empty(); }
+    // The row the screen plays, null when none.
+    const GameVariant* variant() const { return binding_.variant; }
 
   protected:
     void init() override;
@@ -33,6 +36,9 @@ class GameScreen : public Base {
     virtual void Check();
     void problem(const std::string& what) const;
     const GameBinding& binding() const { return binding_; }
+    // After a cheer the way on beckons: the next game, or the way back to the
+    // menu from the last game of the chain. A fail or a restart ends it.
+    void FeedbackShown(bool isCheer) override;
 
     std::vector<std::unique_ptr<GameTask>> games;  // in row order
 
@@ -42,6 +48,8 @@ class GameScreen : public Base {
                     const std::string& url = "");
 
     GameBinding binding_;
+    std::string wayOn_ = "btnReturn";
+    Beckon beckon_;
 };
 
 // The screen classes, named like their content movies.

@@ -66,14 +66,14 @@ inline ElementRun run(const std::string& prefix, int count) {
 // How many key entries `count` elements take (none for a negative count).
 inline std::size_t size(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
 
-// A drag mechanic's name with its pieces and the areas they go to; the caller
-// adds how it is prepared.
+// A drag mechanic's name with its pieces and the areas they are dropped on;
+// the caller adds how it is prepared.
 inline MechanicUse piecesAndAreas(const char* name, const ElementRun& pieces,
                                   const ElementRun& areas) {
     MechanicUse m;
     m.name = name;
     m.elements.add(pieces);
-    m.elements.add(areas);
+    m.elements.addDropPlaces(areas);
     return m;
 }
 

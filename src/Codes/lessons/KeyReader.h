@@ -57,6 +57,10 @@ class KeyReader {
 // entry and says whether the key is sound.
 bool entriesWithin(KeyReader& keys, const std::string& field, const std::vector<int>& key,
                    int lowest, int highest, const std::string& what);
+// Entries 0..highest name what the slot asks for; any negative entry leaves
+// its slot unjudged.
+bool indicesOrUnjudged(KeyReader& keys, const std::string& field, const std::vector<int>& key,
+                       int highest, const std::string& what);
 bool entriesOneOf(KeyReader& keys, const std::string& field, const std::vector<int>& key,
                   const std::vector<int>& allowed, const std::string& what);
 // Partner indices: entry i names the element i pairs with. An entry may not name
@@ -71,7 +75,7 @@ bool partnersSound(KeyReader& keys, const std::string& field, const std::vector<
 // - types: slot i asks for a piece of type key[i] (below 0: any); unmeetable
 //   when more slots ask for a type than pieces have it;
 // - labels: box i must hold a card labelled key[i]; unmeetable for a label no
-//   card carries.
+//   card carries (the empty text is met by a box that holds no card).
 bool listsMeetable(KeyReader& keys, const std::string& field,
                    const std::vector<std::vector<int>>& lists);
 bool typesSuffice(KeyReader& keys, const std::string& field, const std::vector<int>& key,

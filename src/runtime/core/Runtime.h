@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace rt {
 
+class Access;
 class ArtLibrary;
 class ClassRegistry;
 class FrameListeners;
@@ -60,7 +62,11 @@ struct Runtime {
     std::shared_ptr<PlayingClips> playingClips;
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
+    // The access modes and the lock, made with the stage (access/).
+    std::unique_ptr<Access> access;
     HostControl* host = nullptr;
+    // When set, a quit goes ahead only while it says so (the lock's hold).
+    std::function<bool()> quitAllowed;
     bool quitRequested = false;
     bool fullScreen = false;
     // The verdict the content showed the child last, "cheer" or "fail" ("" for

@@ -324,6 +324,9 @@ bool parseNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+// A shot's side in pixels at most: a typo's extra digits would ask for gigabytes.
+constexpr int kMaxShotSide = 8192;
+
 bool parseCount(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
@@ -373,8 +376,11 @@ class ScriptRunner {
     std::string run(const std::string& line) {
         const Words all(line);
         const std::string& cmd = all[0];
-        if (cmd == "expect") return expect(all);
         const Words w = all.withoutComment();
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < w.size(); ++i) words.push_back(w[i]);
+        if (auto done = accessCommand(h_, words)) return *done;
+        if (cmd == "expect") return expect(all);
         if (cmd == "click" || cmd == "press" || cmd == "release") {
             if (w.size() != 2) return "expected: " + cmd + " PATH";
             bool ok = cmd == "click"   ? h_.click(w[1])
@@ -411,9 +417,14 @@ class ScriptRunner {
             return "expected: wait N ms or wait N frames";
         }
         if (cmd == "shot") {
-            if (w.size() != 2 || w[1].size() < 5 || !w[1].ends_with(".png"))
-                return "expected: shot FILE.png";
-            return h_.shot(w[1]) ? "" : h_.lastError();
+            // An optional size renders the stage scaled, as a screen of that size shows it.
+            int width = 0, height = 0;
+            const bool sized = w.size() == 4 && parseCount(w[2], width) &&
+                               parseCount(w[3], height) && width > 0 && height > 0 &&
+                               width <= kMaxShotSide && height <= kMaxShotSide;
+            if ((w.size() != 2 && !sized) || w[1].size() < 5 || !w[1].ends_with(".png"))
+                return "expected: shot FILE.png or shot FILE.png WIDTH HEIGHT";
+            return h_.shot(w[1], width, height) ? "" : h_.lastError();
         }
         return "unknown command " + cmd;
     }
