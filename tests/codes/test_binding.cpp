@@ -296,7 +296,8 @@ TEST_F(BindingTest, IntroAtOpeningIsAskedByTheLessonOrItsVolume) {
          "Volume2/lession1/lesson.json:2: introOnOpen is \"yes\", it must be true or false; the "
          "screens wait for a tap"},
         {"{\"format\": 1, \"set\": 1,\n \"introOnOpn\": true}", nullptr, false,
-         "Volume2/lession1/lesson.json:2: unknown key \"introOnOpn\"; it is left alone"},
+         "Volume2/lession1/lesson.json:2: unknown key \"introOnOpn\"; it is left alone; did you "
+         "mean introOnOpen?"},
         {plain, R"({"introOnOpen": true})", false,
          "Volume2/volume.json: has no format, it must be 1; its settings are left out"},
         {plain, "{\"format\": 1, \"introOnOpen\": tru", false,

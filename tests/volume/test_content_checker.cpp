@@ -206,7 +206,8 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
          [](const fs::path& r) {
              std::ofstream(r / "Volume2/volume.json") << "{\"format\": 1, \"introOnOpne\": true}";
          },
-         "Volume2/volume.json:1: unknown key \"introOnOpne\"; it is left alone"},
+         "Volume2/volume.json:1: unknown key \"introOnOpne\"; it is left alone; did you mean "
+         "introOnOpen?"},
         {"intro heard at opening, its sound missing",
          [](const fs::path& r) { fs::remove(r / "Volume2/lession1/Sounds/TanMi1_Intro.mp3"); },
          "Volume2/lession1/tanmi1.movie:1: /class: sound Volume2/lession1/Sounds/TanMi1_Intro.mp3 "
