@@ -11,6 +11,7 @@
 
 #include "Codes/AccessGuide.h"
 #include "Codes/Registration.h"
+#include "Codes/RowsTable.h"
 #include "app/DefaultContentRoot.h"
 #include "app/WholeNumber.h"
 #include "runtime/host/Harness.h"
@@ -27,6 +28,7 @@ int usage(std::ostream& out, int code) {
            "[--verbose] [SETTINGS] [CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
+           "       tadpole --rows [WORD]\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
            "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n"
            "       tadpole --version | --help\n"
@@ -62,13 +64,20 @@ int help() {
                  "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
                  "                   exit 0 when nothing is, 1 when something is\n"
                  "  --watch          for authors: when a file of the screen on show changes, load\n"
-                 "                   the screen again and print the checker's lines for it\n"
+                 "                   the screen again and print the checker's lines for it,\n"
+                 "                   or one line saying it has no problems\n"
                  "  --monkey EVENTS  (with --headless) play every screen of the volume with\n"
                  "                   EVENTS random pointer events, from 1 to 1000000000, and\n"
                  "                   stop at the first fault; exit 0 when there is none, 1 at\n"
                  "                   a fault\n"
-                 "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
-                 "                   a new folder, to make lessons from\n"
+                 "  --new-volume DIR copy the starter volume (one lesson with a menu, a story,\n"
+                 "                   an exploration, a sticker scene, four games and a\n"
+                 "                   practice task) into DIR, a new folder, to make lessons\n"
+                 "                   from\n"
+                 "  --rows [WORD]    print the table of what the child does on each screen and\n"
+                 "                   the rows that do it, with the elements and params each\n"
+                 "                   needs (a movie borrows a row by its name); with WORD, only\n"
+                 "                   the lines that hold it; exit 1 when none does\n"
                  "  --access MODE    how a child who cannot point and tap reaches the screen:\n"
                  "                   keys (arrows move a highlight, Enter or Space selects),\n"
                  "                   two-switches, one-switch (the highlight moves by itself),\n"
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
     player.prepareStage = tadpole::prepareStage;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
+    std::optional<std::string> rowsWord;
     std::string script, traceFile, soundsFile;
     std::optional<std::string> contentRoot, newVolumeDir;
     std::optional<std::uint64_t> monkeyEvents;
@@ -154,7 +164,10 @@ int main(int argc, char** argv) {
         else if (a == "--access" || a == "--next-key" || a == "--select-key" || a == "--scan-ms" ||
                  a == "--dwell-ms" || a == "--volume")
             settingArgs.emplace_back(a.substr(2), value());
-        else if (a == "--new-volume")
+        else if (a == "--rows") {
+            // The word is optional: the next argument, unless it is an option.
+            rowsWord = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
+        } else if (a == "--new-volume")
             newVolumeDir = value();
         else if (a == "--script")
             script = value();
@@ -180,6 +193,20 @@ int main(int argc, char** argv) {
             return 2;
         } else
             contentRoot = a;
+    }
+    if (rowsWord) {
+        if (contentRoot || newVolumeDir || check || headless || watch || !settingArgs.empty()) {
+            std::cerr << "tadpole: --rows [WORD] takes no other option nor a content root\n";
+            return 2;
+        }
+        const auto table = tadpole::rowsTable(*rowsWord);
+        if (table.size() == tadpole::kRowsTableHeader) {
+            std::cerr << "tadpole: no row does " << *rowsWord
+                      << "; tadpole --rows lists them all\n";
+            return 1;
+        }
+        for (const auto& l : table) std::cout << l << "\n";
+        return 0;
     }
     // Made only once the whole command line is known to be right.
     if (newVolumeDir) {

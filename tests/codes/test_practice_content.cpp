@@ -79,35 +79,41 @@ TEST_P(PracticeContent, OneLineNamesTheMovieAndTheRestWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PracticeContent,
     ::testing::Values(
-        BadPractice{"SlotMissing",
-                    5,
-                    {{"answer", {0, 1, 2}}},
-                    "area2",
-                    "missing elements area2; the Drag_Fill task is inert"},
+        BadPractice{
+            "SlotMissing",
+            5,
+            {{"answer", {0, 1, 2}}},
+            "area2",
+            "missing elements area2; the Drag_Fill task cannot be played: the check shows nothing"},
         BadPractice{"KeyTooShort",
                     5,
                     {{"answer", {0, 1}}},
                     "",
                     "/params/answer: has 2 entries, the screen needs an array of 3 integers; the "
-                    "Drag_Fill task is inert"},
-        BadPractice{
-            "AnyOfNamesNoPiece", 10, json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"), "",
-            "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task is inert"},
+                    "Drag_Fill task cannot be played: the check shows nothing"},
+        BadPractice{"AnyOfNamesNoPiece", 10,
+                    json::parse(R"({"answer": [[0, 5], [], [], [], [], []]})"), "",
+                    "/params/answer/0/1: is 5, not a piece index 0..2; the Drag_Fill2 task cannot "
+                    "be played: the check shows nothing"},
         BadPractice{"BinMissing", 1, json::parse(R"({"answer": [[1, 2], [3, 4], [5, 6]]})"), "b2",
                     "missing elements b2; the sorting works without them"},
         BadPractice{"BinKeyNamesNoItem", 1, json::parse(R"({"answer": [[1, 2], [3, 9], [5, 6]]})"),
                     "", "/params/answer/1/1: is 9, not an item 1..6; the check shows nothing"},
         BadPractice{"CountMissing", 6, json::object(), "",
-                    "missing /params/answer (an array of 1 integer); the check shows nothing"},
+                    "/params/answer: is missing, the screen needs an array of 1 integer; the check "
+                    "shows nothing"},
         BadPractice{"TargetMissing", 16, json::object(), "b4",
                     "missing elements b4; the shape matching works without them"},
         BadPractice{"PotMissing", 11, json::object(), "a2",
                     "missing elements a2; the pen colouring works without them"},
         BadPractice{"StoneMissing", 14, json::object(), "b3",
                     "missing elements b3; the stepping-stone path works without them"},
-        BadPractice{"BorrowIsNoBorrow", 5, json::parse(R"({"borrow": "nonsense"})"), "",
+        BadPractice{"BorrowIsNoBorrow", 5, json::parse(R"({"borrow": 12})"), "",
                     R"(/params/borrow: must be {"set": 1..20, "kind": "baobao"}; only the )"
-                    "standard buttons work"}),
+                    "standard buttons work"},
+        BadPractice{"BorrowNamesNoRow", 5, json::parse(R"({"borrow": "number-card"})"), "",
+                    R"(/params/borrow: is "number-card", which names no row; only the )"
+                    "standard buttons work; did you mean number-cards?"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A practice movie plays its own set's row or the one it borrows, its keys
@@ -143,7 +149,14 @@ TEST(PracticeBinding, BorrowsAndKeysAreReadAtBinding) {
          "",
          16,
          0},
-        {"a text", 5, {{"borrow", "nonsense"}}, badBorrow, 0, 0},
+        {"a number", 5, {{"borrow", 7}}, badBorrow, 0, 0},
+        {"a row by its name",
+         5,
+         {{"borrow", "number-cards"}, {"labels", {"2", "3", "4", "5"}}, {"answer", {"3"}}},
+         "",
+         7,
+         1},
+        {"a game row by its name", 5, {{"borrow", "link-pairs"}}, badBorrow, 0, 0},
         {"another kind", 5, {{"borrow", {{"set", 5}, {"kind", "game1"}}}}, badBorrow, 0, 0},
         {"no such set", 5, {{"borrow", {{"set", 21}, {"kind", "baobao"}}}}, badBorrow, 0, 0},
         {"a set past every integer",

@@ -138,7 +138,8 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
          {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 6})}}},
          "/params/answer/0/3/2 is 6, not a piece 0..5",
          0},
-        {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
+        {1, 2, json(nullptr), "/params/answer is missing, the screen needs an array of 4 integers",
+         0},
     });
 }
 
@@ -319,7 +320,8 @@ TEST(GameRows, SlotAndFillKeysOfSets17To20) {
         {17, 2, frames({1, -1, 4}), "/params/answer/2 is 4, not a colour index or -2..3"},
         {17, 2, frames({-3, 0, 0}), "/params/answer/0 is -3, not a colour index or -2..3"},
         {18, 1, {{"types", types}, {"answer", {1, 0, 1, 0, -1}}}, ""},
-        {18, 1, frames({1, 0, 1, 0, 1}), "missing /params/types (an array of 5 integers)"},
+        {18, 1, frames({1, 0, 1, 0, 1}),
+         "/params/types is missing, the screen needs an array of 5 integers"},
         {18,
          1,
          {{"types", types}, {"answer", {2, 0, 1, 0, 1}}},
@@ -645,7 +647,7 @@ TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
     EXPECT_EQ(
         std::count(lines.begin(), lines.end(),
                    "Volume2/lession2/game1.movie:1: /params/answer/2: is 6, not a count 0..5; "
-                   "the Print_Color task is inert"),
+                   "the Print_Color task cannot be played: the check shows nothing"),
         1)
         << ::testing::PrintToString(lines);
 }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "../support/TempContent.h"
@@ -372,6 +373,69 @@ TEST_F(HarnessTest, AFailingLineStopsTheScriptAndNamesTheLineAndWhy) {
     }
     // The line after the failing one did not run.
     EXPECT_FALSE(traced("clicked btnA"));
+}
+
+// The verdict a check showed: set by the content's feedback, cleared by the
+// next pointer action, so a script asks about the check it just made.
+TEST_F(HarnessTest, FeedbackIsTheVerdictShownSinceTheLastPointerAction) {
+    std::string err;
+    EXPECT_EQ(run("expect feedback none\nexpect no feedback\nexpect no feedback cheer\n", &err), 0)
+        << err;
+    harness->runtime().feedbackShown = "cheer";
+    EXPECT_EQ(run("expect feedback cheer\nexpect no feedback fail\nexpect no feedback none\n"
+                  "click btnA\nexpect feedback none\n",
+                  &err),
+              0)
+        << err;
+    const struct {
+        const char* shown;
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"fail", "expect feedback cheer\n",
+         "case.scn:1: expect feedback cheer: the feedback shown is fail\n"},
+        {"", "expect feedback fail\n",
+         "case.scn:1: expect feedback fail: the feedback shown is none\n"},
+        {"fail", "expect no feedback\n",
+         "case.scn:1: expect no feedback: the feedback shown is fail\n"},
+        {"fail", "expect no feedback fail\n",
+         "case.scn:1: expect no feedback fail: the feedback shown is fail\n"},
+        {"", "expect feedback yes\n",
+         "case.scn:1: expect feedback yes: expected: expect feedback cheer|fail|none\n"},
+    };
+    for (const auto& c : cases) {
+        harness->runtime().feedbackShown = c.shown;
+        EXPECT_EQ(run(c.script, &err), 1) << c.script;
+        EXPECT_EQ(err, c.error);
+    }
+}
+
+// The log names a sound as the player built its path ("a/../b.mp3"); a check
+// finds it by that path and by the one an author writes, with ".." folded.
+TEST_F(HarnessTest, ASoundIsFoundByItsPathAsBuiltAndWithTheClimbFolded) {
+    std::ifstream in(fs::path(TADPOLE_TEST_DATA) / "harness/index.movie");
+    std::string movie((std::istreambuf_iterator<char>(in)), {});
+    const std::string plain = "\"Sounds/pop.mp3\"";
+    movie.replace(movie.find(plain), plain.size(), "\"Art/../Sounds/pop.mp3\"");
+    content.write("index.movie", movie);
+    rt::PlayerOptions options;
+    options.contentRoot = content.root();
+    options.registerClasses = registerTestClasses;
+    harness.reset();
+    harness = std::make_unique<rt::Harness>(options);
+    ASSERT_TRUE(harness->started()) << traceText();
+    std::string err;
+    EXPECT_EQ(run("click btnA\n"
+                  "expect sound play Art/../Sounds/pop.mp3\n"
+                  "expect sound play Sounds/pop.mp3\n"
+                  "expect no sound play Art/Sounds\n",
+                  &err),
+              0)
+        << err;
+    EXPECT_EQ(run("expect no sound play Sounds/pop.mp3\n", &err), 1);
+    EXPECT_EQ(err,
+              "case.scn:1: expect no sound play Sounds/pop.mp3: a sound line contains it: play "
+              "Art/../Sounds/pop.mp3\n");
 }
 
 TEST_F(HarnessTest, HiddenAncestorsHideTheirChildren) {

@@ -35,8 +35,9 @@ std::optional<std::vector<Lists>> arrangements(KeyReader& keys, const DragFillV3
                                                const nlohmann::json& params) {
     const std::string form = "an array of arrangements, each " + std::to_string(o.areaCount) +
                              " lists of pieces 0.." + std::to_string(o.count - 1);
+    keys.asks(o.key);
     if (!params.is_object() || !params.contains(o.key)) {
-        keys.fail("missing " + KeyReader::pointer(o.key) + " (" + form + ")");
+        keys.fail(KeyReader::pointer(o.key) + " is missing, the screen needs " + form);
         return std::nullopt;
     }
     const auto& all = params[o.key];

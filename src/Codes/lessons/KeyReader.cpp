@@ -43,10 +43,15 @@ void KeyReader::fail(const std::string& what) {
     if (problem_.empty()) problem_ = what;
 }
 
+void KeyReader::asks(const std::string& field) {
+    if (std::find(asked_.begin(), asked_.end(), field) == asked_.end()) asked_.push_back(field);
+}
+
 const nlohmann::json* KeyReader::field(const std::string& name, const std::string& form) {
+    asks(name);
     if (!ok()) return nullptr;
     if (!params_.is_object() || !params_.contains(name)) {
-        fail("missing " + pointer(name) + " (" + form + ")");
+        fail(pointer(name) + " is missing, the screen needs " + form);
         return nullptr;
     }
     return &params_[name];

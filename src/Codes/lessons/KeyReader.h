@@ -33,6 +33,11 @@ class KeyReader {
 
     // Records a problem found by a mechanic's own check; the first one stays.
     void fail(const std::string& what);
+    // The params fields asked for so far, each once, a problem or not: what
+    // the screen reads, so a checker can name a field it does not. A key form
+    // of a mechanic's own reports its field with asks().
+    void asks(const std::string& field);
+    const std::vector<std::string>& fieldsAsked() const { return asked_; }
     bool ok() const { return problem_.empty(); }
     // For a key form of a mechanic's own, read with pointer() and fail().
     const nlohmann::json& params() const { return params_; }
@@ -45,6 +50,7 @@ class KeyReader {
 
     const nlohmann::json& params_;
     std::string problem_;
+    std::vector<std::string> asked_;
 };
 
 // Key checks shared by the mechanics: each fails the reader on the first bad

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/ContentRoot.h"
@@ -68,6 +69,10 @@ struct Runtime {
     std::function<bool()> quitAllowed;
     bool quitRequested = false;
     bool fullScreen = false;
+    // The verdict the content showed the child last, "cheer" or "fail" ("" for
+    // none). The headless host clears it before each pointer action, so that a
+    // scenario can ask what a check showed.
+    std::string feedbackShown;
     bool systemPointerVisible = true;  // as the host last set it
 
     void setFullScreen(bool on);

@@ -232,6 +232,8 @@ bool Harness::release(const std::string& path) { return pointerAt(path, false, t
 
 bool Harness::pointerAt(const std::string& path, bool down, bool up) {
     const CurrentRuntimeScope scope(rt_);
+    // What this action's handlers show as a verdict, not an earlier one's.
+    rt_.feedbackShown.clear();
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
@@ -436,24 +438,36 @@ class ScriptRunner {
         return "expected: drag PATH to PATH or drag PATH to X Y";
     }
 
-    static std::string firstContaining(const std::vector<std::string>& lines,
-                                       const std::string& text) {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos) return l;
+    // "play a/b/../c.mp3" -> "play a/c.mp3": a path of the sound log as the
+    // author names the file, for a check that matches either form.
+    static std::string folded(const std::string& line) {
+        const auto space = line.find(' ');
+        if (space == std::string::npos || line.find("..", space) == std::string::npos) return line;
+        std::vector<std::string> parts;
+        std::string part;
+        std::istringstream in(line.substr(space + 1));
+        while (std::getline(in, part, '/')) {
+            if (part == ".." && !parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (part != ".")
+                parts.push_back(part);
         }
-        return {};
+        std::string out = line.substr(0, space + 1);
+        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+        return out;
     }
 
     std::string expectLine(const std::vector<std::string>& lines, const std::string& what,
                            const std::string& text, bool present) {
         if (text.empty())
             return "expected: expect " + std::string(present ? "" : "no ") + what + " TEXT";
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
+        const bool sounds = what == "sound";
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos ||
+                   (sounds && folded(l).find(text) != std::string::npos);
         });
-        if (present && !found) return "no " + what + " line contains it";
-        if (!present && found)
-            return "a " + what + " line contains it: " + firstContaining(lines, text);
+        if (present && found == lines.end()) return "no " + what + " line contains it";
+        if (!present && found != lines.end()) return "a " + what + " line contains it: " + *found;
         return "";
     }
 
@@ -478,6 +492,20 @@ class ScriptRunner {
         }
 
         const Words w = all.withoutComment();
+        const std::string shown =
+            h_.runtime().feedbackShown.empty() ? "none" : h_.runtime().feedbackShown;
+        auto isFeedback = [](const std::string& word) {
+            return word == "cheer" || word == "fail" || word == "none";
+        };
+        if (what == "feedback" && w.size() == 3 && isFeedback(w[2]))
+            return shown == w[2] ? "" : "the feedback shown is " + shown;
+        if (what == "no" && w.size() >= 3 && w[2] == "feedback") {
+            if (w.size() == 3) return shown == "none" ? "" : "the feedback shown is " + shown;
+            if (w.size() == 4 && isFeedback(w[3]))
+                return shown != w[3] ? "" : "the feedback shown is " + shown;
+            return "expected: expect no feedback [cheer|fail|none]";
+        }
+        if (what == "feedback") return "expected: expect feedback cheer|fail|none";
         if (what == "fullscreen" && w.size() == 2)
             return h_.runtime().fullScreen ? "" : "the player is not full screen";
         if (what == "quit" && w.size() == 2)
