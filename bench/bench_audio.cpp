@@ -97,11 +97,11 @@ void BM_NarrationFirstPlay(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rt::Runtime runtime;
     runtime.content = rt::ContentRoot(folder);
-    rt::SdlAudioDevice device(runtime.clock);
-    if (!device.ok()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         state.SkipWithError(("no SDL audio: " + std::string(SDL_GetError())).c_str());
         return;
     }
+    rt::SdlAudioDevice device(runtime.clock, runtime.trace);
     runtime.sound.setDevice(&device);
     const double before = residentMB();
     double rise = 0, slowest = 0;
@@ -129,6 +129,7 @@ void BM_NarrationFirstPlay(benchmark::State& state) {
     state.counters["slowest_first_play_ms"] = slowest;
     state.counters["rss_rise_MB"] = rise;
     state.counters["kept_decoded_MB"] = static_cast<double>(device.cachedBytes()) / 1e6;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 BENCHMARK(BM_NarrationFirstPlay)
     ->Iterations(kSounds)

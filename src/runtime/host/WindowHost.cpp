@@ -9,7 +9,6 @@
 #include <string>
 
 #include "runtime/audio/Audio.h"
-#include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SdlAudioDevice.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -304,16 +303,8 @@ int play(const PlayerOptions& player, WindowOptions options) {
     Runtime rt;
     rt.trace.setSink([](const std::string& line) { std::cerr << line << '\n' << std::flush; });
 
-    std::unique_ptr<AudioDevice> audio;
-    auto sdlAudio = std::make_unique<SdlAudioDevice>(rt.clock);
-    if (sdlAudio->ok()) {
-        audio = std::move(sdlAudio);
-    } else {
-        sdlAudio.reset();
-        rt.trace.fault(std::string("cannot open the sound device, playing silently: ") +
-                       SDL_GetError());
-        audio = std::make_unique<NullAudioDevice>(rt.clock);
-    }
+    // Opened at the first sound; without a device, sounds play on silently.
+    auto audio = std::make_unique<SdlAudioDevice>(rt.clock, rt.trace);
     rt.sound.setDevice(audio.get());
 
     int code = 0;
