@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "runtime/art/ArtLibrary.h"
@@ -12,6 +13,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
+#include "runtime/render/FontCheck.h"
 #include "runtime/render/SoftwareRenderer.h"
 #include "runtime/render/TextLayout.h"
 
@@ -246,6 +248,51 @@ TEST_F(RenderTest, ShapeStrokesAndText) {
     EXPECT_EQ(inkIn(100, 200, 0, 30), 0);
     EXPECT_EQ(inkIn(0, 100, 35, 65), 0);  // right aligned: ink on the right
     EXPECT_GT(inkIn(100, 200, 35, 65), 20);
+}
+
+// A text field is laid out again only when its text, font, box or scale
+// changes; moved or recoloured it is drawn from the layout it has, with the
+// pixels a layout made afresh gives.
+TEST_F(RenderTest, ATextFieldIsLaidOutOnceWhileWhatDecidesItsLayoutStays) {
+    auto stage = makeStage(200, 100, 0xFFFFFF);
+    auto text = std::make_shared<rt::TextField>();
+    text->setText("Hello there, reader");
+    text->setSize(16);
+    text->setBox(120, 60);
+    stage->addChild(text);
+    renderer.render(*stage, 400, 200);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::uint64_t layouts;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"moved", [&] { text->setPosition(31.5, 12); }, 0},
+        {"recoloured", [&] { text->setColor(0xFF0000); }, 0},
+        {"new text",
+         [&] {
+             // The font check lays a text out once of its own: not counted here.
+             rt::FontCheck::problemOf(text->font(), "Hello again");
+             text->setText("Hello again");
+         },
+         1},
+        {"new font size", [&] { text->setSize(18); }, 1},
+        {"new box", [&] { text->setBox(90, 60); }, 1},
+        {"aligned", [&] { text->setAlign(rt::TextField::Align::Center); }, 1},
+        {"scaled", [&] { text->setScaleX(1.5); }, 1},
+        {"drawn at another output size", [] {}, 1},
+    };
+    int width = 400;
+    for (const Case& c : cases) {
+        c.apply();
+        if (std::string(c.change) == "drawn at another output size") width = 600;
+        const std::uint64_t before = rt::TextLayout::made();
+        renderer.render(*stage, width, width / 2);
+        EXPECT_EQ(rt::TextLayout::made() - before, c.layouts) << c.change;
+        rt::SoftwareRenderer fresh;
+        fresh.render(*stage, width, width / 2);
+        EXPECT_TRUE(fresh.pixels() == renderer.pixels()) << c.change;
+    }
 }
 
 TEST_F(RenderTest, ArtFromFilesIsCachedAndFailuresTraceOnce) {

@@ -20,6 +20,7 @@
 #include "runtime/render/Digest.h"
 #include "runtime/render/FontCheck.h"
 #include "runtime/render/TextLayout.h"
+#include "runtime/render/TextLayouts.h"
 
 // Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
 // matches for the life of the process; the leak checker of sanitizer builds
@@ -85,6 +86,7 @@ struct LayerRasters {
     std::unordered_map<const Container*, LayerRaster> byLayer;
     std::unordered_map<const DisplayObject*, OffscreenImage> offscreens;
     BaseImage base;
+    TextLayouts texts;
 };
 
 namespace {
@@ -118,6 +120,7 @@ struct Frame {
     LayerRasters* rasters;                 // null inside a layer's own raster
     Occlusion* occlusion;                  // null inside a layer's own raster
     const DamagedArea* damaged = nullptr;  // set when only part of the output is drawn
+    TextLayouts* texts = nullptr;          // set inside a layer's own raster too
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -455,7 +458,8 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
         }
         cairo_t* c = cairo_create(r.image.get());
         cairo_set_matrix(c, &m);
-        const Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
+        Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
+        own.texts = frame.texts;
         Rect bounds;
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (!children[i] || !children[i]->visible()) continue;
@@ -486,14 +490,19 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
     cairo_restore(cr);
 }
 
-void drawText(cairo_t* cr, const TextField& text, double opacity) {
+void drawText(cairo_t* cr, const TextField& text, double opacity, const Frame& frame) {
     if (text.text().empty() || text.size() <= 0) return;
-    FontCheck::report(text);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, text.width(), text.height());
     cairo_clip(cr);
     setColor(cr, text.color(), opacity);
-    TextLayout(cr, text).draw(cr);
+    bool fresh = true;
+    if (frame.texts) {
+        frame.texts->layoutFor(cr, text, fresh).draw(cr);
+    } else {
+        TextLayout(cr, text).draw(cr);
+    }
+    if (fresh) FontCheck::report(text);  // what a text lacks is said as it is laid out
     cairo_restore(cr);
 }
 
@@ -575,7 +584,8 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
         drawUncut(cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); });
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
-        drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity); });
+        if (frame.texts) frame.texts->keep(*text);
+        drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity, frame); });
     } else if (auto* layer = dynamic_cast<const Container*>(&object);
                layer && layer->rasterCached() && frame.rasters) {
         drawLayerCached(cr, *layer, opacity, frame);
@@ -948,8 +958,9 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
     const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
-    const Frame frame{view.scale,          width_,  height_,
-                      layerRasters_.get(), nullptr, damaged ? &area : nullptr};
+    const Frame frame{view.scale,           width_,  height_,
+                      layerRasters_.get(),  nullptr, damaged ? &area : nullptr,
+                      &layerRasters_->texts};
     // Occlusion needs the stage's area on whole pixels: a clip edge through a
     // pixel blends what lies under the occluder.
     Occlusion occlusion;
@@ -982,6 +993,7 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
     std::erase_if(layerRasters_->offscreens, [](const auto& entry) { return !entry.second.used; });
     if (!layerRasters_->base.used) layerRasters_->base = BaseImage{};
+    layerRasters_->texts.dropUnused();
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
