@@ -41,6 +41,15 @@ void WindowHost::setFullScreen(bool on) {
 
 void WindowHost::applyFullScreen(bool on) {
     rt_.fullScreen = on;
+    SDL_Rect display;
+    if (on &&
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+        // Where no window manager carries out the request, SDL takes the
+        // window for full screen all the same and draws for the display's
+        // size: the window covers the display first, as at start.
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on && options_.windowWidth > 0 && options_.windowHeight > 0) {
         SDL_SetWindowSize(window_, options_.windowWidth, options_.windowHeight);
