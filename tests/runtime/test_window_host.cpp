@@ -338,14 +338,23 @@ namespace {
 class BareXServer {
   public:
     BareXServer(int width, int height) {
-        for (int n = 150; n < 250 && display_.empty(); ++n)
-            if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-                !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                display_ = ":" + std::to_string(n);
+        for (int n = 150; n < 250 && display_.empty(); ++n) {
+            const std::string number = std::to_string(n);
+            const auto socket =
+                std::filesystem::path("/tmp/.X11-unix") / std::string("X").append(number);
+            const auto lock =
+                std::filesystem::path("/tmp") / std::string(".X").append(number).append("-lock");
+            if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) {
+                display_ = std::string(":").append(number);
+                socket_ = socket;
+            }
+        }
         if (display_.empty()) return;
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        const char* argv[] = {"Xvfb",         display_.c_str(), "-screen", "0",
-                              screen.c_str(), "-nolisten",      "tcp",     nullptr};
+        std::ostringstream screen;
+        screen << width << 'x' << height << "x24";
+        const std::string size = screen.str();
+        const char* argv[] = {"Xvfb",       display_.c_str(), "-screen", "0",
+                              size.c_str(), "-nolisten",      "tcp",     nullptr};
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -360,13 +369,12 @@ class BareXServer {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
-    bool running() const {
-        return pid_ != 0 && std::filesystem::exists("/tmp/.X11-unix/X" + display_.substr(1));
-    }
+    bool running() const { return pid_ != 0 && std::filesystem::exists(socket_); }
     const std::string& display() const { return display_; }
 
   private:
     std::string display_;
+    std::filesystem::path socket_;
     pid_t pid_ = 0;
 };
 

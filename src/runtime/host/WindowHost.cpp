@@ -228,11 +228,19 @@ bool WindowHost::draw() {
         oldestMotionMs_ = -1;  // motion that changed nothing is shown as it is
         return false;
     }
+    // Straight into the window's own image where it takes the frame as it is.
+    const Presenter::Target target = presenter_->target();
+    const bool inPlace = target.pixels && target.width == pw && target.height == ph;
+    const bool fresh = inPlace && !target.holdsLastFrame;  // a new image holds nothing yet
     std::vector<PixelRect> changed;
-    if (resized || displayGeneration() != drawnGeneration_) {
-        if (resized) damage_.forget();
+    if (resized || fresh || displayGeneration() != drawnGeneration_) {
+        if (resized || fresh) damage_.forget();
         changed = damage_.update(*rt_.stage, pw, ph);
-        painter_.renderDamaged(*rt_.stage, pw, ph, changed);
+        if (inPlace)
+            painter_.renderDamagedInto(*rt_.stage, target.pixels, pw, ph, target.holdsLastFrame,
+                                       changed);
+        else
+            painter_.renderDamaged(*rt_.stage, pw, ph, changed);
     }
     drawnGeneration_ = displayGeneration();
     frameWidth_ = pw;

@@ -912,24 +912,32 @@ SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stage
     return v;
 }
 
+namespace {
+
+// The opaque stage background replaces every pixel when the stage fills the
+// output exactly; only letterbox bands need the black underneath.
+bool stageFills(const Stage& stage, int width, int height) {
+    const auto view = SoftwareRenderer::fit(stage.stageWidth(), stage.stageHeight(), width, height);
+    return view.offsetX == 0 && view.offsetY == 0 && stage.stageWidth() * view.scale == width &&
+           stage.stageHeight() * view.scale == height;
+}
+
+}  // namespace
+
 void SoftwareRenderer::render(const Stage& stage, int width, int height) {
+    target_ = nullptr;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
-    // The opaque stage background replaces every pixel when the stage fills
-    // the output exactly; only letterbox bands need the black underneath.
-    const bool filled = view.offsetX == 0 && view.offsetY == 0 &&
-                        stage.stageWidth() * view.scale == width_ &&
-                        stage.stageHeight() * view.scale == height_;
     const std::size_t size = static_cast<std::size_t>(width_) * height_;
-    if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
+    if (!stageFills(stage, width_, height_) || pixels_.size() != size)
+        pixels_.assign(size, 0xFF000000u);
     paint(stage, nullptr);
 }
 
 void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
                                      const std::vector<PixelRect>& damaged) {
     const bool whole = damaged.size() == 1 && damaged[0] == PixelRect{0, 0, width, height};
-    if (whole || width != width_ || height != height_ ||
+    if (whole || target_ || width != width_ || height != height_ ||
         pixels_.size() != static_cast<std::size_t>(width_) * height_) {
         render(stage, width, height);
         return;
@@ -938,6 +946,27 @@ void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
     if (!damaged.empty()) paint(stage, &damaged);
 }
 
+void SoftwareRenderer::renderDamagedInto(const Stage& stage, std::uint32_t* target, int width,
+                                         int height, bool holdsLastFrame,
+                                         const std::vector<PixelRect>& damaged) {
+    const bool whole = !holdsLastFrame || target != target_ || width != width_ ||
+                       height != height_ ||
+                       (damaged.size() == 1 && damaged[0] == PixelRect{0, 0, width, height});
+    std::vector<std::uint32_t>().swap(pixels_);  // the frame is held once, there
+    target_ = target;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    if (whole) {
+        if (!stageFills(stage, width_, height_))
+            std::fill(target_, target_ + static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+        paint(stage, nullptr);
+    } else if (!damaged.empty()) {
+        paint(stage, &damaged);
+    }
+}
+
+const std::uint32_t* SoftwareRenderer::data() const { return target_ ? target_ : pixels_.data(); }
+
 void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* damaged) {
     if (width_ == 0 || height_ == 0) return;
     const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
@@ -945,9 +974,8 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
         runtime().art->fitRastersTo(width_, height_);
         runtime().art->beginPicture();
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
-                                            CAIRO_FORMAT_ARGB32, width_, height_, stride());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(buffer()), CAIRO_FORMAT_ARGB32, width_, height_, stride());
     cairo_t* cr = cairo_create(surface);
     if (damaged) {
         for (const PixelRect& r : *damaged) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -957,7 +985,7 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
-    const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
+    const DamagedArea area{damaged, buffer(), view, stage.stageWidth(), stage.stageHeight()};
     const Frame frame{view.scale,           width_,  height_,
                       layerRasters_.get(),  nullptr, damaged ? &area : nullptr,
                       &layerRasters_->texts};
@@ -1002,8 +1030,8 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
 bool SoftwareRenderer::writePng(const std::string& file) const {
     if (width_ == 0 || height_ == 0) return false;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data())),
-        CAIRO_FORMAT_ARGB32, width_, height_, stride());
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data())), CAIRO_FORMAT_ARGB32,
+        width_, height_, stride());
     const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
