@@ -542,11 +542,34 @@ void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw dr
     for (const PixelRect& r : *area.rects) reaches = reaches || r.intersects(touched);
     if (!reaches) return;
 
-    const std::size_t w = static_cast<std::size_t>(touched.width);
-    auto row = [&](int y) { return area.pixels + static_cast<std::size_t>(y) * frame.width + x0; };
-    std::vector<std::uint32_t> kept(w * static_cast<std::size_t>(touched.height));
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(kept.data() + (y - y0) * w, row(y), w * sizeof(std::uint32_t));
+    // What the drawing must leave as it was: the parts of each row it may
+    // touch that lie outside every damaged rectangle (often none at all).
+    struct Span {
+        int y, x0, x1;
+    };
+    std::vector<Span> outside;
+    std::vector<std::pair<int, int>> in;
+    for (int y = y0; y < y1; ++y) {
+        in.clear();
+        for (const PixelRect& r : *area.rects)
+            if (y >= r.y && y < r.bottom() && r.right() > x0 && r.x < x1)
+                in.emplace_back(std::max(r.x, x0), std::min(r.right(), x1));
+        std::sort(in.begin(), in.end());
+        int x = x0;
+        for (const auto& [from, to] : in) {
+            if (from > x) outside.push_back({y, x, from});
+            x = std::max(x, to);
+        }
+        if (x < x1) outside.push_back({y, x, x1});
+    }
+    auto at = [&](int y, int x) {
+        return area.pixels + static_cast<std::size_t>(y) * frame.width + x;
+    };
+    std::size_t keptPixels = 0;
+    for (const Span& sp : outside) keptPixels += static_cast<std::size_t>(sp.x1 - sp.x0);
+    std::vector<std::uint32_t> kept;
+    kept.reserve(keptPixels);
+    for (const Span& sp : outside) kept.insert(kept.end(), at(sp.y, sp.x0), at(sp.y, sp.x1));
 
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_save(cr);
@@ -561,18 +584,10 @@ void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw dr
     cairo_restore(cr);
     cairo_surface_flush(target);
 
-    // Back outside the damaged rectangles, row by row.
-    std::vector<char> inside(w);
-    for (int y = y0; y < y1; ++y) {
-        std::fill(inside.begin(), inside.end(), 0);
-        for (const PixelRect& r : *area.rects)
-            if (y >= r.y && y < r.bottom())
-                for (int x = std::max(r.x, x0); x < std::min(r.right(), x1); ++x)
-                    inside[static_cast<std::size_t>(x - x0)] = 1;
-        std::uint32_t* to = row(y);
-        const std::uint32_t* from = kept.data() + (y - y0) * w;
-        for (std::size_t i = 0; i < w; ++i)
-            if (!inside[i]) to[i] = from[i];
+    const std::uint32_t* from = kept.data();
+    for (const Span& sp : outside) {
+        std::copy(from, from + (sp.x1 - sp.x0), at(sp.y, sp.x0));
+        from += sp.x1 - sp.x0;
     }
     cairo_surface_mark_dirty_rectangle(target, x0, y0, touched.width, touched.height);
 }
