@@ -267,8 +267,10 @@ bool WindowHost::draw() {
 
 namespace {
 
-// Only a safety net: everything that can change a still screen wakes the loop.
-constexpr double kLongestSleepMs = 1000;
+// Only a safety net: everything that can change a still screen wakes the
+// loop (input, a timer, a sound's end), and each wake of a still screen is a
+// trip out of the processor's deepest sleep.
+constexpr double kLongestSleepMs = 10000;
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -368,7 +370,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
                 // Nothing was drawn: sleep until input arrives, the clock has
                 // something due (a frame tick that does something, a timer) or
                 // a frame waiting for the next refresh may go. A still screen
-                // sleeps on; the audio thread wakes it when a sound ends.
+                // sleeps on; the sound output's thread wakes it when a sound ends.
                 const double due =
                     std::min({rt.clock.untilNextDue(), host.untilNextFrame(now), kLongestSleepMs});
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due)));

@@ -680,36 +680,113 @@ SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame
     const int stride = cairo_image_surface_get_stride(image);
     cairo_surface_flush(image);
     const unsigned char* data = cairo_image_surface_get_data(image);
-    std::vector<float> alpha(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            alpha[static_cast<std::size_t>(y) * w + x] = (row[x] >> 24) / 255.0f;
-    }
-    std::vector<float> g = alpha;
-    if (glow.inner)
-        for (float& a : g) a = 1 - a;
+    auto alphaAt = [&](int x, int y) {
+        return (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) / 255.0f;
+    };
     const int rx = static_cast<int>(std::lround(std::max(0.0, glow.blurX) * frame.viewScale / 2));
     const int ry = static_cast<int>(std::lround(std::max(0.0, glow.blurY) * frame.viewScale / 2));
-    blur(g, w, h, rx, ry, std::clamp(glow.quality, 1, 3), glow.inner ? 1.0f : 0.0f);
-
-    SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    cairo_surface_flush(out.get());
-    unsigned char* outData = cairo_image_surface_get_data(out.get());
-    const int outStride = cairo_image_surface_get_stride(out.get());
+    // A glow is soft: on a large output (3840x2160 has 3 pixels a stage unit)
+    // its blur is worked out on cells of step x step pixels, each the mean of
+    // its pixels, and spread back by bilinear interpolation. That is a step²
+    // of the work and looks the same where the blur spans several cells; up to
+    // 2 pixels a stage unit the cells are the pixels themselves.
+    int step = std::max(1, static_cast<int>(std::floor(frame.viewScale / 1.5)));
+    if (std::min(rx, ry) < 2 * step) step = 1;
+    const int gw = (w + step - 1) / step, gh = (h + step - 1) / step;
+    std::vector<float> g(static_cast<std::size_t>(gw) * gh, 0.0f);
+    for (int y = 0; y < h; ++y) {
+        float* cells = g.data() + static_cast<std::size_t>(y / step) * gw;
+        if (step == 1) {
+            for (int x = 0; x < w; ++x) cells[x] = alphaAt(x, y);
+            continue;
+        }
+        const auto* px = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int cx = 0, x = 0; cx < gw; ++cx) {
+            std::uint32_t sum = 0;
+            for (const int end = std::min(w, x + step); x < end; ++x) sum += px[x] >> 24;
+            cells[cx] += static_cast<float>(sum);
+        }
+    }
+    if (step > 1)
+        for (int cy = 0; cy < gh; ++cy)
+            for (int cx = 0; cx < gw; ++cx) {
+                const int n = (std::min(w, (cx + 1) * step) - cx * step) *
+                              (std::min(h, (cy + 1) * step) - cy * step);
+                g[static_cast<std::size_t>(cy) * gw + cx] /= 255.0f * static_cast<float>(n);
+            }
+    if (glow.inner)
+        for (float& a : g) a = 1 - a;
+    blur(g, gw, gh, (rx + step / 2) / step, (ry + step / 2) / step, std::clamp(glow.quality, 1, 3),
+         glow.inner ? 1.0f : 0.0f);
     const float strength = static_cast<float>(std::max(0.0, glow.strength));
     const float glowAlpha = static_cast<float>(std::clamp(glow.alpha, 0.0, 1.0));
+    auto shade = [&](float blurred) { return std::min(1.0f, blurred * strength) * glowAlpha; };
+
+    auto image_ = [](int width, int height) {
+        SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return SurfacePtr();
+        cairo_surface_flush(out.get());
+        return out;
+    };
+    auto rowOf = [](cairo_surface_t* s, int y) {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                y * cairo_image_surface_get_stride(s));
+    };
+    if (step > 1 && !glow.inner && !glow.knockout) {
+        // Not masked by the shape: the glow is made at the cells' size and
+        // stretched smoothly to the image's by cairo.
+        SurfacePtr cells = image_(gw, gh);
+        SurfacePtr out = image_(w, h);
+        if (!cells || !out) return nullptr;
+        for (int cy = 0; cy < gh; ++cy) {
+            std::uint32_t* row = rowOf(cells.get(), cy);
+            const float* blurred = g.data() + static_cast<std::size_t>(cy) * gw;
+            for (int cx = 0; cx < gw; ++cx) row[cx] = premultiplied(glow.color, shade(blurred[cx]));
+        }
+        cairo_surface_mark_dirty(cells.get());
+        cairo_t* c = cairo_create(out.get());
+        cairo_scale(c, step, step);
+        cairo_set_source_surface(c, cells.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(c);
+        cairo_destroy(c);
+        return out;
+    }
+
+    // The blurred value at an output pixel: its cell's, or between cell centres.
+    std::vector<int> x0s(static_cast<std::size_t>(w)), x1s(x0s.size());
+    std::vector<float> xf(x0s.size());
+    auto between = [&](int i, int cells, int& lo, int& hi, float& f) {
+        const float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(step) - 0.5f;
+        lo = std::clamp(static_cast<int>(std::floor(at)), 0, cells - 1);
+        hi = std::min(lo + 1, cells - 1);
+        f = std::clamp(at - static_cast<float>(lo), 0.0f, 1.0f);
+    };
+    for (int x = 0; x < w; ++x) between(x, gw, x0s[x], x1s[x], xf[x]);
+    SurfacePtr out = image_(w, h);
+    if (!out) return nullptr;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(outData + y * outStride);
+        std::uint32_t* row = rowOf(out.get(), y);
+        int y0 = y, y1 = y;
+        float yf = 0;
+        if (step > 1) between(y, gh, y0, y1, yf);
+        const float* above = g.data() + static_cast<std::size_t>(y0) * gw;
+        const float* below = g.data() + static_cast<std::size_t>(y1) * gw;
         for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            float a = std::min(1.0f, g[i] * strength) * glowAlpha;
+            float blurred = above[x];
+            if (step > 1) {
+                const float top = above[x0s[x]] + (above[x1s[x]] - above[x0s[x]]) * xf[x];
+                const float bottom = below[x0s[x]] + (below[x1s[x]] - below[x0s[x]]) * xf[x];
+                blurred = top + (bottom - top) * yf;
+            }
+            float a = shade(blurred);
             // Inner: only inside the shape. Knocked-out outer: only outside it.
             if (glow.inner)
-                a *= alpha[i];
+                a *= alphaAt(x, y);
             else if (glow.knockout)
-                a *= 1 - alpha[i];
+                a *= 1 - alphaAt(x, y);
             row[x] = premultiplied(glow.color, a);
         }
     }
