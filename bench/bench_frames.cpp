@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Codes/Registration.h"
 #include "framework/Common.h"
@@ -40,7 +42,9 @@ void lineFollowing(benchmark::State& state, bool damaged, int width = 1920, int 
     tracker.update(stage, width, height);
     double pixels = 0;
     int i = 0;
+    std::vector<double> ms;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         const double a = i++ / 60.0 * M_PI;
         stage.pointerMove({640 + 250 * std::cos(a), 350 + 200 * std::sin(a)});
         if (damaged) {
@@ -51,8 +55,16 @@ void lineFollowing(benchmark::State& state, bool damaged, int width = 1920, int 
             renderer.render(stage, width, height);
             pixels += static_cast<double>(width) * height;
         }
-        benchmark::DoNotOptimize(renderer.pixels().data());
+        benchmark::DoNotOptimize(renderer.data());
         benchmark::ClobberMemory();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["max_ms"] = ms.back();
     }
     state.counters["pixels_per_frame"] =
         benchmark::Counter(pixels / std::max<double>(1, static_cast<double>(state.iterations())));

@@ -19,6 +19,7 @@
 #include "runtime/input/Stage.h"
 #include "runtime/render/Digest.h"
 #include "runtime/render/FontCheck.h"
+#include "runtime/render/StrokeCover.h"
 #include "runtime/render/TextLayout.h"
 #include "runtime/render/TextLayouts.h"
 
@@ -519,8 +520,11 @@ struct DamagedArea {
 // stroke or a text drawn in pieces would not match the whole render at its
 // antialiased edges. Such a leaf is drawn under the whole render's clip, and
 // the pixels it touched outside the damaged rectangles are put back.
+// `cover`, where given, holds every output pixel the leaf may touch, more
+// closely than its box (a slanted line's bands).
 template <class Draw>
-void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw draw) {
+void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw draw,
+               const std::vector<Rect>& cover = {}) {
     if (!frame.damaged) {
         draw();
         return;
@@ -547,21 +551,31 @@ void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw dr
     struct Span {
         int y, x0, x1;
     };
+    std::vector<PixelRect> reach;
+    for (const Rect& c : cover) {
+        const int cx0 = std::max(x0, static_cast<int>(std::floor(c.x)));
+        const int cy0 = std::max(y0, static_cast<int>(std::floor(c.y)));
+        const int cx1 = std::min(x1, static_cast<int>(std::ceil(c.x + c.width)));
+        const int cy1 = std::min(y1, static_cast<int>(std::ceil(c.y + c.height)));
+        if (cx0 < cx1 && cy0 < cy1) reach.push_back({cx0, cy0, cx1 - cx0, cy1 - cy0});
+    }
+    if (cover.empty()) reach.push_back(touched);
     std::vector<Span> outside;
     std::vector<std::pair<int, int>> in;
-    for (int y = y0; y < y1; ++y) {
-        in.clear();
-        for (const PixelRect& r : *area.rects)
-            if (y >= r.y && y < r.bottom() && r.right() > x0 && r.x < x1)
-                in.emplace_back(std::max(r.x, x0), std::min(r.right(), x1));
-        std::sort(in.begin(), in.end());
-        int x = x0;
-        for (const auto& [from, to] : in) {
-            if (from > x) outside.push_back({y, x, from});
-            x = std::max(x, to);
+    for (const PixelRect& part : reach)
+        for (int y = part.y; y < part.bottom(); ++y) {
+            in.clear();
+            for (const PixelRect& r : *area.rects)
+                if (y >= r.y && y < r.bottom() && r.right() > part.x && r.x < part.right())
+                    in.emplace_back(std::max(r.x, part.x), std::min(r.right(), part.right()));
+            std::sort(in.begin(), in.end());
+            int x = part.x;
+            for (const auto& [from, to] : in) {
+                if (from > x) outside.push_back({y, x, from});
+                x = std::max(x, to);
+            }
+            if (x < part.right()) outside.push_back({y, x, part.right()});
         }
-        if (x < x1) outside.push_back({y, x, x1});
-    }
     auto at = [&](int y, int x) {
         return area.pixels + static_cast<std::size_t>(y) * frame.width + x;
     };
@@ -597,7 +611,14 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawUncut(cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); });
+        std::vector<Rect> cover;
+        if (frame.damaged) {
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            cover = strokeCover(*shape, fromCairo(m), frame.width, frame.height, 2);
+        }
+        drawUncut(
+            cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); }, cover);
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
         if (frame.texts) frame.texts->keep(*text);
         drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity, frame); });
@@ -1065,6 +1086,26 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     if (runtime().art) {
         runtime().art->fitRastersTo(width_, height_);
         runtime().art->beginPicture();
+    }
+    if (damaged) {
+        // A pixel the stage's right or bottom edge runs through is the stage
+        // blended over black, as a whole render makes it: drawn again over
+        // what it holds, it would be blended twice.
+        const double right = view.offsetX + stage.stageWidth() * view.scale;
+        const double bottom = view.offsetY + stage.stageHeight() * view.scale;
+        auto blacken = [&](const PixelRect& edge) {
+            for (const PixelRect& r : *damaged) {
+                const int x0 = std::max(r.x, edge.x), x1 = std::min(r.right(), edge.right());
+                const int y0 = std::max(r.y, edge.y), y1 = std::min(r.bottom(), edge.bottom());
+                for (int y = y0; y < y1 && x0 < x1; ++y)
+                    std::fill(buffer() + static_cast<std::size_t>(y) * width_ + x0,
+                              buffer() + static_cast<std::size_t>(y) * width_ + x1, 0xFF000000u);
+            }
+        };
+        if (right != std::floor(right) && right < width_)
+            blacken({static_cast<int>(right), 0, 1, height_});
+        if (bottom != std::floor(bottom) && bottom < height_)
+            blacken({0, static_cast<int>(bottom), width_, 1});
     }
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(buffer()), CAIRO_FORMAT_ARGB32, width_, height_, stride());
