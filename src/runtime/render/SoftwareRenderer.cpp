@@ -796,8 +796,10 @@ SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame
         const float* above = g.data() + static_cast<std::size_t>(y0) * gw;
         const float* below = g.data() + static_cast<std::size_t>(y1) * gw;
         for (int x = 0; x < w; ++x) {
-            float blurred = above[x];
-            if (step > 1) {
+            float blurred = 0;
+            if (step == 1) {
+                blurred = above[x];
+            } else {
                 const float top = above[x0s[x]] + (above[x1s[x]] - above[x0s[x]]) * xf[x];
                 const float bottom = below[x0s[x]] + (below[x1s[x]] - below[x0s[x]]) * xf[x];
                 blurred = top + (bottom - top) * yf;
