@@ -3,41 +3,22 @@
 // SVG text of a movie, or as a PNG file. Decoding must neither crash nor
 // hang nor take the memory; an art it refuses leaves one line naming it, and
 // one it keeps is drawn at two scales and hit-tested.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "ScratchRuntime.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzing::require;
 
-struct World {
-    rt::Runtime runtime;
-    std::filesystem::path dir;
-    World() {
-        dir = std::filesystem::temp_directory_path() /
-              ("tadpole-fuzz-art-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        runtime.content = rt::ContentRoot(dir);
-        rt::setCurrentRuntime(&runtime);
-    }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
-World& world() {
-    static World w;
+fuzzing::ScratchRuntime& world() {
+    static fuzzing::ScratchRuntime w("tadpole-fuzz-art");
     return w;
 }
 
@@ -51,7 +32,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    World& w = world();
+    fuzzing::ScratchRuntime& w = world();
     rt::Runtime& runtime = w.runtime;
     runtime.trace.clear();
     runtime.art->forgetDecoded();

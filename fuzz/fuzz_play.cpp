@@ -4,8 +4,6 @@
 // and the stage drawn. Besides crashes and hangs, it traps when playing
 // writes a fault line (the runtime itself went wrong) or a line of more
 // than one line's length.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "ScratchRuntime.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/content/MovieParser.h"
 #include "runtime/core/Runtime.h"
@@ -24,24 +23,11 @@
 
 namespace {
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzing::require;
 
-struct World {
-    rt::Runtime runtime;
+struct World : fuzzing::ScratchRuntime {
     rt::SoftwareRenderer renderer;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tadpole-fuzz-play-" + std::to_string(::getpid()));
-    World() {
-        std::filesystem::create_directories(dir);
-        runtime.content = rt::ContentRoot(dir);
-        rt::setCurrentRuntime(&runtime);
-    }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    World() : ScratchRuntime("tadpole-fuzz-play") {}
 };
 
 World& world() {

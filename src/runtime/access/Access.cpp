@@ -474,18 +474,9 @@ void Access::scheduleStep() {
     nextStepAt_ = rt_.clock.now() + interval;
     stepTimer_ = rt_.clock.setTimeout(interval, [this] {
         stepTimer_ = {};
-        step();
+        next();
         scheduleStep();
     });
-}
-
-void Access::step() {
-    refreshIfStale();
-    if (pointPhase())
-        sweepAt_ = (sweepAt_ + 1) % kSweepSteps;
-    else
-        scan_.next();
-    moved();
 }
 
 void Access::watch() {

@@ -96,7 +96,6 @@ class Access {
     std::vector<Target> carryTargets() const;
     void afterSelect();
     void scheduleStep();
-    void step();
     void watch();
 
     void pointerMoved(Point p);
