@@ -1,6 +1,6 @@
 # Sourced by scripts/play, scripts/test and .ci/run: installs the Debian 12
 # packages the build needs when they are missing.
-TADPOLE_PACKAGES="build-essential cmake pkg-config python3 libsdl2-dev libsdl2-mixer-dev libmpg123-dev \
+TADPOLE_PACKAGES="build-essential cmake pkg-config python3 libsdl2-dev libmpg123-dev \
 libcairo2-dev librsvg2-dev libpango1.0-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
 festival festvox-us-slt-hts espeak-ng lame fonts-dejavu-core fonts-wqy-microhei"
 
