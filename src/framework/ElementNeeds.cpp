@@ -2,33 +2,50 @@
 
 #include <algorithm>
 
-#include "runtime/timeline/Clip.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
 void ElementNeeds::add(const std::string& name, int frames, const std::string& label) {
-    auto it = std::find_if(needs_.begin(), needs_.end(),
-                           [&](const ElementNeed& n) { return n.name == name; });
-    if (it == needs_.end()) {
-        needs_.push_back({name, frames, label});
-        return;
-    }
-    it->frames = std::max(it->frames, frames);
-    if (it->label.empty()) it->label = label;
+    add(ElementNeed{.name = name, .frames = frames, .label = label});
 }
 
 void ElementNeeds::add(const ElementRun& run, int frames, const std::string& label) {
     for (int i = 0; i < run.count; ++i) add(run.name(i), frames, label);
 }
 
+void ElementNeeds::add(const ElementRun& run, ElementKind kind) {
+    for (int i = 0; i < run.count; ++i) add(run.name(i), kind);
+}
+
+void ElementNeeds::add(const ElementNeed& need) {
+    auto it = std::find_if(needs_.begin(), needs_.end(),
+                           [&](const ElementNeed& n) { return n.name == need.name; });
+    if (it == needs_.end()) {
+        needs_.push_back(need);
+        return;
+    }
+    it->frames = std::max(it->frames, need.frames);
+    if (it->label.empty()) it->label = need.label;
+    // A clip is stricter than a text field or a picture; whoever needs a
+    // clip needs one whatever the others accept.
+    if (need.kind == ElementKind::Clip || it->kind == ElementKind::Any) it->kind = need.kind;
+    it->optional = it->optional && need.optional;
+}
+
 void ElementNeeds::add(const ElementNeeds& other) {
-    for (const auto& n : other.needs_) add(n.name, n.frames, n.label);
+    for (const auto& n : other.needs_) add(n);
+    for (const auto& s : other.sounds_) addSound(s);
+}
+
+void ElementNeeds::addSound(const std::string& name) {
+    if (std::find(sounds_.begin(), sounds_.end(), name) == sounds_.end()) sounds_.push_back(name);
 }
 
 std::string ElementNeeds::missingFrom(const rt::Container& screen) const {
     std::string missing;
-    for (const auto& n : needs_)
-        if (!screen.childAs<rt::Clip>(n.name)) missing += (missing.empty() ? "" : ", ") + n.name;
+    for (const auto& n : FoundElements(screen, *this).missing())
+        missing += (missing.empty() ? "" : ", ") + n;
     return missing;
 }
 

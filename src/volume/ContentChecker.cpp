@@ -325,13 +325,33 @@ class Check {
         soundFile(file, "", folder, Common::SoundFile(Common::sdSharedDir, "Sd", "DJ"));
     }
 
-    // Every element the screen looks up, with the frames it needs.
+    // Every element the screen looks up, with the frames it needs; an optional
+    // one may be left out, and one inside a missing holder is not named again.
     void elements(const std::string& file, const rt::MovieData& data,
                   const std::vector<ElementNeed>& needs) {
+        std::set<std::string> unmet;
+        auto insideUnmet = [&](const std::string& path) {
+            for (auto slash = path.find('/'); slash != std::string::npos;
+                 slash = path.find('/', slash + 1))
+                if (unmet.count(path.substr(0, slash))) return true;
+            return false;
+        };
         for (const ElementNeed& need : needs) {
+            if (insideUnmet(need.name)) {
+                unmet.insert(need.name);
+                continue;
+            }
             const rt::Placement* placed = placementAt(data, need.name);
             if (!placed) {
-                add({file, lineOf("/timeline/placements"), "", "missing element " + need.name});
+                unmet.insert(need.name);
+                if (!need.optional)
+                    add({file, lineOf("/timeline/placements"), "", "missing element " + need.name});
+                continue;
+            }
+            if (const char* wanted = kindProblem(*placed, need.kind)) {
+                unmet.insert(need.name);
+                add({file, lineOf(placementPointer(data, need.name)), "",
+                     "element " + need.name + " is not a " + wanted});
                 continue;
             }
             const rt::SymbolData* symbol =
@@ -349,6 +369,38 @@ class Check {
                          " among frames 1 to " + std::to_string(need.frames) +
                          ", the screen judges by it"});
         }
+    }
+
+    // What a placement would have to be to serve as the kind of element the
+    // screen needs, as the player says it; null when it serves.
+    static const char* kindProblem(const rt::Placement& placed, ElementKind kind) {
+        using K = rt::Placement::Kind;
+        if (kind == ElementKind::Clip && placed.kind != K::Symbol) return "clip";
+        if (kind == ElementKind::Text && placed.kind != K::Text) return "text field";
+        return nullptr;
+    }
+
+    // The JSON pointer of the placement a path names on the root timeline
+    // ("/timeline/placements/3"); for one inside a symbol, that symbol's.
+    static std::string placementPointer(const rt::MovieData& data, const std::string& path) {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos) {
+            const auto& ps = data.root.placements;
+            for (std::size_t i = ps.size(); i-- > 0;)
+                if (ps[i].name == path)
+                    return "/timeline/placements/" + std::to_string(ps[i].sourceIndex);
+            return "";
+        }
+        const rt::Placement* holder = placementAt(data, path.substr(0, slash));
+        return holder ? "/symbols/" + rt::pointerToken(holder->ref) : "";
+    }
+
+    // Each sound the screen plays from the movie by name is in its sounds.
+    void sounds(const std::string& file, const rt::MovieData& data,
+                const std::vector<std::string>& names) {
+        for (const auto& name : names)
+            if (!data.sounds.count(name))
+                add({file, lineOf("/sounds"), "", "missing sound " + name});
     }
 
     // Whether a frame the screen can send the symbol to carries the label.
@@ -398,6 +450,7 @@ class Check {
             add({file, pointer.empty() ? 1 : lineOf(pointer), "", needs.problem});
         }
         elements(file, data, needs.elements);
+        sounds(file, data, needs.sounds);
         const StandardButtons buttons =
             LessonIndex::buttons(classSet(set, data.params, movie), movie);
         leadsTo(file, folder, "btnPrev", buttons.prev);

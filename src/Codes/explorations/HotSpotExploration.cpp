@@ -23,7 +23,7 @@ std::string joined(const std::set<std::string>& names) {
 }  // namespace
 
 HotSpotExploration::HotSpotExploration(const HotSpotRow& r)
-    : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1").intro), row(r) {}
+    : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1")), row(r) {}
 
 rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) {
     auto known = targets.find(path);
