@@ -16,6 +16,8 @@
 #include "Codes/lessons/ScreenBorrow.h"
 #include "framework/Common.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/Mp3Decoder.h"
 #include "runtime/content/JsonLines.h"
 #include "runtime/content/MovieParser.h"
 #include "runtime/core/ContentFile.h"
@@ -280,6 +282,12 @@ class Check {
             add({file, line, pointer,
                  "sound cannot be played: " + shown + ": the file " +
                      (probe.ok() ? "is too large" : probe.problem())});
+        // The sound device asks both: two mp3 frames in a row, and a decoder
+        // that takes the file.
+        else if (!rt::mp3DurationMs(*path) || !rt::Mp3Decoder::open(*path))
+            add({file, line, pointer,
+                 "sound cannot be played: " + shown +
+                     ": no mp3 audio can be decoded from the file"});
     }
 
     // Every cheer and fail movie: with one missing, some seeds leave the child
