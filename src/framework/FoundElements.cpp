@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/Elements.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/loader/Movie.h"
 
 namespace tadpole {
@@ -119,6 +120,14 @@ void FoundElements::report(const rt::DisplayObject& where) const {
                                       (need.kind == ElementKind::Text ? "text field" : "clip")
                                 : "missing element " + need.name);
     }
+}
+
+void FoundElements::noteLeftOut(const rt::DisplayObject& where) const {
+    const std::string file = movieFileOf(where);
+    for (const auto& [need, e] : found_)
+        if (need.optional && !e && !holderMissing(need.name))
+            rt::runtime().trace.note((file.empty() ? "" : file + ": ") + "no " + need.name +
+                                     " (it is optional)");
 }
 
 }  // namespace tadpole

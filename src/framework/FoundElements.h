@@ -37,6 +37,9 @@ class FoundElements {
     // One content line per missing required element, as `where`'s movie's
     // ("missing element NAME", "element NAME is not a clip").
     void report(const rt::DisplayObject& where) const;
+    // A note (shown with --verbose) for each optional element left out:
+    // "FILE: no NAME (it is optional)".
+    void noteLeftOut(const rt::DisplayObject& where) const;
 
   private:
     struct Found {

@@ -11,10 +11,12 @@
 #include "Codes/Registration.h"
 #include "Codes/ScreenNeeds.h"
 #include "Codes/games/GameBinding.h"
+#include "Codes/home/Index.h"
 #include "Codes/lessons/LessonIndex.h"
 #include "Codes/lessons/LessonSets.h"
 #include "Codes/lessons/ScreenBorrow.h"
 #include "framework/Common.h"
+#include "framework/MenuBase.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/Mp3Decoder.h"
@@ -188,7 +190,11 @@ class Check {
         art(file, folder, data);
         for (const auto& [name, sound] : data.sounds)
             soundFile(file, "/sounds/" + name, folder, sound);
+        // The launcher and the menus: what the home screen and the menu find.
+        if (stem == "index" && data.className == "Index")
+            elements(file, data, Index::elements().list());
         if (stem == "caidan") {
+            elements(file, data, MenuBase::elements().list());
             soundFile(file, "", folder,
                       Common::SoundFile(Common::sdIntroDir, Common::lbCaidan, "Intro"));
             feedback(folder);

@@ -41,7 +41,7 @@ std::function<void(json&)> renamed(const std::string& symbol, std::vector<std::s
 
 // One screen of the copy with what it is made to lack.
 struct Lacking {
-    const char* movie;  // inside Volume2/, without ".movie"
+    const char* movie;  // its path inside the root, without ".movie"
     std::vector<std::function<void(json&)>> plant;
     std::vector<std::string> names;  // as the checker and the player name them
 };
@@ -67,26 +67,31 @@ std::vector<std::string> linesAbout(const std::vector<std::string>& lines, const
 
 TEST(DeclaredLookups, TheCheckerNamesWhatThePlayerFindsMissing) {
     const std::vector<Lacking> screens = {
+        // The home screen's page label, the menu's goal button and host area.
+        {"index", {renamed("PageButton1", {"txt"})}, {"btnPage1/txt"}},
+        {"Volume2/lession3/caidan",
+         {renamed("", {"mubiao"}), renamed("Container", {"host"})},
+         {"mubiao", "container/host"}},
         // The sticker scene: its scene layer, the panel's frame and cover, the
         // panel's background.
-        {"lession1/tanmi2",
+        {"Volume2/lession1/tanmi2",
          {renamed("", {"host", "mcCover", "menu"}), renamed("Panel", {"bg"})},
          {"host", "mcCover", "menu", "panelHost/bg"}},
         // The picker's pressed look.
-        {"lession2/game1", {renamed("WandTool", {"bg"})}, {"color0/bg"}},
+        {"Volume2/lession2/game1", {renamed("WandTool", {"bg"})}, {"color0/bg"}},
         // The drawing board's thickness buttons and palette, inside their holders.
-        {"lession14/game3",
+        {"Volume2/lession14/game3",
          {renamed("Thicknesses", {"btnL1", "btnL2", "btnL3", "btnL4"}),
           renamed("ColourBoard", {"btnC0", "btnC1", "btnC2", "btnC3"})},
          {"region/btnL1", "region/btnL2", "region/btnL3", "region/btnL4", "mcColorBoard/btnC0",
           "mcColorBoard/btnC1", "mcColorBoard/btnC2", "mcColorBoard/btnC3"}},
         // A game screen whose logic is all its own.
-        {"lession5/game1", {renamed("", {"mc0"})}, {"mc0"}},
+        {"Volume2/lession5/game1", {renamed("", {"mc0"})}, {"mc0"}},
     };
     testsupport::TempContent volume;
     fs::copy(TADPOLE_DEMO_ROOT, volume.root(), fs::copy_options::recursive);
     for (const auto& s : screens) {
-        const fs::path file = volume.root() / "Volume2" / (std::string(s.movie) + ".movie");
+        const fs::path file = volume.root() / (std::string(s.movie) + ".movie");
         json movie = json::parse(std::ifstream(file));
         for (const auto& plant : s.plant) plant(movie);
         std::ofstream(file) << movie.dump(1);
@@ -100,7 +105,7 @@ TEST(DeclaredLookups, TheCheckerNamesWhatThePlayerFindsMissing) {
     h.waitMs(1100);
     tadpole::VolumeNavigator nav(h, "index.movie");
     for (const auto& s : screens) {
-        const std::string file = "Volume2/" + std::string(s.movie) + ".movie";
+        const std::string file = std::string(s.movie) + ".movie";
         SCOPED_TRACE(file);
         for (int step = 0; step < 20 && nav.shown() != file; ++step) {
             const auto next = nav.nextStep(file);
