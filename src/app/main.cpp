@@ -6,9 +6,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Codes/AccessGuide.h"
 #include "Codes/Registration.h"
-#include "Codes/SystemPointer.h"
+#include "Codes/RowsTable.h"
 #include "app/DefaultContentRoot.h"
 #include "app/WholeNumber.h"
 #include "runtime/host/Harness.h"
@@ -20,14 +23,17 @@
 namespace {
 
 int usage(std::ostream& out, int code) {
-    out << "usage: tadpole [--windowed] [--frame-log FILE] [--verbose] [CONTENT_ROOT]\n"
+    out << "usage: tadpole [--windowed] [--frame-log FILE] [--verbose] [SETTINGS] [CONTENT_ROOT]\n"
            "       tadpole --headless --script FILE [--trace FILE] [--sounds FILE] [--seed N] "
-           "[--verbose] [CONTENT_ROOT]\n"
+           "[--verbose] [SETTINGS] [CONTENT_ROOT]\n"
            "       tadpole --check [CONTENT_ROOT]\n"
            "       tadpole --new-volume DIR\n"
+           "       tadpole --rows [WORD]\n"
            "       tadpole --windowed --watch [CONTENT_ROOT]\n"
            "       tadpole --headless --monkey EVENTS [--seed N] [CONTENT_ROOT]\n"
-           "       tadpole --version | --help\n";
+           "       tadpole --version | --help\n"
+           "SETTINGS: [--access MODE] [--next-key KEY] [--select-key KEY] [--scan-ms N]\n"
+           "          [--dwell-ms N] [--lock] [--volume N]\n";
     return code;
 }
 
@@ -58,19 +64,46 @@ int help() {
                  "                   what is wrong, one line each as FILE:LINE: POINTER: WHAT;\n"
                  "                   exit 0 when nothing is, 1 when something is\n"
                  "  --watch          for authors: when a file of the screen on show changes, load\n"
-                 "                   the screen again and print the checker's lines for it\n"
+                 "                   the screen again and print the checker's lines for it,\n"
+                 "                   or one line saying it has no problems\n"
                  "  --monkey EVENTS  (with --headless) play every screen of the volume with\n"
                  "                   EVENTS random pointer events, from 1 to 1000000000, and\n"
                  "                   stop at the first fault; exit 0 when there is none, 1 at\n"
                  "                   a fault\n"
-                 "  --new-volume DIR copy the starter volume (one lesson, four games) into DIR,\n"
-                 "                   a new folder, to make lessons from\n"
+                 "  --new-volume DIR copy the starter volume (one lesson with a menu, a story,\n"
+                 "                   an exploration, a sticker scene, four games and a\n"
+                 "                   practice task) into DIR, a new folder, to make lessons\n"
+                 "                   from\n"
+                 "  --rows [WORD]    print the table of what the child does on each screen and\n"
+                 "                   the rows that do it, with the elements and params each\n"
+                 "                   needs (a movie borrows a row by its name); with WORD, only\n"
+                 "                   the lines that hold it; exit 1 when none does\n"
+                 "  --access MODE    how a child who cannot point and tap reaches the screen:\n"
+                 "                   keys (arrows move a highlight, Enter or Space selects),\n"
+                 "                   two-switches, one-switch (the highlight moves by itself),\n"
+                 "                   dwell (resting the pointer selects) or off (the default)\n"
+                 "  --next-key KEY   two switches: the key that moves the highlight on (Space)\n"
+                 "  --select-key KEY two switches: the key that selects (Return); with one\n"
+                 "                   switch either key selects\n"
+                 "  --scan-ms N      one switch: milliseconds the highlight stays on each step\n"
+                 "                   (1500)\n"
+                 "  --dwell-ms N     dwell: milliseconds the pointer rests to select (1000)\n"
+                 "  --lock           the exit button and Ctrl+Q need a three-second hold, and F11\n"
+                 "                   does nothing\n"
+                 "  --volume N       every sound at N per cent, 0 to 100 (100)\n"
                  "  --version        print the version and exit\n"
                  "  --help, -h       print this help and exit\n"
                  "\n"
-                 "Keys: F11 toggles full screen and Ctrl+Q quits. No other key acts, so a child\n"
-                 "pressing keys changes nothing; everything else is done with the pointer or\n"
-                 "by touch.\n"
+                 "Keys: F11 toggles full screen and Ctrl+Q quits. With no access mode no other\n"
+                 "key acts, so a child pressing keys changes nothing; everything else is done\n"
+                 "with the pointer or by touch.\n"
+                 "\n"
+                 "Settings: the player takes each setting from the command line, else from\n"
+                 "$XDG_CONFIG_HOME/tadpole/tadpole.conf (~/.config/tadpole/tadpole.conf), else\n"
+                 "from /etc/xdg/tadpole/tadpole.conf, where a school sets every machine once.\n"
+                 "A file holds lines NAME = VALUE named like the options (access = one-switch,\n"
+                 "lock = yes, volume = 60); # starts a comment. The player never writes them;\n"
+                 "a bad line is one trace line and the rest applies. --headless reads no file.\n"
                  "\n"
                  "Exit status: 0 when all went well; 1 when a scenario line failed, --check\n"
                  "or the monkey found something, or no window could be opened; 2 for a wrong\n"
@@ -86,12 +119,15 @@ int main(int argc, char** argv) {
     player.contentRoot =
         tadpole::defaultContentRoot(tadpole::executablePath(argv[0]), TADPOLE_INSTALLED_DEMO);
     player.registerClasses = tadpole::registerClasses;
-    player.prepareStage = tadpole::followPointerAnnouncements;
+    player.prepareStage = tadpole::prepareStage;
     rt::WindowOptions window;
     bool headless = false, check = false, watch = false;
+    std::optional<std::string> rowsWord;
     std::string script, traceFile, soundsFile;
     std::optional<std::string> contentRoot, newVolumeDir;
     std::optional<std::uint64_t> monkeyEvents;
+    // Settings given here win over both settings files, so they apply last.
+    std::vector<std::pair<std::string, std::string>> settingArgs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -123,7 +159,15 @@ int main(int argc, char** argv) {
             watch = true;
         else if (a == "--verbose")
             player.verbose = true;
-        else if (a == "--new-volume")
+        else if (a == "--lock")
+            settingArgs.emplace_back("lock", "yes");
+        else if (a == "--access" || a == "--next-key" || a == "--select-key" || a == "--scan-ms" ||
+                 a == "--dwell-ms" || a == "--volume")
+            settingArgs.emplace_back(a.substr(2), value());
+        else if (a == "--rows") {
+            // The word is optional: the next argument, unless it is an option.
+            rowsWord = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
+        } else if (a == "--new-volume")
             newVolumeDir = value();
         else if (a == "--script")
             script = value();
@@ -149,6 +193,20 @@ int main(int argc, char** argv) {
             return 2;
         } else
             contentRoot = a;
+    }
+    if (rowsWord) {
+        if (contentRoot || newVolumeDir || check || headless || watch || !settingArgs.empty()) {
+            std::cerr << "tadpole: --rows [WORD] takes no other option nor a content root\n";
+            return 2;
+        }
+        const auto table = tadpole::rowsTable(*rowsWord);
+        if (table.size() == tadpole::kRowsTableHeader) {
+            std::cerr << "tadpole: no row does " << *rowsWord
+                      << "; tadpole --rows lists them all\n";
+            return 1;
+        }
+        for (const auto& l : table) std::cout << l << "\n";
+        return 0;
     }
     // Made only once the whole command line is known to be right.
     if (newVolumeDir) {
@@ -181,9 +239,19 @@ int main(int argc, char** argv) {
         std::cerr << "tadpole: " << problem << "\n";
         return 2;
     }
+    // Scripts run alike on every machine: the headless host reads no settings file.
+    if (!headless)
+        for (const auto& file : rt::settingsFiles()) player.settings.read(file);
+    for (const auto& [name, v] : settingArgs) {
+        const std::string why = player.settings.set(name, v);
+        if (!why.empty()) {
+            std::cerr << "tadpole: --" << why << "\n";
+            return 2;
+        }
+    }
     if (watch)
         player.prepareStage = [](rt::Runtime& rt) {
-            tadpole::followPointerAnnouncements(rt);
+            tadpole::prepareStage(rt);
             tadpole::watchScreens(rt, std::cout);
         };
     if (check) {

@@ -79,11 +79,9 @@ rt::SoundChannelPtr Base::PlayTitle(bool play, const std::string& label) {
 
 void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,
                        const std::string& url) {
-    if (!button) {
-        contentProblem(*this, "a standard button is missing (" +
-                                  (crtLes.empty() ? std::string("screen") : crtLes) + ")");
-        return;
-    }
+    // A button that is not there was named by the lookup that sought it
+    // ("missing element btnNext"); a second line would add nothing.
+    if (!button) return;
     const std::string& name = button->name();
     if (name == "btnIntro") {
         narration_ = std::make_unique<NarrationToggle>(*this, button);

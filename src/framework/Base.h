@@ -36,6 +36,9 @@ class Base : public rt::Clip {
     // screen opens: after the title sound has played out, at once where the
     // screen plays no title. Set before the screen starts.
     void setIntroOnOpen(bool on) { introOnOpen_ = on; }
+    // Plays the intro as a click on the narration toggle would, so that the
+    // button shows it (the colour picker's prompt says the task again so).
+    void SpeakIntro();
 
   protected:
     // The screen's start-up, run once when the screen first joins the display
@@ -48,7 +51,6 @@ class Base : public rt::Clip {
 
   private:
     void IntroOnOpen();
-    void SpeakIntro();
 
     StartOnDisplay startUp_;
     bool introOnOpen_ = false;

@@ -154,6 +154,7 @@ void Common::loadCheerOrFail(bool isCheer, rt::Container* container, rt::Clip* b
         if (button) SetMcEnable(button, true);
         return;
     }
+    rt::runtime().feedbackShown = isCheer ? "cheer" : "fail";
 
     std::weak_ptr<rt::DisplayObject> weakButton = sharedOf(button);
     std::weak_ptr<rt::DisplayObject> weakContainer = sharedOf(container);

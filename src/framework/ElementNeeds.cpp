@@ -10,6 +10,11 @@ void ElementNeeds::add(const std::string& name, int frames, const std::string& l
     add(ElementNeed{.name = name, .frames = frames, .label = label});
 }
 
+void ElementNeeds::addDropPlaces(const ElementRun& run, ElementKind kind) {
+    for (int i = 0; i < run.count; ++i)
+        add(ElementNeed{.name = run.name(i), .kind = kind, .catchesDrops = true});
+}
+
 void ElementNeeds::add(const ElementRun& run, int frames, const std::string& label) {
     for (int i = 0; i < run.count; ++i) add(run.name(i), frames, label);
 }
@@ -31,6 +36,7 @@ void ElementNeeds::add(const ElementNeed& need) {
     // clip needs one whatever the others accept.
     if (need.kind == ElementKind::Clip || it->kind == ElementKind::Any) it->kind = need.kind;
     it->optional = it->optional && need.optional;
+    it->catchesDrops = it->catchesDrops || need.catchesDrops;
 }
 
 void ElementNeeds::add(const ElementNeeds& other) {

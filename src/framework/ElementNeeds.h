@@ -20,14 +20,17 @@ enum class ElementKind { Clip, Text, Any };
 
 // An element a screen finds by name ("mc/b1" for one inside a clip), with how
 // many frames its content must carry for the screen to show every state (a
-// paint region one per colour) and the frame label it judges by, if any (""
-// for none). An optional element may be left out: the screen works without it.
+// paint region one per colour), the frame label it judges by, if any (""
+// for none), what it must be, and whether pieces are dropped onto it (a slot,
+// region, box or target: its drawn box catches them, so it must draw
+// something). An optional element may be left out: the screen works without it.
 struct ElementNeed {
     std::string name;
     int frames = 1;
     std::string label = {};
     ElementKind kind = ElementKind::Clip;
     bool optional = false;
+    bool catchesDrops = false;
     bool operator==(const ElementNeed&) const = default;
 };
 
@@ -51,6 +54,8 @@ class ElementNeeds {
     void addOptional(const std::string& name, ElementKind kind = ElementKind::Clip) {
         add(ElementNeed{.name = name, .kind = kind, .optional = true});
     }
+    // Places pieces are dropped on, one frame each.
+    void addDropPlaces(const ElementRun& run, ElementKind kind = ElementKind::Clip);
     void addSound(const std::string& name);
     const std::vector<ElementNeed>& list() const { return needs_; }
     const std::vector<std::string>& sounds() const { return sounds_; }

@@ -23,9 +23,13 @@ struct Finding {
 // or do not fit the movie, the elements and frames each screen looks up (its
 // standard buttons from the lesson index, its row's elements, from the same
 // declarations the screens use), answer keys of the wrong form or that can
-// never be met, next and previous buttons and menu entries leading to screens
-// the lesson lacks, duplicate element names, missing or undecodable art and
-// sounds, the feedback movies, and paths that leave the content root.
+// never be met, params keys the screen never reads, next and previous buttons
+// and menu entries leading to screens the lesson lacks, lesson buttons of the
+// launcher opening lessons without a menu, duplicate element names, missing
+// or undecodable art and sounds, the feedback movies, and paths that leave
+// the content root. Each line leads to the value at fault (a missing element
+// to the placement whose name is a slip of it), says what the child then
+// meets, and ends with the name meant where one is near.
 class ContentChecker {
   public:
     explicit ContentChecker(std::filesystem::path root);

@@ -77,8 +77,14 @@ class Watcher {
 
     void reload(Base& screen, const rt::Movie& movie) {
         out_ << "changed: " << movie.path() << "\n";
+        int said = 0;
         for (const auto& f : ContentChecker(rt_.content.root()).run())
-            if (watched_.count(f.file) || f.file == movie.path()) out_ << f.text() << "\n";
+            if (watched_.count(f.file) || f.file == movie.path()) {
+                out_ << f.text() << "\n";
+                ++said;
+            }
+        // A fix leaves no line: say so, or the author cannot tell it worked.
+        if (said == 0) out_ << "ok: " << movie.path() << " has no problems\n";
         out_.flush();
         rt_.loader.clearCache();
         rt_.art->forgetDecoded();

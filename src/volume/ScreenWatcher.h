@@ -9,7 +9,8 @@ namespace tadpole {
 // show (its movie and its art files) are looked at; when one has changed, the
 // caches forget what they read, the screen is loaded again through its menu
 // (so its state starts afresh) and the checker's lines for its files are
-// written to `out`. The player is not restarted.
+// written to `out`, or "ok: MOVIE has no problems" when there are none. The
+// player is not restarted.
 void watchScreens(rt::Runtime& rt, std::ostream& out);
 
 }  // namespace tadpole

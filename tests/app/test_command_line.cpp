@@ -215,6 +215,16 @@ TEST_F(CommandLine, EachWrongUseGetsOneLineOnStandardErrorAndTheDocumentedStatus
          2,
          monkeyRange + "12abc"},
         {"monkey of no events", {"--headless", "--monkey", "0", demo}, {}, 2, monkeyRange + "0"},
+        {"rows no line holds",
+         {"--rows", "juggling"},
+         {},
+         1,
+         "tadpole: no row does juggling; tadpole --rows lists them all"},
+        {"rows of a volume",
+         {"--rows", "link", demo},
+         {},
+         2,
+         "tadpole: --rows [WORD] takes no other option nor a content root"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +276,8 @@ TEST_F(CommandLine, ManPageHelpAndReadmeNameTheSameOptions) {
     std::string helpUsage, helpDescribed;
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("usage:", 0) == 0 || line.rfind("       tadpole", 0) == 0)
+        if (line.rfind("usage:", 0) == 0 || line.rfind("       tadpole", 0) == 0 ||
+            line.rfind("SETTINGS:", 0) == 0 || line.rfind("          [", 0) == 0)
             helpUsage += line + "\n";
         else if (line.rfind("  --", 0) == 0)
             helpDescribed += line.substr(0, line.find("  ", 2)) + "\n";  // the option column
@@ -285,7 +296,9 @@ TEST_F(CommandLine, ManPageHelpAndReadmeNameTheSameOptions) {
     ASSERT_NE(section, std::string::npos);
     std::istringstream readmeLines(readme.substr(section, readme.find("\n## ", section + 1)));
     for (std::string line; std::getline(readmeLines, line);)
-        if (line.rfind("    tadpole", 0) == 0) readmeSynopsis += line + "\n";
+        if (line.rfind("    tadpole", 0) == 0 || line.rfind("    SETTINGS:", 0) == 0 ||
+            line.rfind("              [", 0) == 0)
+            readmeSynopsis += line + "\n";
 
     const auto described = optionsIn(helpDescribed);
     EXPECT_GT(described.size(), 10u) << help.out;
@@ -296,3 +309,51 @@ TEST_F(CommandLine, ManPageHelpAndReadmeNameTheSameOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table that opens docs/authoring.md, line by line.
+std::vector<std::string> authoringTable() {
+    std::ifstream in(fs::path(TADPOLE_TEST_DATA).parent_path().parent_path() / "docs/authoring.md");
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (rows.empty() && line.rfind("| Name | What the child does |", 0) != 0) continue;
+        if (line.rfind('|', 0) != 0) break;
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+// The guide's table and the player's own rows are one table: a row added,
+// renamed or given other elements in the code shows here until the guide
+// says it too.
+TEST_F(CommandLine, RowsPrintTheTableThatOpensTheAuthoringGuide) {
+    const auto table = authoringTable();
+    ASSERT_GT(table.size(), 20u) << "docs/authoring.md has no table of rows";
+    const Ended all = tadpole({"--rows"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.err, "");
+    EXPECT_EQ(linesOf(all.out), table);
+
+    // A word keeps the header and the lines that hold it, in any letter case.
+    const Ended drag = tadpole({"--rows", "DRAG"});
+    EXPECT_EQ(drag.status, 0) << drag.err;
+    std::vector<std::string> expected(table.begin(), table.begin() + 2);
+    for (std::size_t i = 2; i < table.size(); ++i) {
+        std::string lower = table[i];
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("drag") != std::string::npos) expected.push_back(table[i]);
+    }
+    EXPECT_GT(expected.size(), 5u);
+    EXPECT_LT(expected.size(), table.size());
+    EXPECT_EQ(linesOf(drag.out), expected);
+}

@@ -49,8 +49,8 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
         const char* says;
     };
     const Case cases[] = {
-        {1, json::object(), "missing /params/answer (an array of 10 integers)"},
-        {1, json::array({1, 2}), "missing /params/answer"},
+        {1, json::object(), "/params/answer: is missing, the screen needs an array of 10 integers"},
+        {1, json::array({1, 2}), "/params/answer: is missing"},
         {1,
          {{"answer", "5,6"}},
          "/params/answer: is \"5,6\", the screen needs an array of 10 integers"},
@@ -95,7 +95,9 @@ TEST_F(BindingTest, BadKeyLeavesTheTaskInertAndTheScreenUsable) {
         const auto lines = linesNaming(h().runtime().trace.lines(), file);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find("task is inert"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("task cannot be played: the check shows nothing"),
+                  std::string::npos)
+            << lines[0];
         EXPECT_FALSE(game(screen())->playable());
 
         click("btnCheck");
@@ -118,7 +120,7 @@ TEST_F(BindingTest, MissingElementsAreNamedInOneLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
               "Volume2/lession1/game2.movie: missing elements btn1, color3; the Print_Jump task "
-              "is inert");
+              "cannot be played: the check shows nothing");
     // The chain still works both ways.
     click("btnPrev");
     EXPECT_TRUE(screenArrived("game1"));
@@ -294,7 +296,8 @@ TEST_F(BindingTest, IntroAtOpeningIsAskedByTheLessonOrItsVolume) {
          "Volume2/lession1/lesson.json:2: introOnOpen is \"yes\", it must be true or false; the "
          "screens wait for a tap"},
         {"{\"format\": 1, \"set\": 1,\n \"introOnOpn\": true}", nullptr, false,
-         "Volume2/lession1/lesson.json:2: unknown key \"introOnOpn\"; it is left alone"},
+         "Volume2/lession1/lesson.json:2: unknown key \"introOnOpn\"; it is left alone; did you "
+         "mean introOnOpen?"},
         {plain, R"({"introOnOpen": true})", false,
          "Volume2/volume.json: has no format, it must be 1; its settings are left out"},
         {plain, "{\"format\": 1, \"introOnOpen\": tru", false,

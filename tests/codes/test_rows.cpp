@@ -5,6 +5,7 @@
 #include "Codes/games/ColumnCountScreen.h"
 #include "Codes/games/GameBinding.h"
 #include "Codes/games/GameScreen.h"
+#include "Codes/practice/PracticeRows.h"
 #include "CodesFixture.h"
 #include "runtime/display/Shape.h"
 
@@ -41,6 +42,25 @@ TEST(KeyReader, EachFormNamesThePointerOfTheFirstBadValue) {
          [](KeyReader& k) { return !!k.texts("a", 2); },
          "/params/a/1 is not a text or a whole number"},
         {{{"n", -1}}, [](KeyReader& k) { return !!k.count("n"); }, "/params/n is -1, less than 0"},
+        // 2^64 - 2 and 2^63: unsigned in JSON, never read as -2 or as the lowest integer.
+        {{{"a", {0, 18446744073709551614ull}}},
+         [](KeyReader& k) { return !!k.ints("a", 2); },
+         "/params/a/1 is 18446744073709551614, the screen needs an integer within a million"},
+        {{{"a", {json::array(), {9223372036854775808ull}}}},
+         [](KeyReader& k) { return !!k.intLists("a", 2); },
+         "/params/a/1/0 is 9223372036854775808, the screen needs an integer within a million"},
+        {{{"a", {{18446744073709551615ull}}}},
+         [](KeyReader& k) { return !!k.alternatives("a", 1); },
+         "/params/a/0/0 is 18446744073709551615, the screen needs an integer within a million"},
+        {{{"n", 18446744073709551615ull}},
+         [](KeyReader& k) { return !!k.count("n"); },
+         "/params/n is 18446744073709551615, the screen needs an integer within a million"},
+        {{{"a", {18446744073709551614ull}}},
+         [](KeyReader& k) {
+             const auto t = k.texts("a", 1);
+             return t && (*t)[0] == "18446744073709551614";
+         },
+         ""},
         {{{"a/b", 1}},
          [](KeyReader& k) { return !!k.ints("a/b", 1); },
          "/params/a~1b is 1, the screen needs an array of 1 integer"},
@@ -120,7 +140,8 @@ TEST(GameRows, KeysAreCheckedPerMechanic) {
          {{"answer", {arrangement({0}, {1}, {2}, {3, 4, 6})}}},
          "/params/answer/0/3/2 is 6, not a piece 0..5",
          0},
-        {1, 2, json(nullptr), "missing /params/answer (an array of 4 integers)", 0},
+        {1, 2, json(nullptr), "/params/answer is missing, the screen needs an array of 4 integers",
+         0},
     });
 }
 
@@ -317,11 +338,12 @@ TEST(GameRows, SlotAndFillKeysOfSets17To20) {
         {17, 2, frames({1, -1, 4}), "/params/answer/2 is 4, not a colour index or -2..3"},
         {17, 2, frames({-3, 0, 0}), "/params/answer/0 is -3, not a colour index or -2..3"},
         {18, 1, {{"types", types}, {"answer", {1, 0, 1, 0, -1}}}, ""},
-        {18, 1, frames({1, 0, 1, 0, 1}), "missing /params/types (an array of 5 integers)"},
+        {18, 1, frames({1, 0, 1, 0, 1}),
+         "/params/types is missing, the screen needs an array of 5 integers"},
         {18,
          1,
          {{"types", types}, {"answer", {2, 0, 1, 0, 1}}},
-         "/params/answer/0 is 2, not a piece type or -1..1"},
+         "/params/answer/0 is 2, not a piece type 0..1 or negative"},
         {18, 3, {{"lists", {{0}, {1, 2}, {1, 2}}}}, ""},
         {18,
          3,
@@ -332,7 +354,7 @@ TEST(GameRows, SlotAndFillKeysOfSets17To20) {
          {{"lists", {{0}, {1, 2}}}},
          "/params/lists has 2 entries, the screen needs an array of 3 lists of integers"},
         {18, 4, frames({1, 0}), ""},
-        {18, 4, frames({2, 0}), "/params/answer/0 is 2, not a piece index or -1..1"},
+        {18, 4, frames({2, 0}), "/params/answer/0 is 2, not a piece index 0..1 or negative"},
         {18, 5, frames({3, 2}), ""},
         {18, 5, frames({4, 2}), "/params/answer/0 is 4, not a frame 1..3"},
         {19, 4, frames({1, 0}), "lesson set 19 has no game4 variant"},
@@ -382,7 +404,7 @@ TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
         {16, 5, frames({0, 1, -2, 1, 0}), "", 1},
         {13, 4, frames({2, 0, 1}), "", 1},
         {13, 4, frames({2, 0, -1}), "", 1},  // a slot left unjudged
-        {13, 4, frames({2, 0, 3}), "/params/answer/2 is 3, not a piece index or -1..2", 0},
+        {13, 4, frames({2, 0, 3}), "/params/answer/2 is 3, not a piece index 0..2 or negative", 0},
         // One piece cannot fill two slots: the child could never be right.
         {13, 4, frames({2, 0, 2}), "/params/answer/2 names piece 2 again", 0},
         {13, 2, lists, "", 1},
@@ -400,6 +422,49 @@ TEST(GameRows, KeysOfSlotsTintsAndDrawing) {
         {14, 4, json::object(), "", 0},  // nothing to do at all
         {15, 3, frames({1, 2, 1}), "lesson set 15 has no game3 variant", 0},
     });
+}
+
+// Any negative entry of a slot key leaves its slot unjudged, in every slot
+// mechanic whose key names pieces or types; only entries past the last piece
+// or type are refused.
+TEST(GameRows, AnyNegativeSlotEntryLeavesTheSlotUnjudged) {
+    const json types = {0, 0, 1, 1, 1};
+    expectBindings({
+        {13, 4, frames({2, 0, -2}), "", 1},
+        {13, 4, frames({-1000000, -7, 1}), "", 1},
+        {18, 4, frames({1, -2}), "", 1},
+        {18, 1, {{"types", types}, {"answer", {1, 0, 1, 0, -5}}}, "", 1},
+        {18,
+         1,
+         {{"types", types}, {"answer", {1, 0, 2, 0, -5}}},
+         "/params/answer/2 is 2, not a piece type 0..1 or negative",
+         0},
+        // The start-up key of set 10's game7 judges nothing at all.
+        {10,
+         7,
+         {{"answer", {-2, -3, 0, 1}},
+          {"lists", {json::array(), json::array(), {0}, {1}}},
+          {"counts", {3, 1}}},
+         "",
+         2},
+    });
+    const auto practice = tadpole::bindPractice(5, frames({0, 1, -2}), "m.movie");
+    EXPECT_EQ(practice.problem, "");
+    EXPECT_EQ(practice.makers.size(), 1u);
+}
+
+// A slot whose entry is -2 takes any piece or none.
+TEST_F(RowsTest, ASlotWithANegativeEntryIsNotJudged) {
+    open(13, "game4", 4, frames({2, 0, -2}));
+    auto drag = [&](const char* piece, const char* slot) {
+        ASSERT_TRUE(h().drag(piece, slot)) << h().lastError();
+    };
+    drag("btn2", "area0");
+    EXPECT_FALSE(checked());
+    drag("btn0", "area1");
+    EXPECT_TRUE(checked());
+    drag("btn1", "area2");
+    EXPECT_TRUE(checked());
 }
 
 // Any listed piece may fill its slot; a piece on another group's slot fails.
@@ -600,7 +665,7 @@ TEST_F(RowsTest, ColumnCountsOutOfRangeNameTheirPointer) {
     EXPECT_EQ(
         std::count(lines.begin(), lines.end(),
                    "Volume2/lession2/game1.movie:1: /params/answer/2: is 6, not a count 0..5; "
-                   "the Print_Color task is inert"),
+                   "the Print_Color task cannot be played: the check shows nothing"),
         1)
         << ::testing::PrintToString(lines);
 }

@@ -46,7 +46,7 @@ TEST(RowsOfSets8To11, KeysAreCheckedPerMechanic) {
         {10,
          6,
          {{"answer", {0, 1}}},
-         "missing /params/alternatives (an array of keys, each 2 integers)",
+         "/params/alternatives is missing, the screen needs an array of keys, each 2 integers",
          0},
         {10, 3, {{"ans", 2}, {"Ans", 1}}, "", 2},
         {10, 3, {{"ans", 2}, {"Ans", 4}}, "/params/Ans is 4, more than the 3 pictures", 0},

@@ -25,6 +25,10 @@ TEST(ScreenRows, BorrowNamesTheSetOfTheSameKind) {
         {R"({"borrow": {"set": 21, "kind": "tanmi2"}})", 0,
          R"(/params/borrow must be {"set": 1..20, "kind": "tanmi2"})"},
         {R"({"borrow": "set 12"})", 0,
+         R"(/params/borrow is "set 12", which names no row (tadpole --rows lists them))"},
+        {R"({"borrow": 12})", 0, R"(/params/borrow must be {"set": 1..20, "kind": "tanmi2"})"},
+        // A row named by what the child does, of another kind than the screen's.
+        {R"({"borrow": "link-pairs"})", 0,
          R"(/params/borrow must be {"set": 1..20, "kind": "tanmi2"})"},
     };
     for (const auto& c : cases) {

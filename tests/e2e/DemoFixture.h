@@ -49,7 +49,10 @@ class DemoTest : public ::testing::Test {
         }
         return done();
     }
-    void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
+    // By the pointer here; a fixture may play the screens another way (an access mode).
+    virtual void click(const std::string& path) { ASSERT_TRUE(h.click(path)) << h.lastError(); }
+    // Whether a click could reach the element now (and makes it when it can).
+    virtual bool tryClick(const std::string& path) { return h.click(path); }
 
     rt::ContainerPtr container(const std::string& path) {
         return std::dynamic_pointer_cast<rt::Container>(h.find(path));
@@ -123,7 +126,7 @@ class DemoTest : public ::testing::Test {
             << slot->path() << " played no sound";
         // Locked while it plays: a second press reaches nothing and adds nothing.
         EXPECT_FALSE(btnCheck->mouseEnabled());
-        EXPECT_FALSE(h.click("btnCheck"));
+        EXPECT_FALSE(tryClick("btnCheck"));
         int frames = 0;
         while (feedback() && frames < 2000) {
             h.waitFrames(1);

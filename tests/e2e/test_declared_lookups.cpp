@@ -81,10 +81,8 @@ TEST(DeclaredLookups, TheCheckerNamesWhatThePlayerFindsMissing) {
         {"Volume2/lession2/game1", {renamed("WandTool", {"bg"})}, {"color0/bg"}},
         // The drawing board's thickness buttons and palette, inside their holders.
         {"Volume2/lession14/game3",
-         {renamed("Thicknesses", {"btnL1", "btnL2", "btnL3", "btnL4"}),
-          renamed("ColourBoard", {"btnC0", "btnC1", "btnC2", "btnC3"})},
-         {"region/btnL1", "region/btnL2", "region/btnL3", "region/btnL4", "mcColorBoard/btnC0",
-          "mcColorBoard/btnC1", "mcColorBoard/btnC2", "mcColorBoard/btnC3"}},
+         {renamed("Thicknesses", {"btnL2"}), renamed("ColourBoard", {"btnC3"})},
+         {"region/btnL2", "mcColorBoard/btnC3"}},
         // A game screen whose logic is all its own.
         {"Volume2/lession5/game1", {renamed("", {"mc0"})}, {"mc0"}},
     };

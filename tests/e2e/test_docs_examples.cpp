@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/TempContent.h"
+#include "Codes/AccessGuide.h"
 #include "Codes/Registration.h"
 #include "framework/Common.h"
 #include "runtime/host/Harness.h"
@@ -54,6 +55,7 @@ std::string runOn(const fs::path& root, const Block& script, const std::string& 
     options.contentRoot = root;
     options.seed = 1;
     options.registerClasses = tadpole::registerClasses;
+    options.prepareStage = tadpole::prepareStage;  // as the player prepares its stage
     std::string failure;
     {
         rt::Harness harness(options);

@@ -3,13 +3,16 @@
 // is back where it began, played right it earns a cheer, and a restart after
 // that is back again. The screens are found by walking the volume's lesson
 // folders; each is played by the mechanics of the row it plays, from its own
-// movie's keys.
+// movie's keys. The same table runs again with no pointer at all, every click
+// and drag made by selecting: with two switches and with keys on every screen,
+// with one switch and with dwell on one screen of each row's mechanics.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -17,12 +20,15 @@
 #include <utility>
 #include <vector>
 
+#include "Codes/AccessGuide.h"
 #include "Codes/games/RevealDemoScreen.h"
 #include "Codes/games/Variants.h"
 #include "Codes/lessons/LessonIndex.h"
 #include "DemoFixture.h"
+#include "runtime/access/Access.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/Event.h"
+#include "runtime/host/AccessDriver.h"
 
 namespace {
 
@@ -30,10 +36,12 @@ using nlohmann::json;
 
 struct Screen {
     int lesson;
-    int kind;  // game<kind>
-    int last;  // the last game of the lesson's chain
+    int kind;                                   // game<kind>
+    int last;                                   // the last game of the lesson's chain
+    rt::AccessMode mode = rt::AccessMode::Off;  // off: played by the pointer
     friend void PrintTo(const Screen& s, std::ostream* os) {
-        *os << "lesson " << s.lesson << " game" << s.kind;
+        *os << "lesson " << s.lesson << " game" << s.kind << " by "
+            << (s.mode == rt::AccessMode::Off ? "pointer" : rt::accessModeName(s.mode));
     }
 };
 
@@ -63,8 +71,59 @@ std::string prefixOf(const std::string& name) {
     return name.substr(0, end);
 }
 
+// The same screens with an access mode: one screen of each row's mechanics
+// (the first the volume holds), for the modes that take longer to play.
+std::vector<Screen> withMode(std::vector<Screen> screens, rt::AccessMode mode, bool onePerRow) {
+    std::vector<Screen> out;
+    std::vector<std::string> rows;
+    for (Screen s : screens) {
+        s.mode = mode;
+        if (onePerRow) {
+            std::ifstream in(std::string(TADPOLE_DEMO_ROOT) + "/Volume2/lession" +
+                             std::to_string(s.lesson) + "/game" + std::to_string(s.kind) +
+                             ".movie");
+            const auto movie = json::parse(in, nullptr, false);
+            int set = s.lesson, kind = s.kind;
+            if (movie.is_object() && movie.contains("params") &&
+                movie["params"].contains("borrow")) {
+                set = movie["params"]["borrow"]["set"].get<int>();
+                kind = movie["params"]["borrow"]["kind"].get<std::string>().back() - '0';
+            }
+            const auto* row = tadpole::VariantTable::find(set, kind);
+            const std::string name = row ? row->mechanicNames() : "";
+            if (name.empty() || std::find(rows.begin(), rows.end(), name) != rows.end()) continue;
+            rows.push_back(name);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
 class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen> {
   protected:
+    rt::AccessMode mode() const { return GetParam().mode; }
+    void SetUp() override {
+        if (mode() != rt::AccessMode::Off) {
+            const rt::CurrentRuntimeScope scope(h.runtime());
+            tadpole::guideAccess(h.runtime());
+            rt::PlayerSettings s;
+            s.access = mode();
+            s.scanMs = 200;  // quick on the virtual clock; the steps are the same
+            s.dwellMs = 400;
+            h.runtime().access->configure(s);
+        }
+        DemoTest::SetUp();
+    }
+    // With an access mode, a click is a select and nothing else touches the pointer.
+    void click(const std::string& path) override {
+        if (mode() == rt::AccessMode::Off) return DemoTest::click(path);
+        rt::AccessDriver driver(h);
+        ASSERT_TRUE(driver.select(path)) << driver.lastError();
+    }
+    bool tryClick(const std::string& path) override {
+        if (mode() == rt::AccessMode::Off) return DemoTest::tryClick(path);
+        return rt::AccessDriver(h).isTarget(path);
+    }
     const json& params() { return screen()->movie()->data().params; }
     std::vector<int> ints(const std::string& field) {
         return params().at(field).get<std::vector<int>>();
@@ -81,8 +140,14 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
         auto clip = std::dynamic_pointer_cast<rt::Clip>(h.find(path));
         return clip ? clip->currentFrame() : 0;
     }
+    // A drag by access: the piece selected, then the place it goes.
     void drag(const std::string& piece, const std::string& to) {
-        ASSERT_TRUE(h.drag(piece, to)) << h.lastError();
+        if (mode() == rt::AccessMode::Off) {
+            ASSERT_TRUE(h.drag(piece, to)) << h.lastError();
+            return;
+        }
+        click(piece);
+        click(to);
     }
 
     // The row the screen plays: its lesson's, or the one its params borrow.
@@ -447,6 +512,11 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
 
     // Screens without a task: check shows nothing.
     void checkShowsNothing() {
+        // By selecting, a button nothing listens to is no target at all.
+        if (mode() != rt::AccessMode::Off && !tryClick("btnCheck")) {
+            EXPECT_FALSE(h.find("btnCheck")->hasEventListener(rt::events::Click));
+            return;
+        }
         click("btnCheck");
         h.waitFrames(4);
         EXPECT_FALSE(feedback());
@@ -466,7 +536,15 @@ class GameScreens : public DemoTest, public ::testing::WithParamInterface<Screen
     // restart clears what was drawn.
     void drawingBoard() {
         const auto board = h.find("mcBoard")->stageBounds();
-        ASSERT_TRUE(h.drag("mcBoard", rt::Point{board.x + 36, board.y + 36})) << h.lastError();
+        if (mode() == rt::AccessMode::Off) {
+            ASSERT_TRUE(h.drag("mcBoard", rt::Point{board.x + 36, board.y + 36})) << h.lastError();
+        } else {  // a straight stroke between two points chosen on the board
+            rt::AccessDriver driver(h);
+            for (rt::Point p :
+                 {rt::Point{board.x + board.width * 0.3, board.y + board.height * 0.4},
+                  rt::Point{board.x + board.width * 0.7, board.y + board.height * 0.6}})
+                ASSERT_TRUE(driver.selectPoint(p)) << driver.lastError();
+        }
         EXPECT_EQ(state().strokes, 1);
         EXPECT_FALSE(h.find("btnCheck")->hasEventListener(rt::events::Click));
         checkShowsNothing();
@@ -540,6 +618,22 @@ std::string screenName(const ::testing::TestParamInfo<Screen>& p) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, GameScreens, ::testing::ValuesIn(screensOfTheVolume()), screenName);
+INSTANTIATE_TEST_SUITE_P(TwoSwitches, GameScreens,
+                         ::testing::ValuesIn(withMode(screensOfTheVolume(),
+                                                      rt::AccessMode::TwoSwitches, false)),
+                         screenName);
+INSTANTIATE_TEST_SUITE_P(Keys, GameScreens,
+                         ::testing::ValuesIn(withMode(screensOfTheVolume(), rt::AccessMode::Keys,
+                                                      false)),
+                         screenName);
+INSTANTIATE_TEST_SUITE_P(OneSwitch, GameScreens,
+                         ::testing::ValuesIn(withMode(screensOfTheVolume(),
+                                                      rt::AccessMode::OneSwitch, true)),
+                         screenName);
+INSTANTIATE_TEST_SUITE_P(Dwell, GameScreens,
+                         ::testing::ValuesIn(withMode(screensOfTheVolume(), rt::AccessMode::Dwell,
+                                                      true)),
+                         screenName);
 INSTANTIATE_TEST_SUITE_P(Demo, GameScreenShots,
                          ::testing::ValuesIn(std::getenv("TADPOLE_SCREENS_DIR")
                                                  ? screensOfTheVolume()

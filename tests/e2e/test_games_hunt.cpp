@@ -149,8 +149,8 @@ TEST_F(GamesHunt, EveryPartOfAnElementTakesTheClick) {
         {1, "btn", 0, 4, {10, 10, 84, 84}},    // left cards, dot on the right
         {1, "btn", 5, 9, {30, 10, 84, 84}},    // right cards, dot on the left
         {2, "btn", 0, 3, {12, 12, 196, 226}},  // picture cards
-        {2, "color", 0, 3, {8, 8, 104, 134}},  // pot tiles with their words
-        {4, "btnA", 0, 24, {8, 8, 72, 72}},    // grid cells
+        {2, "color", 0, 3, {8, 8, 104, 108}},  // pot tiles
+        {4, "btnA", 0, 8, {8, 8, 126, 126}},   // the grid's cells that show
         {4, "color", 0, 4, {8, 8, 104, 108}},  // pot tiles, scaled down
     };
     open(1);
@@ -196,7 +196,7 @@ TEST_F(GamesHunt, EveryPartOfAnElementTakesTheClick) {
 TEST_F(GamesHunt, TheScreenStaysLiveUnderItsFeedback) {
     open(4);
     std::vector<rt::DisplayObjectPtr> targets;
-    for (int i = 0; i < 25; ++i) targets.push_back(h.find("btnA" + std::to_string(i)));
+    for (int i = 0; i < 9; ++i) targets.push_back(h.find("btnA" + std::to_string(i)));  // shown
     for (int k = 0; k < 5; ++k) targets.push_back(h.find("color" + std::to_string(k)));
     targets.push_back(h.find("btnRestart"));
 
@@ -225,8 +225,8 @@ TEST_F(GamesHunt, TheScreenStaysLiveUnderItsFeedback) {
     click("btnCheck");
     h.waitFrames(8);
     clickAt(h.find("color2")->localToGlobal({60, 60}));
-    clickAt(h.find("btnA12")->localToGlobal({44, 44}));
-    EXPECT_EQ(frameOf("btnA12"), 4);
+    clickAt(h.find("btnA4")->localToGlobal({44, 44}));
+    EXPECT_EQ(frameOf("btnA4"), 4);
     h.waitMs(2000);
 
     const auto k = key();

@@ -440,8 +440,8 @@ TEST_F(HostileFiles, PlantedFaultsGiveOneContentLineInTheCheckersForm) {
          "Volume2/lession1/game1.movie", "/class", "unknown class Game1; did you mean game1?"},
         {"answer key one short", [](json& g, const fs::path&) { g["params"]["answer"].erase(9); },
          "Volume2/lession1/game1.movie", "/params/answer",
-         "has 9 entries, the screen needs an array of 10 integers; the Link_Single task is "
-         "inert"},
+         "has 9 entries, the screen needs an array of 10 integers; the Link_Single task "
+         "cannot be played: the check shows nothing"},
         {"art outside the root, placed twice",
          [](json& g, const fs::path&) {
              g["art"]["out"] = {{"file", "../../../../etc/x.svg"}};

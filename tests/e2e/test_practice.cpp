@@ -13,6 +13,7 @@
 #include "Codes/practice/PracticeScreen.h"
 #include "DemoFixture.h"
 #include "framework/CustomEvent.h"
+#include "framework/Games/PickerPrompt.h"
 #include "runtime/input/Stage.h"
 
 namespace {
@@ -58,6 +59,11 @@ class PracticeDemo : public DemoTest {
         return {l.begin() + static_cast<long>(from), l.end()};
     }
 
+    // A glow that marks a choice; the colour picker's pulse only draws the eye
+    // until its first tap, so it is no part of the task.
+    static bool chosenGlow(const rt::DisplayObject& o) {
+        return o.glow() && o.glow()->color != tadpole::PickerPrompt::kGlowColour;
+    }
     // What a restart must put back: every named element's place, look and frame.
     using Look = std::tuple<double, double, double, bool, int, bool>;
     std::map<std::string, Look> looks() {
@@ -71,7 +77,7 @@ class PracticeDemo : public DemoTest {
                               c->scaleX(),
                               c->visible(),
                               clip ? clip->currentFrame() : 0,
-                              c->tint().has_value() || c->glow().has_value()};
+                              c->tint().has_value() || chosenGlow(*c)};
         }
         return all;
     }
@@ -343,6 +349,31 @@ TEST_F(PracticeRules, ShapeReachingIntoAnotherKindsTargetFails) {
     }
     EXPECT_FALSE(checkAndWatch());
     EXPECT_EQ(el("b1")->alpha(), 0) << "the targets are never seen";
+}
+
+// Set 18 judges by the target's point: an item that draws nothing (an empty
+// box at the window's corner) holds no point, not even a target's there.
+TEST_F(PracticeRules, AnItemThatDrawsNothingMatchesNoTarget) {
+    open(18);
+    std::vector<bool> used(10, false);
+    for (std::size_t n = 1; n <= 9; ++n) {
+        const std::string kind = h.find(name("a", n))->className();
+        std::size_t t = 1;
+        while (t <= 9 && (used[t] || h.find(name("b", t))->className() != kind)) ++t;
+        ASSERT_LE(t, 9u);
+        used[t] = true;
+        if (n > 1) {
+            drag(name("a", n), name("b", t));
+            continue;
+        }
+        auto item = std::dynamic_pointer_cast<rt::Container>(el("a1"));
+        ASSERT_TRUE(item);
+        for (const auto& c : item->children()) c->setVisible(false);
+        auto target = el(name("b", t));
+        const rt::Point corner = target->parent()->globalToLocal({0, 0});
+        target->setPosition(corner.x, corner.y);
+    }
+    EXPECT_FALSE(checkAndWatch()) << "a1 draws nothing and lies on no target";
 }
 
 TEST_F(PracticeRules, SteppingStonesOpenStepByStepAndGlowOnce) {

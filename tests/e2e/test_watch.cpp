@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // An author edits the game on show: it comes back from the edited file, and the
-// checker's line for the edit is printed.
+// checker's line for the edit is printed; after the fix, one line says the
+// screen has no problems.
 TEST(ScreenWatcher, AnEditedScreenIsLoadedAgainWithItsCheckerLines) {
     testsupport::TempContent volume;
     fs::copy(TADPOLE_STARTER_ROOT, volume.root(), fs::copy_options::recursive);
@@ -40,20 +41,36 @@ TEST(ScreenWatcher, AnEditedScreenIsLoadedAgainWithItsCheckerLines) {
         EXPECT_EQ(out.str(), "") << "nothing changed yet";
 
         const fs::path file = volume.root() / "Volume2/lession1/game1.movie";
-        auto movie = nlohmann::json::parse(std::ifstream(file));
-        movie["params"]["answer"].erase(9);
-        std::ofstream(file) << movie.dump(1);
-        fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
-        h.waitMs(600);
-        for (int i = 0; i < 200 && h.find("btnCheck") == before; ++i) {
-            h.runtime().clock.runPosted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            h.waitMs(50);
-        }
+        const auto good = nlohmann::json::parse(std::ifstream(file));
+        // Writes the movie a little later than the last write, and waits for
+        // the screen to come back from it.
+        auto save = [&](const nlohmann::json& movie) {
+            const auto last = fs::last_write_time(file);
+            std::ofstream(file) << movie.dump(1);
+            fs::last_write_time(file, last + std::chrono::seconds(2));
+            const auto shown = h.find("btnCheck");
+            h.waitMs(600);
+            for (int i = 0; i < 200 && h.find("btnCheck") == shown; ++i) {
+                h.runtime().clock.runPosted();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                h.waitMs(50);
+            }
+        };
+        auto broken = good;
+        broken["params"]["answer"].erase(9);
+        save(broken);
         EXPECT_NE(out.str().find("changed: Volume2/lession1/game1.movie"), std::string::npos)
             << out.str();
         EXPECT_NE(out.str().find("Volume2/lession1/game1.movie:"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("ok:"), std::string::npos) << out.str();
         EXPECT_NE(h.find("btnCheck"), before) << "the screen was loaded again";
+
+        // The fix: the screen is clean again, and the author is told so.
+        out.str("");
+        save(good);
+        EXPECT_EQ(out.str(),
+                  "changed: Volume2/lession1/game1.movie\n"
+                  "ok: Volume2/lession1/game1.movie has no problems\n");
         // As the other tests do: the shared services go first, while their player is there.
         tadpole::Common::destroyInstance();
     }

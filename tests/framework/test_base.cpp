@@ -4,6 +4,7 @@
 #include "framework/Base.h"
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
+#include "framework/Elements.h"
 #include "framework/MsgEvent.h"
 #include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
@@ -40,7 +41,7 @@ class TestScreen : public tadpole::Base {
         });
         AddBtnEvent(childAs<rt::Clip>("btnNext"), {}, "Game2");
         AddBtnEvent(childAs<rt::Clip>("btnPrev"), {}, "");
-        AddBtnEvent(childAs<rt::Clip>("btnMissing"));
+        AddBtnEvent(tadpole::findClip(*this, "btnMissing"));
         AddBtnEvent(childAs<rt::Clip>("mcOther"));
     }
 };
@@ -276,7 +277,9 @@ TEST_F(BaseTest, ButtonsTheScreenLacksOrCannotWireAreReportedOnce) {
             return l.find(text) != std::string::npos;
         });
     };
-    EXPECT_EQ(count("Volume2/lession3/game1.movie: a standard button is missing"), 1);
+    // Named once, by the lookup: wiring the button that is not there adds no line.
+    EXPECT_EQ(count("Volume2/lession3/game1.movie: missing element btnMissing"), 1);
+    EXPECT_EQ(count("btnMissing"), 1);
     EXPECT_EQ(count("no standard button behaviour for mcOther"), 1);
 }
 

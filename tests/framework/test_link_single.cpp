@@ -51,6 +51,15 @@ const StepCase kStepCases[] = {
      {1, 2, 1},
      1,
      -1},
+    // The key asks only btn0's side of the pair: 0-1, then 2-1 moves btn1's
+    // line on, so btn0 shows no line and its stale record no longer counts.
+    {"a pair counts only while both ends name each other",
+     {1, -1, -1},
+     {"0", "1", "2", "1"},
+     false,
+     {1, 2, 1},
+     1,
+     -1},
     {"negative entries pass while paired",
      {-1, -1, 3, 2},
      {"2", "3", "1", "0"},

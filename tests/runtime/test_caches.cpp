@@ -213,3 +213,30 @@ TEST(Logs, OddNamesGiveOnePrintableLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name from content of any length gives a line of bounded length that still
+// shows where the path starts and the file it ends in.
+TEST(Logs, LongNamesAreCutInTheMiddle) {
+    rt::Trace trace;
+    const std::string path = "../" + std::string(20000, 'a') + "/x\xC3\xA9.svg";
+    EXPECT_FALSE(rt::ContentRoot("/tmp").resolve(path, trace));
+    ASSERT_EQ(trace.lines().size(), 1u);
+    const std::string& line = trace.lines()[0];
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_EQ(line.rfind("path leaves the content root: ../aaa", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with("aaa/x\xC3\xA9.svg")) << line;
+    EXPECT_NE(line.find("..."), std::string::npos) << line;
+
+    // Whatever writes it, a line is bounded, cut between characters.
+    trace.note(std::string(3000, 'b') + std::string(3000, '\xE5'));
+    EXPECT_LE(trace.lines()[1].size(), rt::kMostLineBytes + 3);
+    std::string wide;
+    for (int i = 0; i < 1000; ++i) wide += "\xE5\xAD\xA6";
+    const std::string cut = rt::shortened(wide, 100);
+    EXPECT_LE(cut.size(), 103u);
+    EXPECT_EQ(rt::oneLine(cut), cut);  // no character cut in two
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "../support/TempContent.h"
@@ -339,7 +340,14 @@ TEST_F(HarnessTest, AFailingLineStopsTheScriptAndNamesTheLineAndWhy) {
         {"click btnA btnC\n", "case.scn:1: click btnA btnC: expected: click PATH\n"},
         {"drag drag0 to\n",
          "case.scn:1: drag drag0 to: expected: drag PATH to PATH or drag PATH to X Y\n"},
-        {"shot picture\n", "case.scn:1: shot picture: expected: shot FILE.png\n"},
+        {"shot picture\n",
+         "case.scn:1: shot picture: expected: shot FILE.png or shot FILE.png WIDTH HEIGHT\n"},
+        {"shot picture.png 0 720\n",
+         "case.scn:1: shot picture.png 0 720: expected: shot "
+         "FILE.png or shot FILE.png WIDTH HEIGHT\n"},
+        {"shot picture.png 99999 720\n",
+         "case.scn:1: shot picture.png 99999 720: expected: "
+         "shot FILE.png or shot FILE.png WIDTH HEIGHT\n"},
         {"expect trace never said\n",
          "case.scn:1: expect trace never said: no trace line "
          "contains it\n"},
@@ -365,6 +373,69 @@ TEST_F(HarnessTest, AFailingLineStopsTheScriptAndNamesTheLineAndWhy) {
     }
     // The line after the failing one did not run.
     EXPECT_FALSE(traced("clicked btnA"));
+}
+
+// The verdict a check showed: set by the content's feedback, cleared by the
+// next pointer action, so a script asks about the check it just made.
+TEST_F(HarnessTest, FeedbackIsTheVerdictShownSinceTheLastPointerAction) {
+    std::string err;
+    EXPECT_EQ(run("expect feedback none\nexpect no feedback\nexpect no feedback cheer\n", &err), 0)
+        << err;
+    harness->runtime().feedbackShown = "cheer";
+    EXPECT_EQ(run("expect feedback cheer\nexpect no feedback fail\nexpect no feedback none\n"
+                  "click btnA\nexpect feedback none\n",
+                  &err),
+              0)
+        << err;
+    const struct {
+        const char* shown;
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"fail", "expect feedback cheer\n",
+         "case.scn:1: expect feedback cheer: the feedback shown is fail\n"},
+        {"", "expect feedback fail\n",
+         "case.scn:1: expect feedback fail: the feedback shown is none\n"},
+        {"fail", "expect no feedback\n",
+         "case.scn:1: expect no feedback: the feedback shown is fail\n"},
+        {"fail", "expect no feedback fail\n",
+         "case.scn:1: expect no feedback fail: the feedback shown is fail\n"},
+        {"", "expect feedback yes\n",
+         "case.scn:1: expect feedback yes: expected: expect feedback cheer|fail|none\n"},
+    };
+    for (const auto& c : cases) {
+        harness->runtime().feedbackShown = c.shown;
+        EXPECT_EQ(run(c.script, &err), 1) << c.script;
+        EXPECT_EQ(err, c.error);
+    }
+}
+
+// The log names a sound as the player built its path ("a/../b.mp3"); a check
+// finds it by that path and by the one an author writes, with ".." folded.
+TEST_F(HarnessTest, ASoundIsFoundByItsPathAsBuiltAndWithTheClimbFolded) {
+    std::ifstream in(fs::path(TADPOLE_TEST_DATA) / "harness/index.movie");
+    std::string movie((std::istreambuf_iterator<char>(in)), {});
+    const std::string plain = "\"Sounds/pop.mp3\"";
+    movie.replace(movie.find(plain), plain.size(), "\"Art/../Sounds/pop.mp3\"");
+    content.write("index.movie", movie);
+    rt::PlayerOptions options;
+    options.contentRoot = content.root();
+    options.registerClasses = registerTestClasses;
+    harness.reset();
+    harness = std::make_unique<rt::Harness>(options);
+    ASSERT_TRUE(harness->started()) << traceText();
+    std::string err;
+    EXPECT_EQ(run("click btnA\n"
+                  "expect sound play Art/../Sounds/pop.mp3\n"
+                  "expect sound play Sounds/pop.mp3\n"
+                  "expect no sound play Art/Sounds\n",
+                  &err),
+              0)
+        << err;
+    EXPECT_EQ(run("expect no sound play Sounds/pop.mp3\n", &err), 1);
+    EXPECT_EQ(err,
+              "case.scn:1: expect no sound play Sounds/pop.mp3: a sound line contains it: play "
+              "Art/../Sounds/pop.mp3\n");
 }
 
 TEST_F(HarnessTest, HiddenAncestorsHideTheirChildren) {
@@ -413,6 +484,18 @@ TEST_F(HarnessTest, ShotWritesAPngOfTheStage) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    // With a size the stage is drawn scaled to it.
+    const auto big = content.root() / "big.png";
+    EXPECT_EQ(run("shot " + big.string() + " 300 200\n"), 0);
+    std::ifstream bigIn(big, std::ios::binary);
+    unsigned char header[24] = {};
+    bigIn.read(reinterpret_cast<char*>(header), 24);
+    const auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), 300);
+    EXPECT_EQ(be32(20), 200);
 
     EXPECT_FALSE(harness->shot((content.root() / "no/such/folder/x.png").string()));
     EXPECT_NE(harness->lastError().find("cannot write"), std::string::npos);

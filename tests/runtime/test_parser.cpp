@@ -76,7 +76,7 @@ TEST(Parser, MalformedMoviesGiveOneExactLine) {
          "bad.movie:1: /colour: unknown key"},
         {"unknown key in a placement",
          R"({"format": 1, "timeline": {"placements": [{"depth": 0, "text": {}, "nmae": "a"}]}})",
-         "bad.movie:1: /timeline/placements/0/nmae: unknown key"},
+         "bad.movie:1: /timeline/placements/0/nmae: unknown key; did you mean name?"},
         {"missing timeline", R"({"format": 1})", "bad.movie: /timeline: required key is missing"},
         {"bad type", R"({"format": 1, "timeline": {"placements": [{"depth": "1", "text": {}}]}})",
          "bad.movie:1: /timeline/placements/0/depth: expected an integer, found a string"},

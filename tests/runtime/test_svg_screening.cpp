@@ -175,6 +175,15 @@ TEST_F(SvgScreening, ADocumentThatWouldCostWithoutBoundIsRefusedWithOneLine) {
     EXPECT_LE(runtime.art->decodedBytes(), rt::ArtLibrary::kDecodedBytes);
 }
 
+// librsvg quotes a bad namespace name whole; the line quotes it cut short.
+TEST_F(SvgScreening, ADecodersLongMessageIsCutShort) {
+    const std::string line = decode("<svg xmlns='http://www.w3" + repeated("\xC5\xBA;", 5000) +
+                                    "' width='9' height='9'/>");
+    EXPECT_EQ(line.rfind("a: cannot decode art: XML parse error", 0), 0u) << line.substr(0, 300);
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_TRUE(line.ends_with("...")) << line;
+}
+
 // An art's size is what it declares: its view box, or its width and height.
 // What it happens to draw is no size: an SVG declaring none is refused, as the
 // checker refuses it.

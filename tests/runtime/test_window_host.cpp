@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core_fixtures.h"
+#include "runtime/access/Access.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/host/WindowHost.h"
 #include "runtime/timeline/Clip.h"
@@ -91,9 +92,9 @@ class WindowHostTest : public ::testing::Test {
         e.tfinger.y = y;
         push(e);
     }
-    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
+        e.type = type;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         e.key.repeat = repeat;
@@ -304,6 +305,34 @@ TEST_F(WindowHostTest, OnlyF11AndCtrlQAct) {
         }
         close();
     }
+}
+
+// With an access mode the keys reach it; with the lock F11 does nothing and
+// Ctrl+Q quits only when held.
+TEST_F(WindowHostTest, KeysGoToTheAccessModeAndTheLockHoldsQuitBack) {
+    listenOnPad();
+    rt::PlayerSettings settings;
+    settings.access = rt::AccessMode::TwoSwitches;
+    settings.lock = true;
+    world.runtime.access = std::make_unique<rt::Access>(world.runtime, settings);
+    rt::WindowOptions windowed;
+    windowed.windowed = true;
+    open(400, 300, 1, windowed);
+    key(SDLK_RETURN);
+    key(SDLK_RETURN, KMOD_NONE, 0, SDL_KEYUP);
+    key(SDLK_F11);
+    key(SDLK_q, KMOD_LCTRL);
+    key(SDLK_q, KMOD_LCTRL, 0, SDL_KEYUP);
+    turn();
+    EXPECT_EQ(log, (Strings{"press 200,150", "release 200,150", "click 200,150"}));
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    world.runtime.clock.advanceBy(4000);
+    EXPECT_FALSE(host->quitting());
+    key(SDLK_q, KMOD_RCTRL);
+    turn();
+    world.runtime.clock.advanceBy(3000);
+    EXPECT_TRUE(host->quitting());
+    world.runtime.access.reset();
 }
 
 TEST_F(WindowHostTest, ShowsAndHidesTheSystemPointer) {

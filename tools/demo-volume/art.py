@@ -3,7 +3,7 @@ paint pots and menu icons. Everything is drawn with its top left at 0, 0.
 """
 
 import pictures as pic
-from svg import (INK, circle, darken, doc, ellipse, group, lighten, line, path, polygon, rect,
+from svg import (INK, circle, darken, doc, ellipse, group, inset_rect, lighten, line, path, polygon, rect,
                  star, text)
 
 W, H = 1280, 720
@@ -128,18 +128,16 @@ def paint_card(drawing, fill, word):
     return card(pic.scaled(drawing(fill), 176, 22, 12) + text(110, 232, word, 28), 220, 250)
 
 
-def pot(colour, chosen, word=None):
+def pot(colour, chosen):
     """A palette pot on a tile in its own light colour: the tile takes the
-    pointer, so a click on the word or between the pot's outlines still picks it."""
-    h = 150 if word else 124
+    pointer, so a click between the pot's outlines still picks it."""
+    h = 124
     body = rect(0, 0, 120, h, lighten(colour, 0.8), 24)
     if chosen:
         body += circle(60, 60, 56, lighten("#ff9f1a", 0.6))
     body += pic.scaled(pic.paint_pot(colour), 96, 12, 12)
     if chosen:
         body += pic.ring(60, 60, 54)
-    if word:
-        body += text(60, 144, word, 22)
     return doc(120, h, body)
 
 
@@ -148,13 +146,14 @@ def grid_cell(fill, size=88):
 
 
 def hint_grid(colours, cell=34):
-    """The small picture to copy: one square per cell, white where left blank."""
+    """The small picture to copy: one square per cell in the very colour of its
+    pot (white where left blank), outlined like the cells it is copied into."""
     n = len(colours[0])
     side = cell * n + 16
-    body = rect(0, 0, side, side, "#ffffff", 14, "#7f8c8d", 3)
+    body = inset_rect(side, side, "#ffffff", 14, "#7f8c8d", 3)
     for r, row in enumerate(colours):
         for c, fill in enumerate(row):
-            body += rect(8 + c * cell, 8 + r * cell, cell - 2, cell - 2, lighten(fill, 0.35), 4)
+            body += rect(9 + c * cell, 9 + r * cell, cell - 4, cell - 4, fill, 4, "#7f8c8d", 1.5)
     return doc(side, side, body)
 
 

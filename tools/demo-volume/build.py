@@ -89,17 +89,21 @@ def build(out_dir, is_starter=False):
         os.unlink(index_file)  # a build that fails half way must not look complete
     lessons = starter.lessons(L.lessons()) if is_starter else L.lessons()
     movies, texts, files = plan(lessons, starter_games=is_starter)
+    # The starter is for authors to edit: written one key or placement a line.
     for rel, doc in files.items():
-        write_json(os.path.join(out_dir, rel), doc)
+        write_json(os.path.join(out_dir, rel), doc, pretty=is_starter)
     spoken, lengths = sounds.synthesise(out_dir, texts)
     for rel, movie in movies.items():
         if callable(movie):
             movie = movie(lengths)
-        write_json(os.path.join(out_dir, rel), movie.to_json())
+        write_json(os.path.join(out_dir, rel), movie.to_json(), pretty=is_starter)
     checked = validate.check_tree(out_dir)
-    index = screens.launcher_movie(lessons, L.VOLUME).to_json()
+    launcher = screens.launcher_movie(lessons, L.VOLUME)
+    if is_starter:
+        starter.offer_only(launcher, lessons)
+    index = launcher.to_json()
     validate.check_doc(index, index_file, out_dir)
-    write_json(index_file, index)
+    write_json(index_file, index, pretty=is_starter)
     print("%s volume: %d movies, %d sounds (%d spoken) in %s" % ("starter" if is_starter else "demo", checked + 1, len(texts), spoken, out_dir))
 
 

@@ -8,7 +8,7 @@ import practice_pen as P
 import scenery as S
 from frame import standard_buttons
 from movie import Timeline, key
-from svg import INK, circle, doc, path, rect
+from svg import INK, circle, doc, inset_rect, path, rect
 
 SOND = "Sounds/TanMi1_Sond.mp3"
 BORROW = {17: 12}
@@ -46,7 +46,7 @@ def _states(m, name, drawings, x=440, y=110, size=400):
     """A big picture in the middle that changes with its frame (frame 1: the
     first drawing, faded)."""
     arts = [m.art("%s_state%d" % (name, k),
-                  doc(size, size, rect(0, 0, size, size, "#ffffff", 40, "#f5b041", 8, opacity=0.85),
+                  doc(size, size, inset_rect(size, size, "#ffffff", 40, "#f5b041", 8, opacity=0.85),
                       S.pic.scaled(d(), size - 80, 40, 40)))
             for k, d in enumerate(drawings)]
     m.root.place(20, symbol=S.frames_clip(m, "States_" + name, arts), name=name, x=x, y=y, mouse=False)
@@ -138,12 +138,21 @@ def _layout(m, set_, cast):
         _cards(m, "btnT", 0, [S.jump_icon], y=430)
         _jumpers(m, "mc", 0, cast[:3], [(340, 250), (640, 220), (940, 250)])
         return None, 1, False
-    if set_ in (3, 20):
-        name = "btnT0" if set_ == 3 else "btn"
+    if set_ == 3:
         m.root.place(10, symbol=S.still(m, "Go", S.card(m, "go", S.jump_icon, 150, border="#27ae60")),
-                     name=name, x=980, y=420)
+                     name="btnT0", x=980, y=420)
         m.root.place(20, symbol=S.jumper(m, "Big", cast[0], 300, frames=36, empty_first=False), name="mc",
                      x=560, y=360, mouse=False)
+        return None, 0, False
+    if set_ == 20:
+        # A party, unlike the story's jumping star: bunting across the sky, the
+        # monkey dancing, and a balloon button on the left that sets it off.
+        m.root.place(5, art=m.art("bunting", _bunting()), mouse=False)
+        m.root.place(10, symbol=S.still(m, "Go", S.card(m, "go", lambda: S.pic.balloon("#e74c3c"), 150,
+                                                      border="#e84393")),
+                     name="btn", x=140, y=400)
+        m.root.place(20, symbol=S.jumper(m, "Big", cast[3], 300, frames=36, empty_first=False), name="mc",
+                     x=720, y=370, mouse=False)
         return None, 0, False
     if set_ in (5, 10, 15):
         count = {5: 2, 10: 2, 15: 4}[set_]
@@ -166,6 +175,13 @@ def _layout(m, set_, cast):
     if set_ == 19:
         return _slots(m, cast), 0, False
     raise ValueError("no exploration layout for lesson set %d" % set_)
+
+
+def _bunting():
+    """Little flags on a string across the top of the stage."""
+    flags = "".join(path("M%d %d l36 0 l-18 40 Z" % (x, 112 + 10 * ((x // 60) % 2)), c, INK, 2)
+                    for x, c in zip(range(40, 1240, 60), ["#e74c3c", "#f1c40f", "#3498db", "#2ecc71", "#e84393"] * 5))
+    return doc(S.W, S.H, path("M20 110 Q640 150 1260 110", "none", INK, 3), flags)
 
 
 def _flower(colour):
@@ -236,8 +252,10 @@ def narration(played, names):
     if played == 9:
         return ("Tap the green arrow to make %s jump." % S.listed(names[:3]),
                 ["Look, they are all jumping!"])
-    if played in (3, 20):
+    if played == 3:
         return "Tap the green arrow to make the %s jump." % names[0], []
+    if played == 20:
+        return "Tap the balloon to make the %s dance." % names[3], []
     if played in (5, 10):
         return "Tap a little picture to see it big.", []
     if played == 15:

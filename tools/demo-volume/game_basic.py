@@ -27,9 +27,15 @@ def paint(title, backdrop, palette, pictures, intro):
             "pictures": pictures, "intro": intro}
 
 
+# The grid's row (lesson set 1's game4) has 25 cells.
+GRID_CELLS = 25
+
+
 def grid(title, backdrop, palette, letters, rows, intro):
-    """A 5 x 5 grid to paint: rows are strings of letters, each naming a palette
-    colour through `letters` ('.' = leave white)."""
+    """A grid of up to 5 x 5 cells to paint like the picture beside it: rows
+    are strings of letters, each naming a palette colour through `letters`
+    ('.' = leave white). The row's cells the picture does not use are hidden
+    and must stay unpainted, so a small picture makes a small grid."""
     return {"kind": "grid", "title": title, "backdrop": backdrop, "palette": palette,
             "letters": letters, "rows": rows, "intro": intro}
 
@@ -90,23 +96,35 @@ def paint_screen(m, task):
         answer.append(names.index(colour_name) + 2)
     count = len(palette)
     width = 150 * count
-    m.root.place(2, art=m.art("palette_panel", doc(width + 40, 190, rect(0, 0, width + 40, 190, "#ffffff", 30,
+    m.root.place(2, art=m.art("palette_panel", doc(width + 40, 164, rect(0, 0, width + 40, 164, "#ffffff", 30,
                                                                       opacity=0.7))),
                  x=640 - width / 2 - 20, y=382, mouse=False)
-    pot_palette(m, palette, 640 - width / 2 + 15, 400, 150, 0)
+    pot_palette(m, palette, 640 - width / 2 + 15, 402, 150, 0)
     return {"answer": answer}
 
 
 def grid_screen(m, task):
     palette = task["palette"]
-    cell, step, gx, gy = 88, 92, 420, 96
+    rows, cols = len(task["rows"]), len(task["rows"][0])
+    # The cells and the picture to copy as large as the space allows: the
+    # picture beside the grid, half its size, so the two read as one shape.
+    step = min(150, 470 // max(rows, cols))
+    cell = step - 8
+    gx, gy = 660 - cols * step / 2, 100 + (480 - rows * step) / 2
     blank = m.art("cell_blank", A.grid_cell("#ffffff", cell))
     frames = [blank] + [m.art("cell_" + name, A.grid_cell(colour, cell)) for name, colour in palette]
     sym = m.states("Cell", frames + frames[:1])
     answer, picture = copy_grid(m, sym, task, gx, gy, step, 1, lambda k: k + 2)
-    m.root.place(3, art=m.art("hint", A.hint_grid(picture)), x=90, y=200, mouse=False)
-    m.root.place(4, text=text("Copy me!", 28, INK, "center", 190, 40), x=90, y=150, mouse=False)
-    pot_palette(m, palette, 990, 92, 0, 102, words=False, scale=0.82)
+    for idx in range(len(answer), GRID_CELLS):
+        m.root.place(10 + idx, symbol=sym, name="btnA%d" % idx, x=gx, y=gy, visible=False)
+        answer.append(1)
+    model = A.hint_grid(picture, step // 2)
+    side = (step // 2) * cols + 16
+    m.root.place(3, art=m.art("hint", model), x=max(30, gx - 40 - side), y=gy + (rows * step - side) / 2,
+                 mouse=False)
+    m.root.place(4, text=text("Copy me!", 28, INK, "center", side, 40), x=max(30, gx - 40 - side),
+                 y=gy + (rows * step - side) / 2 - 46, mouse=False)
+    pot_palette(m, palette, 1060, 86, 0, 100, scale=0.82)
     return {"answer": answer}
 
 

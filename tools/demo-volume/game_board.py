@@ -1,10 +1,11 @@
-"""Screen builders for the screens without a judged task: the drawing board
+"""The screen builder for the drawing board, a screen without a judged task
 (`mcBoard` with the pen `mcPen`, colours in `mcColorBoard`, thicknesses in
-`region`) and a picture to look at with nothing to do."""
+`region`). A screen with nothing at all to do has no builder: every screen
+of the demo gives the child something to do."""
 
 import pictures as pic
 from movie import Timeline
-from svg import INK, circle, doc, group, line, polygon, rect
+from svg import INK, circle, doc, group, inset_rect, line, polygon, rect
 
 PEN_COLOURS = ["#ff0000", "#ffff00", "#0066ff", "#00ff00"]  # the board's own palette
 THICKNESS = [5, 7, 10, 15]
@@ -12,11 +13,6 @@ THICKNESS = [5, 7, 10, 15]
 
 def drawing(title, backdrop, intro):
     return {"kind": "drawing", "title": title, "backdrop": backdrop, "intro": intro}
-
-
-def picture(title, backdrop, scene, intro):
-    """Nothing to judge: a scene (an SVG document of the stage's size) to enjoy."""
-    return {"kind": "picture", "title": title, "backdrop": backdrop, "scene": scene, "intro": intro}
 
 
 def _pen(colour):
@@ -28,7 +24,7 @@ def _pen(colour):
 
 def drawing_screen(m, task):
     bx, by, bw, bh = 180, 96, 840, 490
-    board = m.art("board", doc(bw, bh, rect(0, 0, bw, bh, "#ffffff", 24, "#b9770e", 10)))
+    board = m.art("board", doc(bw, bh, inset_rect(bw, bh, "#ffffff", 24, "#b9770e", 10)))
     m.root.place(10, symbol=m.states("Board", [board]), name="mcBoard", x=bx, y=by)
     tool = Timeline()
     for k, c in enumerate(PEN_COLOURS):
@@ -39,8 +35,8 @@ def drawing_screen(m, task):
     m.root.place(20, symbol=m.symbol("ColourBoard", tool), name="mcColorBoard", x=1060, y=96)
     sizes = Timeline()
     for k, w in enumerate(THICKNESS):
-        plain = doc(110, 80, rect(2, 2, 106, 76, "#ffffff", 16, "#aab7b8", 4), line(22, 40, 88, 40, INK, w))
-        chosen = doc(110, 80, rect(2, 2, 106, 76, "#fff3b0", 16, "#ff9f1a", 6), line(22, 40, 88, 40, INK, w))
+        plain = doc(110, 80, inset_rect(110, 80, "#ffffff", 16, "#aab7b8", 4), line(22, 40, 88, 40, INK, w))
+        chosen = doc(110, 80, inset_rect(110, 80, "#fff3b0", 16, "#ff9f1a", 6), line(22, 40, 88, 40, INK, w))
         sym = m.states("Thick%d" % k, [m.art("thick%d" % k, plain), m.art("thick%d_on" % k, chosen)])
         sizes.place(1 + k, symbol=sym, name="btnL%d" % (k + 1), y=k * 100)
     m.root.place(21, symbol=m.symbol("Thicknesses", sizes), name="region", x=40, y=110)
@@ -50,9 +46,4 @@ def drawing_screen(m, task):
     return {}
 
 
-def picture_screen(m, task):
-    m.root.place(2, art=m.art("scene", task["scene"]), mouse=False)
-    return {}
-
-
-KINDS = {"drawing": drawing_screen, "picture": picture_screen}
+KINDS = {"drawing": drawing_screen}

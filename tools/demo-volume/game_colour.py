@@ -12,7 +12,7 @@ import art as A
 import pictures as pic
 from game_kit import copy_grid
 from movie import text
-from svg import INK, doc, group, rect
+from svg import INK, doc, group, inset_rect, rect
 
 
 def columns(title, backdrop, palette, rows, towers, intro, counter=None, eraser=None):
@@ -41,7 +41,7 @@ def _palette_tiles(m, palette, x, y0, step, eraser=None):
         frames = []
         for chosen in (False, True):
             if word == eraser:
-                body = rect(0, 0, 120, 124, "#fdfefe", 24, "#bfc9ca", 3)
+                body = inset_rect(120, 124, "#fdfefe", 24, "#bfc9ca", 3)
                 if chosen:
                     body += pic.ring(60, 60, 54)
                 frames.append(m.art("tile%d%s" % (k, "_on" if chosen else ""),
@@ -103,14 +103,14 @@ def colour_key_screen(m, task):
                      x=x, y=y, mouse=False)
         if colour == "any":
             answer.append(-1)
-            hint = doc(64, 40, rect(0, 0, 64, 40, "#ffffff", 14, INK, 2),
+            hint = doc(64, 40, inset_rect(64, 40, "#ffffff", 14, INK, 2),
                        "".join(rect(6 + 13 * k, 12, 11, 16, c, 3) for k, (_, c) in enumerate(palette[:4])))
         elif colour == "white":
             answer.append(-2)
-            hint = doc(64, 40, rect(0, 0, 64, 40, "#ffffff", 14, INK, 2))
+            hint = doc(64, 40, inset_rect(64, 40, "#ffffff", 14, INK, 2))
         else:
             answer.append(words.index(colour))
-            hint = doc(64, 40, rect(0, 0, 64, 40, dict(palette)[colour], 14, INK, 2))
+            hint = doc(64, 40, inset_rect(64, 40, dict(palette)[colour], 14, INK, 2))
         # A swatch beside each picture shows its colour to a child who cannot read.
         m.root.place(40 + i, art=m.art("hint%d" % i, hint), x=x + (size - 64) / 2, y=y + size + 6,
                      mouse=False)

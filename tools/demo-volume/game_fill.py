@@ -7,7 +7,7 @@ white shows white.
 
 import art as A
 from movie import text
-from svg import INK, doc, group, rect
+from svg import INK, doc, group, inset_rect, rect
 
 ANY = -1    # key entry: any colour will do
 BLANK = -2  # key entry: leave it white
@@ -69,7 +69,7 @@ def fill_screen(m, task):
             body = shape(dict(palette)[colour], INK, 4)
         hint += group("translate(%s %s)" % (x - left, y - top), body)
     hw, hh = (right - left) * s + 24, (bottom - top) * s + 24
-    m.root.place(3, art=m.art("hint", doc(hw, hh, rect(0, 0, hw, hh, "#ffffff", 16, "#7f8c8d", 3),
+    m.root.place(3, art=m.art("hint", doc(hw, hh, inset_rect(hw, hh, "#ffffff", 16, "#7f8c8d", 3),
                                           group("translate(12 12) scale(%s)" % s, hint))),
                  x=1240 - hw, y=90, mouse=False)
     m.root.place(4, text=text("Copy me!", 26, INK, "center", hw, 36), x=1240 - hw, y=90 + hh + 4,
@@ -95,8 +95,8 @@ def paint_v3_screen(m, task):
                      x=200 + i * 300, y=150)
         answer.append(names.index(colour) + 2)
     for k, (word, colour) in enumerate(palette):
-        sym = m.states("Pot%d" % k, [m.art("pot%d" % k, A.pot(colour, False, word)),
-                                     m.art("pot%d_on" % k, A.pot(colour, True, word))])
+        sym = m.states("Pot%d" % k, [m.art("pot%d" % k, A.pot(colour, False)),
+                                     m.art("pot%d_on" % k, A.pot(colour, True))])
         m.root.place(50 + k, symbol=sym, name="btnC%d" % k, x=900, y=110 + k * 200)
     return {"answer": answer}
 

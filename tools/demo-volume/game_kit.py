@@ -2,6 +2,11 @@
 task opens (the wand, the pencil), the palette of paint pots, a grid of cells
 to copy, the key of a linking screen, and two helpers for lesson data.
 
+One look for every picker: a purple round button with a white wand and a
+yellow star (or a pencil); only the rival wands of one screen are red and
+blue, their colour being what tells them apart. Pots carry no words: the pot
+shows its colour, the same on every palette.
+
 This module imports only drawing helpers, never a screen module or games.py,
 so every family and every lesson's chain can import it.
 """
@@ -9,6 +14,10 @@ so every family and every lesson's chain can import it.
 import art as A
 from movie import text
 from svg import INK, path, polygon, rect
+
+# Every picker's button; rival wands take RIVAL_WANDS instead.
+PICKER_COLOUR = "#8e44ad"
+RIVAL_WANDS = ("#e74c3c", "#2e86c1")
 
 WAND = (path("M24 70 L60 34", "none", "#ffffff", 9, cap="round")
         + polygon([(64, 14), (69, 27), (83, 28), (72, 37), (76, 51), (64, 43), (52, 51), (56, 37),
@@ -27,26 +36,30 @@ def borrowed(row_set, row_kind, task):
     return dict(task, borrow={"set": row_set, "kind": row_kind})
 
 
-def tool_button(m, name, icon, x, y, colour="#8e44ad", pressed_look=False):
-    """A picker the child taps before the task opens (a wand, a pencil). With a
-    pressed look, its child `bg` shows a darker, sunken button while held."""
-    up = m.art(name + "_tool", A.round_button(colour, icon, 110))
+def tool_button(m, name, icon, x, y, pressed_look=False, picker="color0", colour=PICKER_COLOUR, size=110,
+                depth=70):
+    """A picker the child taps before the task opens (a wand, a pencil), with
+    "tap me" under it for a grown-up reading along (the player makes it pulse
+    until it is tapped). With a pressed look, its child `bg` shows a darker,
+    sunken button while held."""
+    up = m.art(name + "_tool", A.round_button(colour, icon, size))
     if pressed_look:
-        down = m.art(name + "_tool_down", A.round_button("#5b2c6f", icon, 110, ring="#ffe066"))
+        down = m.art(name + "_tool_down", A.round_button("#5b2c6f", icon, size, ring="#ffe066"))
         bg = m.states(name.capitalize() + "ToolLook", [up, down])
         sym = m.symbol(name.capitalize() + "Tool", {"frames": 1, "placements": [
             {"depth": 1, "symbol": bg, "name": "bg"}]})
     else:
         sym = m.states(name.capitalize() + "Tool", [up])
-    m.root.place(70, symbol=sym, name="color0", x=x, y=y)
-    m.root.place(71, text=text("tap me", 22, INK, "center", 130, 28), x=x - 10, y=y + 116, mouse=False)
+    m.root.place(depth, symbol=sym, name=picker, x=x, y=y)
+    m.root.place(depth + 1, text=text("tap me", 22, INK, "center", size + 20, 28), x=x - 10, y=y + size + 6,
+                 mouse=False)
 
 
-def pot_palette(m, colours, x0, y0, dx, dy, words=True, scale=1.0, depth=50):
+def pot_palette(m, colours, x0, y0, dx, dy, scale=1.0, depth=50):
     """Paint pots color0 ...: colours = [(word, colour)]; frame 2 is the chosen pot."""
     for k, (word, colour) in enumerate(colours):
-        plain = m.art("pot%d" % k, A.pot(colour, False, word if words else None))
-        chosen = m.art("pot%d_on" % k, A.pot(colour, True, word if words else None))
+        plain = m.art("pot%d" % k, A.pot(colour, False))
+        chosen = m.art("pot%d_on" % k, A.pot(colour, True))
         sym = m.states("Pot%d" % k, [plain, chosen])
         m.root.place(depth + k, symbol=sym, name="color%d" % k, x=x0 + k * dx, y=y0 + k * dy,
                      scaleX=scale, scaleY=scale)

@@ -1,17 +1,19 @@
 """Screens where the child marks pictures with a wand (Click_SwitchV2): the
 wand is the picker `color0` (or `Color0`), tapped once before the pictures
-answer. A marked picture shows a ring and a star in its wand's colour, so the
-child sees what is marked and by which wand.
+answer. Every wand looks the same (game_kit); a marked picture shows a ring
+and a star in the screen's mark colour, or, on a screen with two wands, in
+its wand's colour, so the child sees what is marked and by which wand.
 """
 
 import art as A
 import pictures as pic
-from movie import text
-from svg import INK, darken, line, star
+from game_kit import PICKER_COLOUR, WAND, tool_button
+from svg import darken, star
 
 
 def marks(title, backdrop, pictures, intro, at, size=150, wand="#8e44ad", wand_at=(40, 250)):
-    """pictures = [(drawing, marked?)]; at = the top left of each card."""
+    """pictures = [(drawing, marked?)]; at = the top left of each card; `wand`
+    is the colour the marks ring in (the wand itself always looks the same)."""
     return {"kind": "marks", "title": title, "backdrop": backdrop, "pictures": pictures,
             "intro": intro, "at": at, "size": size, "wand": wand, "wand_at": wand_at}
 
@@ -22,16 +24,9 @@ def rows(count, per_row, x0, y0, dx, dy, stagger=0):
             for i in range(count)]
 
 
-def wand_icon(tip):
-    return line(26, 70, 58, 38, "#ffffff", 9) + star(64, 30, 20, tip, "#ffffff", 3)
-
-
-def place_wand(m, name, colour, x, y, depth=70, size=110):
+def place_wand(m, name, x, y, colour=PICKER_COLOUR, depth=70, size=110):
     """The wand the child taps first, with a "tap me" under it."""
-    art = m.art(name + "_wand", A.round_button(colour, wand_icon("#ffe066"), size))
-    m.root.place(depth, symbol=m.states(name + "Wand", [art]), name=name, x=x, y=y)
-    m.root.place(depth + 1, text=text("tap me", 22, INK, "center", size + 20, 28), x=x - 10,
-                 y=y + size + 6, mouse=False)
+    tool_button(m, name + "_wand", WAND, x, y, picker=name, colour=colour, size=size, depth=depth)
 
 
 def place_marks(m, prefix, pictures, at, size, colour, depth=10):
@@ -54,7 +49,7 @@ def place_marks(m, prefix, pictures, at, size, colour, depth=10):
 
 def marks_screen(m, task):
     wx, wy = task["wand_at"]
-    place_wand(m, "color0", task["wand"], wx, wy)
+    place_wand(m, "color0", wx, wy)
     key = place_marks(m, "btn", task["pictures"], task["at"], task["size"], task["wand"])
     return {"answer": key}
 

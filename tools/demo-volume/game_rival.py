@@ -4,12 +4,12 @@ and the `BTn` pictures are dragged into the areas `area0` ... (counted, not
 snapped). Each wand's marks are ringed in its own colour.
 """
 
+from game_kit import RIVAL_WANDS
 from game_marks import place_marks, place_wand
 from movie import text
 from svg import INK, doc
 
-RED_WAND = "#e74c3c"
-BLUE_WAND = "#2e86c1"
+RED_WAND, BLUE_WAND = RIVAL_WANDS
 
 
 def rival(title, backdrop, red, blue, movers, areas, intro):
@@ -26,7 +26,7 @@ def rival_screen(m, task):
             [("color0", "btn", "ans", RED_WAND, (30, 100)),
              ("Color0", "Btn", "Ans", BLUE_WAND, (30, 340))],
             [task["red"], task["blue"]]):
-        place_wand(m, name, colour, *wand_at, depth=70 if prefix == "btn" else 72)
+        place_wand(m, name, *wand_at, colour=colour, depth=70 if prefix == "btn" else 72)
         params[key] = place_marks(m, prefix, pictures, at, size, colour,
                                   depth=10 if prefix == "btn" else 20)
     for i, (x, y, w, h, body) in enumerate(task["areas"]):

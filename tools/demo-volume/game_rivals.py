@@ -7,7 +7,7 @@ wand puts the other away), and the `BTn` pieces are dragged freely into the
 
 import art as A
 import pictures as pic
-from game_kit import WAND
+from game_kit import RIVAL_WANDS, WAND
 from movie import text
 from svg import INK, circle, doc, path, rect
 
@@ -36,7 +36,8 @@ def rivals_screen(m, task):
     first, second, baskets = task["first"], task["second"], task["baskets"]
     # The two groups, each beside its wand, on a tinted panel of the wand's colour.
     first_width = 130 + 140 * (len(first) + len(task["extras"]))
-    groups = [("btn", "color0", "#e74c3c", first, 40), ("Btn", "Color0", "#3498db", second, first_width + 70)]
+    red, blue = RIVAL_WANDS
+    groups = [("btn", "color0", red, first, 40), ("Btn", "Color0", blue, second, first_width + 70)]
     for g, (prefix, picker, colour, pictures, x0) in enumerate(groups):
         width = first_width if g == 0 else 130 + 140 * len(pictures)
         m.root.place(2 + g, art=m.art("panel%d" % g, doc(width, 170, rect(0, 0, width, 170, colour, 26,

@@ -9,7 +9,7 @@
 
 import art as A
 from movie import Timeline, key
-from svg import INK, circle, doc, path, polygon, rect, simple_shape, star
+from svg import INK, circle, doc, inset_rect, path, polygon, rect, simple_shape, star
 
 SQUARE = "#3498db"
 ROOF = "#e74c3c"
@@ -56,13 +56,13 @@ def slots_screen(m, task):
     holes = [(420, 100), (590, 100), (760, 100)]
     trees = [420, 620, 820]
     for t, x in enumerate(trees):
-        m.root.place(2 + t, art=m.art("tree%d" % t, doc(200, 330, polygon([(100, 0), (196, 300), (4, 300)],
+        m.root.place(2 + t, art=m.art("tree%d" % t, doc(200, 330, polygon([(100, 8), (192, 298), (8, 298)],
                                                                            "#58d68d", "#1e8449", 5),
                                                      rect(84, 300, 32, 30, "#a0522d"))),
                      x=x - 40, y=258, mouse=False)
     area = 0
     for k, (x, y) in enumerate(holes):
-        hole = doc(SLOT, SLOT, rect(0, 0, SLOT, SLOT, "#ffffff", 18, "#7f8c8d", 3, opacity=0.8),
+        hole = doc(SLOT, SLOT, inset_rect(SLOT, SLOT, "#ffffff", 18, "#7f8c8d", 3, opacity=0.8),
                    '<g transform="translate(5 5)">' + simple_shape(shapes[k][0], "#d5dbdb", PIECE, stroke="#7f8c8d") + "</g>")
         m.root.place(10 + area, symbol=m.states("Hole%d" % k, [m.art("hole%d" % k, hole)]),
                      name="area%d" % area, x=x, y=y)

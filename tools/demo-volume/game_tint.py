@@ -6,7 +6,7 @@ will do, white where the region must stay unpainted."""
 
 import art as A
 from movie import text
-from svg import INK, circle, doc, ellipse, group, path, polygon, rect
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect
 
 ANY, LEAVE = -1, -2
 
@@ -93,7 +93,7 @@ def tint_screen(m, task):
     x0 = min(x for _, x, _, _ in regions) - 20
     y0 = min(y for _, _, y, _ in regions) - 20
     w, h = (max(xs) - x0 + 20) * s, (max(ys) - y0 + 20) * s
-    m.root.place(3, art=m.art("hint", doc(w + 16, h + 16, rainbow, rect(0, 0, w + 16, h + 16, "#ffffff", 16, "#7f8c8d", 3),
+    m.root.place(3, art=m.art("hint", doc(w + 16, h + 16, rainbow, inset_rect(w + 16, h + 16, "#ffffff", 16, "#7f8c8d", 3),
                                           group("translate(8 8) scale(%s) translate(%s %s)" % (s, -x0, -y0),
                                                 hint_body))),
                  x=hx, y=hy, mouse=False)

@@ -1,5 +1,5 @@
 """Lesson 1's games: animals joined to their food, two pictures to paint from
-the pots, and a flower to copy square by square."""
+the pots, and a small flower to copy square by square."""
 
 import pictures as pic
 from colours import BLUE, BROWN, GREEN, RED, SKY, YELLOW
@@ -27,10 +27,8 @@ GAMES = [
     grid("Paint a flower", "garden",
          [("red", RED), ("yellow", YELLOW), ("green", GREEN), ("sky", SKY), ("brown", BROWN)],
          {"r": "red", "y": "yellow", "g": "green", "s": "sky", "b": "brown"},
-         ["srrrs",
-          "rryrr",
-          "srrrs",
-          "sggss",
-          "bbbbb"],
+         ["srs",
+          "ryr",
+          "sgs"],
          "Paint the squares like the little flower, then press the tick."),
 ]

@@ -6,7 +6,7 @@ from colours import BLUE, GREEN, RED, YELLOW
 from game_countmarks import count_marks
 from game_drag import drag
 from game_marks import marks
-from svg import circle, ellipse, group, path, polygon, rect
+from svg import INK, circle, ellipse, group, path, polygon, rect, text
 
 
 def _c(drawing, fill):
@@ -45,14 +45,24 @@ def house(w, h, roof, resident):
 
 
 def fish_bowl(w, h):
+    """A bowl of water with the dashed outline of one fish: room for one."""
+    r = min(w, h) / 2 - 24
+    place = pic.scaled(pic.fish("none"), 120, w / 2 - 60, h / 2 - 50)
+    place = place.replace("stroke='%s'" % INK, "stroke='#2e86c1' stroke-dasharray='9 7'")
     return (rect(4, 4, w - 8, h - 8, "#ffffff", 30, "#5dade2", 6)
-            + circle(w / 2, h / 2 + 10, min(w, h) / 2 - 24, "#d6eaf8", "#5dade2", 6)
-            + rect(w / 2 - 70, h / 2 - 40, 140, 14, "#85c1e9", 7)
+            + circle(w / 2, h / 2 + 10, r, "#d6eaf8", "#5dade2", 6)
+            + rect(w / 2 - 70, h / 2 - 40 - 20, 140, 14, "#85c1e9", 7)
+            + place
             + "".join(circle(w / 2 - 50 + 25 * i, h - 46, 9, "#a6acaf") for i in range(5)))
 
 
 def cat_dish(w, h):
-    return bowl(w, h, "#f5b041") + pic.scaled(pic.cat(), 140, w / 2 - 70, 24)
+    """The cat asleep beside a dish already full of its own food: it needs no fish."""
+    full = (ellipse(w / 2, h - 56, w / 2 - 40, 26, "#d35400", INK, 4)
+            + "".join(circle(w / 2 - 60 + 20 * k, h - 66 + 6 * (k % 2), 9, "#a04000") for k in range(7)))
+    snore = text(w - 62, 64, "z", 30, "#5d6d7e") + text(w - 36, 40, "z", 22, "#5d6d7e")
+    return (rect(4, 4, w - 8, h - 8, "#ffffff", 30, "#f5b041", 6) + full
+            + pic.scaled(pic.sleeping_cat(), 140, w / 2 - 80, 30) + snore)
 
 
 GAMES = [

@@ -5,7 +5,7 @@ put together."""
 import pictures as pic
 from colours import GREEN, RED, YELLOW
 from game_dashed_slots import slots
-from svg import INK, circle, doc, ellipse, path, rect
+from svg import INK, circle, doc, ellipse, inset_rect, path, rect
 
 frog = lambda: pic.frog(GREEN)  # noqa: E731
 blue_fish = lambda: pic.fish("#3498db")  # noqa: E731
@@ -27,7 +27,7 @@ POND = doc(440, 250, ellipse(220, 125, 216, 121, "#5dade2", "#2e86c1", 6),
            path("M90 200 q30 -14 60 0 M280 60 q30 -14 60 0", "none", "#d6eaf8", 5, cap="round"))
 NEST = doc(440, 250, ellipse(220, 150, 216, 96, "#ca6f1e", "#873600", 6),
            "".join(path("M%d 120 q40 30 80 0" % x, "none", "#f0b27a", 6, cap="round") for x in range(40, 360, 70)))
-POLE = doc(180, 500, rect(70, 410, 40, 90, "#566573"), rect(0, 0, 180, 420, "#2c3e50", 30, "#17202a", 6))
+POLE = doc(180, 500, rect(70, 410, 40, 90, "#566573"), inset_rect(180, 420, "#2c3e50", 30, "#17202a", 6))
 
 GAMES = [
     slots("Find the shadows", "meadow", 130,

@@ -1,26 +1,18 @@
 """Lesson 14's games: ladybirds on the leaves, frogs in the pond, a board to
-draw on, and a picture to rest with."""
+draw on, and two pictures to draw by joining the dots."""
 
-import art as A
 import pictures as pic
 from colours import GREEN, RED
-from game_board import drawing, picture
+from game_basic import dots
+from game_board import drawing
 from game_cards import marks
-from svg import circle, doc, group, path
+from game_kit import borrowed
 
 ladybird = lambda: pic.ladybird(RED)  # noqa: E731
 leaf = lambda: pic.leaf(GREEN)  # noqa: E731
 frog = lambda: pic.frog(GREEN)  # noqa: E731
 fish = lambda: pic.fish("#e67e22")  # noqa: E731
 whale = lambda: pic.whale("#5dade2")  # noqa: E731
-
-REST = doc(A.W, A.H,
-           group("translate(560 150) scale(1.6)", pic.sun("#f7dc6f")),
-           group("translate(240 330) scale(1.3)", pic.frog("#2ecc71")),
-           group("translate(900 320) scale(1.2)", pic.chick("#f4d03f")),
-           "".join(circle(120 + 150 * i, 560 + 20 * (i % 2), 10, c)
-                   for i, c in enumerate(["#ff8fab", "#ffffff", "#f5b041"] * 3)),
-           path("M820 240 q20 -20 40 0 M870 210 q20 -20 40 0", "none", "#5d6d7e", 5, cap="round"))
 
 GAMES = [
     marks("Find the ladybirds", "garden",
@@ -34,6 +26,11 @@ GAMES = [
           "Tap the magic wand, then tap every frog.", picker=(1000, 330)),
     drawing("Draw a picture", "sky",
             "Pick a colour and a line, then draw anything you like on the board."),
-    picture("Time to rest", "sky", REST,
-            "Look at the sun, the frog and the chick, and have a little rest."),
+    # Drawing by the dots, lesson set 2's join-the-dots row: the pencil, then
+    # each dot in turn draws a crown and a zigzag.
+    borrowed(2, "game4", dots(
+        "Dot to dot", "sky",
+        [[(260, 450), (260, 230), (400, 350), (540, 230), (540, 450)],
+         [(720, 330), (820, 200), (920, 330), (1020, 200), (1120, 330)]],
+        "Tap the pencil, then join the dots from one to five to draw a crown and a zigzag.")),
 ]

@@ -3,7 +3,7 @@
 import pictures as pic
 from colours import GREEN, RED
 from game_fill import fill
-from svg import circle, polygon, rect
+from svg import circle, inset_rect, polygon, rect
 
 
 def disc(f, s, w):
@@ -42,6 +42,6 @@ GAMES = [
           (disc, 620, 110, 140, 140, "yellow"),
           (lambda f, s, w: circle(40, 40, 34, f, s, w), 640, 440, 80, 80, "yellow")],
          "Paint the roof and the door red, the windows blue, and the sun and the flower yellow.",
-         decor=(rect(0, 0, 360, 300, "#e8c39e", 0, "#2c3e50", 4) + rect(496, 270, 8, 30, "#27ae60"),
+         decor=(inset_rect(360, 300, "#e8c39e", 0, "#2c3e50", 4) + rect(496, 270, 8, 30, "#27ae60"),
                 180, 250, 560, 300)),
 ]

@@ -165,13 +165,36 @@ class Movie:
         return m
 
 
-def write_json(path, obj):
-    """Writes atomically, so a reader never sees half a file."""
+def _compact(obj):
+    return json.dumps(obj, ensure_ascii=False, separators=(", ", ": "))
+
+
+def pretty_json(obj, indent=0):
+    """JSON for an author to edit: one key a line, and a list of objects
+    (placements, actions) one object a line. An object of plain values, or one
+    inside a list, stays on its line, so a placement is one line and a
+    checker's line number leads to it."""
+    pad, inner = "  " * indent, "  " * (indent + 1)
+    if isinstance(obj, dict) and obj and any(isinstance(v, (dict, list)) for v in obj.values()):
+        body = ",\n".join(inner + json.dumps(k, ensure_ascii=False) + ": " + pretty_json(v, indent + 1)
+                          for k, v in obj.items())
+        return "{\n" + body + "\n" + pad + "}"
+    if isinstance(obj, list) and obj and all(isinstance(v, dict) for v in obj):
+        return "[\n" + ",\n".join(inner + _compact(v) for v in obj) + "\n" + pad + "]"
+    return _compact(obj)
+
+
+def write_json(path, obj, pretty=False):
+    """Writes atomically, so a reader never sees half a file. `pretty` writes
+    it for an author to edit (pretty_json); else it is as short as it can be."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".tmp-")
     try:
         with os.fdopen(fd, "w", encoding="utf-8") as f:
-            json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
+            if pretty:
+                f.write(pretty_json(obj))
+            else:
+                json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
             f.write("\n")
         os.chmod(tmp, 0o644)
         os.replace(tmp, path)

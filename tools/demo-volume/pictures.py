@@ -42,6 +42,60 @@ def cat():
             + _smile(50, 70, 6))
 
 
+def flower(fill):
+    """A daisy on a short stem: petals in `fill` round a yellow heart."""
+    petals = "".join(circle(50 + 20 * math.cos(a * math.pi / 3), 40 + 20 * math.sin(a * math.pi / 3), 14, fill, INK,
+                            2.5) for a in range(6))
+    return (path("M50 56 V96", "none", "#1e8449", 6) + petals + circle(50, 40, 11, "#f4d03f", INK, 2.5))
+
+
+def car(fill="#e74c3c"):
+    return (path("M10 66 L14 46 Q18 40 26 40 L34 40 L44 24 Q48 20 54 20 L70 20 Q76 20 80 26 L88 40 Q92 42 92 48"
+                 " L92 66 Z", fill, INK, OUTLINE)
+            + path("M48 40 L55 28 L68 28 L74 40 Z", "#d6eaf8", INK, 2.5)
+            + circle(30, 68, 12, INK) + circle(30, 68, 5, "#bdc3c7")
+            + circle(74, 68, 12, INK) + circle(74, 68, 5, "#bdc3c7"))
+
+
+def note(fill="#8e44ad"):
+    """Two joined music notes."""
+    return (ellipse(30, 76, 14, 10, fill, INK, 2.5) + ellipse(72, 66, 14, 10, fill, INK, 2.5)
+            + rect(41, 20, 6, 58, INK) + rect(83, 12, 6, 56, INK)
+            + polygon([(41, 20), (89, 12), (89, 26), (41, 34)], INK))
+
+
+def rainbow():
+    bands = ["#e74c3c", "#f39c12", "#f1c40f", "#2ecc71", "#3498db", "#8e44ad"]
+    return "".join(path("M%d 80 A%d %d 0 0 1 %d 80" % (8 + 6 * k, 42 - 6 * k, 42 - 6 * k, 92 - 6 * k), "none", c, 6)
+                   for k, c in enumerate(bands))
+
+
+def house(fill="#f5b041"):
+    return (polygon([(12, 46), (50, 12), (88, 46)], "#c0392b", INK, OUTLINE)
+            + rect(20, 44, 60, 46, fill, 2, INK, OUTLINE)
+            + rect(42, 62, 16, 28, "#8e5a2b", 2, INK, 2.5) + rect(26, 54, 12, 12, "#d6eaf8", 2, INK, 2))
+
+
+def balloon(fill="#e74c3c"):
+    return (path("M50 74 Q46 84 52 92 Q56 96 50 98", "none", INK, 2.5, cap="round")
+            + ellipse(50, 40, 28, 34, fill, INK, OUTLINE) + polygon([(45, 76), (55, 76), (50, 70)], fill, INK, 2)
+            + ellipse(40, 28, 6, 10, "#ffffff", opacity=0.5))
+
+
+def sleeping_cat():
+    """The cat with its eyes shut, full and content: it wants nothing now."""
+    closed = "".join(path("M%s 50 Q%s 56 %s 50" % (x - 7, x, x + 7), "none", INK, 3, cap="round") for x in (37, 63))
+    return (polygon([(18, 40), (24, 8), (46, 28)], "#f39c12", INK, OUTLINE)
+            + polygon([(82, 40), (76, 8), (54, 28)], "#f39c12", INK, OUTLINE)
+            + polygon([(25, 30), (27, 16), (38, 27)], "#f8c9a0")
+            + polygon([(75, 30), (73, 16), (62, 27)], "#f8c9a0")
+            + ellipse(50, 56, 36, 32, "#f39c12", INK, OUTLINE)
+            + closed + polygon([(45, 60), (55, 60), (50, 66)], "#e8747c")
+            + line(30, 64, 8, 60, INK, 2) + line(30, 69, 8, 72, INK, 2)
+            + line(70, 64, 92, 60, INK, 2) + line(70, 69, 92, 72, INK, 2)
+            + _smile(50, 70, 6))
+
+
 def dog():
     return (ellipse(50, 55, 32, 33, "#c68642", INK, OUTLINE)
             + ellipse(19, 48, 12, 26, "#6d4c41", INK, OUTLINE)
@@ -152,7 +206,7 @@ def chick(fill):
             + circle(42, 30, 3.5, INK) + circle(58, 30, 3.5, INK)
             + circle(43.3, 28.6, 1.3, WHITE) + circle(59.3, 28.6, 1.3, WHITE)
             + path("M30 62 Q40 74 52 64", "none", INK, 2.5, cap="round")
-            + line(40, 93, 40, 99, "#e67e22", 4) + line(60, 93, 60, 99, "#e67e22", 4))
+            + line(40, 92, 40, 97.5, "#e67e22", 4) + line(60, 92, 60, 97.5, "#e67e22", 4))
 
 
 def ladybird(fill):

@@ -7,7 +7,7 @@ from colours import BLUE, GREEN, RED, YELLOW
 from game_basic import link, link_screen
 from game_kit import WAND, tool_button
 from movie import Movie, Timeline, text  # noqa: F401 (Movie for practice.py)
-from svg import INK, circle, doc, ellipse, path, polygon, rect, simple_shape
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect, simple_shape
 
 
 def centred(m, art_id, w, h, body):
@@ -33,7 +33,7 @@ def join_babies(m):
 
 def dot_card(n, colour):
     """A basket tag showing n dots: the count the child can see without reading."""
-    body = rect(0, 0, 240, 190, "#fdebd0", 26, "#a0522d", 6)
+    body = inset_rect(240, 190, "#fdebd0", 26, "#a0522d", 6)
     body += path("M20 60 H220 L200 180 H40 Z", "#d35400", INK, 3)
     for k in range(n):
         body += circle(45 + k * 38, 30, 15, colour, INK, 2)
@@ -120,15 +120,28 @@ def tap_fish(m):
 
 
 def clouds_in_sky(m):
-    """Set 10: the three clouds go onto the dashed places in the sky; the grass places stay empty."""
+    """Set 10: the three clouds go onto the places in the sky; the grass places
+    stay empty. The sky places are holes of deep blue, each with a dashed cloud
+    in it; the grass places are patches of meadow with a flower, so the two
+    differ in colour, in shape and in what they hold, not in an outline alone."""
     cloud = ellipse(80, 60, 70, 40, "#ffffff", INK, 4) + circle(55, 45, 30, "#ffffff") + circle(100, 40, 34, "#ffffff")
-    outline = ellipse(80, 60, 74, 46, "none", "#ffffff", 5)
+    ghost = (ellipse(80, 62, 58, 32, "#ffffff", opacity=0.35) + circle(60, 50, 24, "#ffffff", opacity=0.35)
+             + circle(96, 46, 27, "#ffffff", opacity=0.35))
+    sky_band = doc(A.W, A.H, rect(200, 86, 900, 152, "#5dade2", 40))
+    meadow = doc(A.W, A.H, path("M0 420 Q320 380 640 410 T1280 400 V600 H0 Z", "#58d68d"),
+                 "".join(path("M%d 600 l8 -22 l8 22" % x, "#45b36b") for x in range(10, A.W, 46)))
+    m.root.place(3, art=m.art("sky_band", sky_band), mouse=False)
+    m.root.place(4, art=m.art("meadow", meadow), mouse=False)
     for i in range(6):
-        sky = i < 3
-        body = outline if sky else ellipse(80, 60, 74, 46, "none", "#27ae60", 5)
+        if i < 3:
+            body = (ellipse(80, 60, 74, 46, "#2e86c1", "#ffffff", 5).replace("/>", " stroke-dasharray='14 9'/>")
+                    + ghost)
+        else:
+            body = (ellipse(80, 60, 74, 46, "#1e8449", "#145a32", 4, opacity=0.55)
+                    + group("translate(56 28)", pic.scaled(pic.flower("#f1948a"), 48)))
         slot = centred(m, "place%d" % i, 160, 120, body)
         m.root.place(10 + i, symbol=m.states("Place%d" % i, [slot]), name="area%d" % i,
-                     x=300 + (i % 3) * 340, y=150 if sky else 470)
+                     x=400 + (i % 3) * 250 if i < 3 else 300 + (i % 3) * 340, y=162 if i < 3 else 490)
     for j in range(3):
         piece(m, "btn%d" % j, "cloud", 160, 120, cloud, 30 + j, 110, 150 + j * 150)
     return {"answer": [[0, 1, 2], [0, 1, 2], [0, 1, 2], [], [], []]}
@@ -154,25 +167,25 @@ def sort_colours(m):
 
 def drawing_board(m):
     """Set 13: free drawing: a white board, four colours and four pen sizes."""
-    m.root.place(5, symbol=m.states("Board", [m.art("board", doc(900, 460, rect(0, 0, 900, 460, "#ffffff", 24,
-                                                                                 "#95a5a6", 5)))]),
+    m.root.place(5, symbol=m.states("Board", [m.art("board", doc(900, 460, inset_rect(900, 460, "#ffffff", 24,
+                                                                                "#95a5a6", 5)))]),
                  name="mcBoard", x=190, y=110)
     palette = Timeline()
     for k, colour in enumerate(["#ff0000", "#ffff00", "#0066ff", "#00ff00"]):
         look = m.states("Colour%d" % k, [m.art("colour%d" % k, doc(80, 80, circle(40, 40, 34, colour, INK, 4))),
                                          m.art("colour%d_on" % k, doc(80, 80, circle(40, 40, 34, colour, INK, 4)
-                                                                      + pic.ring(40, 40, 38, "#ff9f1a", 6)))])
+                                                                      + pic.ring(40, 40, 36, "#ff9f1a", 6)))])
         palette.place(1 + k, symbol=look, name="btnC%d" % k, y=k * 100)
     m.root.place(20, symbol=m.symbol("ColourBoard", palette), name="mcColorBoard", x=1120, y=120)
     sizes = Timeline()
     for k, r in enumerate([5, 7, 10, 15]):
         dot = circle(40, 40, r * 1.5, INK)
         look = m.states("Size%d" % k, [m.art("size%d" % k, doc(80, 80, rect(2, 2, 76, 76, "#fdfefe", 16, INK, 3) + dot)),
-                                       m.art("size%d_on" % k, doc(80, 80, rect(2, 2, 76, 76, "#fff3b0", 16,
+                                       m.art("size%d_on" % k, doc(80, 80, rect(3, 3, 74, 74, "#fff3b0", 16,
                                                                                "#ff9f1a", 6) + dot))])
         sizes.place(1 + k, symbol=look, name="btnL%d" % (k + 1), y=k * 100)
     m.root.place(21, symbol=m.symbol("Sizes", sizes), name="region", x=70, y=120)
-    pen = m.art("pen", doc(60, 60, polygon([(0, 0), (18, 6), (6, 18)], INK) + path("M12 12 L54 54", "none", "#f5b041",
+    pen = m.art("pen", doc(60, 60, polygon([(0, 0), (18, 6), (6, 18)], INK) + path("M12 12 L53 53", "none", "#f5b041",
                                                                                      10, cap="round")))
     m.root.place(60, symbol=m.states("Pen", [pen]), name="mcPen", x=-100, y=-100, mouse=False)
     return {}

@@ -126,7 +126,7 @@ def still(m, sym_id, art_id):
     return m.states(sym_id, [art_id])
 
 
-SPARKLE = "".join(star(60 + 50 * dx, 60 + 50 * dy, 14, "#ffe066", "#ffffff", 2)
+SPARKLE = "".join(star(60 + 42 * dx, 60 + 42 * dy, 14, "#ffe066", "#ffffff", 2)
                   for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)))
 
 

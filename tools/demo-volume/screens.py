@@ -13,7 +13,7 @@ import art as A
 import pictures as pic
 from frame import FPS, H, W
 from movie import Movie, Timeline, key, text
-from svg import INK, circle, doc, ellipse, group, path, polygon, rect, star
+from svg import INK, circle, doc, ellipse, group, inset_rect, path, polygon, rect, star
 from svg import text as svg_text
 
 
@@ -53,6 +53,14 @@ ASIDE_SLOTS = [(1320 + 60 * i, 20) for i in range(4)]  # btn10 ... btn13: off th
 
 PAGE_BUTTONS = [(480, 630), (660, 630)]
 
+# Each lesson's topic, as a picture on its pad.
+TOPICS = {1: pic.cat, 2: lambda: pic.frog("#58d68d"), 3: lambda: pic.whale("#3498db"),
+          4: lambda: pic.apple("#e74c3c"), 5: pic.star_icon, 6: lambda: pic.flower("#f1948a"), 7: pic.banana,
+          8: lambda: pic.chick("#f4d03f"), 9: pic.fish, 10: lambda: pic.sun("#f4d03f"), 11: pic.monkey,
+          12: pic.mouse, 13: pic.car, 14: lambda: pic.paint_pot("#e74c3c"), 15: pic.note,
+          16: lambda: pic.leaf("#e67e22"), 17: pic.rainbow, 18: pic.house, 19: lambda: pic.ladybird("#e74c3c"),
+          20: pic.balloon}
+
 
 def _page(m, tl, frame, first, volume, depth=1):
     """One page of the page art: its heading, the numbers on the pads, and a
@@ -64,11 +72,15 @@ def _page(m, tl, frame, first, volume, depth=1):
                                                               % (volume, first, first + 9), 40, INK)))
     tl.place(depth, art=heading, x=290, y=48, frm=frame, mouse=False)
     for i, (x, y) in enumerate(LESSON_SLOTS):
-        digits = str(first + i)
-        number = m.art("number%d" % (first + i), doc(150, 80, svg_text(75, 64, digits, 64, "#ffffff")
-                                                     .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
-                                                              "paint-order='stroke' ")))
-        tl.place(depth + 1 + i, art=number, x=x, y=y + 34, frm=frame, mouse=False)
+        n = first + i
+        # The number under the lesson's topic picture, so a child who cannot
+        # read numbers yet finds a lesson again by its picture.
+        topic = TOPICS.get(n)
+        badge = (circle(75, 48, 33, "#ffffff", "#2e7d32", 3) + pic.scaled(topic(), 50, 50, 23)) if topic else ""
+        number = m.art("number%d" % n, doc(150, 150, badge, svg_text(70, 130 if topic else 98, str(n), 48, "#ffffff")
+                                            .replace("<text ", "<text stroke='#1e6b35' stroke-width='6' "
+                                                     "paint-order='stroke' ")))
+        tl.place(depth + 1 + i, art=number, x=x, y=y, frm=frame, mouse=False)
 
 
 def launcher_movie(lessons, volume):
@@ -104,7 +116,7 @@ def launcher_movie(lessons, volume):
     r.place(62, symbol=m.states("ExitButton", [m.art("exit", A.round_button("#e74c3c", A.ICONS["close"], 80))]),
             name="btnExit", x=1180, y=16)
     r.place(70, symbol=m.empty_clip("Lessons"), name="lesContainer")
-    logo = doc(200, 70, rect(0, 0, 200, 70, "#ffffff", 35, "#2e86c1", 4),
+    logo = doc(200, 70, inset_rect(200, 70, "#ffffff", 35, "#2e86c1", 4),
                pic.scaled(pic.tadpole(), 60, 10, 5), svg_text(128, 46, "Tadpole", 30, "#2e86c1"))
     r.place(80, symbol=m.states("Logo", [m.art("logo", logo)]), name="mcLogo", x=1064, y=10)
     r.place(90, symbol=_intro2(m, volume), name="mcIntro2", visible=False)
@@ -132,7 +144,7 @@ def _intro2(m, volume):
     inner.place(1, text=text(str(volume), 72, "#2e86c1", "center", 200, 90), name="txt")
     cloud = Timeline()
     cloud.place(1, art=m.art("cloud", doc(420, 240, ellipse(210, 140, 200, 90, "#ffffff"),
-                                          circle(140, 100, 80, "#ffffff"), circle(270, 90, 95, "#ffffff"))))
+                                          circle(140, 100, 80, "#ffffff"), circle(270, 100, 95, "#ffffff"))))
     cloud.place(2, symbol=m.symbol("CloudText", inner), name="mc", x=110, y=90)
     tl = Timeline()
     tl.place(1, art=m.art("intro2_bg", doc(W, H, rect(0, 0, W, H, "#85c1e9"))))
@@ -155,7 +167,7 @@ def _words(tl, depth, words, frames, start, colour="#ffffff", y=500):
 
 
 def _words_panel(m, tl, depth, frames, colour):
-    tl.place(depth, art=m.art("panel", doc(600, 90, rect(0, 0, 600, 90, colour, 45, "#ffffff", 5))),
+    tl.place(depth, art=m.art("panel", doc(600, 90, inset_rect(600, 90, colour, 45, "#ffffff", 5))),
              x=340, y=493, to=frames, alpha=0, keys=[key(8, tween=False, alpha=0), key(14, alpha=1)])
 
 

@@ -53,11 +53,12 @@ TITLE = "Shared/Sounds/Qingjing_Title.mp3"
 
 
 def _parade(m, cast):
-    """Friends walking across the scene, round and round."""
+    """Friends walking across the scene, round and round; the first is on the
+    stage from the start, so the story never opens on an empty scene."""
     tl = Timeline(96)
     for i, drawing in enumerate(cast):
         art = S.picture(m, "walker%d" % i, drawing, 110)
-        x0 = -150 - 230 * i
+        x0 = 160 - 230 * i
         tl.place(1 + i, art=art, to=96, x=x0, y=330 + 40 * (i % 2),
                  keys=[key(48, y=300 + 40 * (i % 2)), key(96, x=x0 + 1500, y=330 + 40 * (i % 2))])
     return m.symbol("Parade", tl)

@@ -40,6 +40,13 @@ def rect(x, y, w, h, fill, r=0, stroke=None, sw=None, opacity=None):
                                  stroke=stroke, stroke_width=sw, opacity=opacity)
 
 
+def inset_rect(w, h, fill, r=0, stroke=None, sw=None, opacity=None, x=0, y=0):
+    """A rect that fills a w x h box with its outline inside it, so the edge
+    of the art never cuts the outline off."""
+    inset = (sw or 0) / 2.0 if stroke else 0
+    return rect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, fill, r, stroke, sw, opacity)
+
+
 def circle(cx, cy, r, fill, stroke=None, sw=None, opacity=None):
     return "<circle %s/>" % _attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke,
                                    stroke_width=sw, opacity=opacity)

@@ -8,6 +8,8 @@ import os
 import re
 import sys
 
+import artcheck
+
 TOP = {"format", "stage", "class", "params", "sounds", "art", "symbols", "timeline"}
 STAGE = {"width", "height", "fps", "background"}
 ART = {"file", "svg", "x", "y"}
@@ -254,8 +256,13 @@ class _Checker:
 
 
 def check_doc(doc, file, root_dir):
-    """Checks a movie document that is (or will be) the file `file`."""
+    """Checks a movie document that is (or will be) the file `file`, and that
+    none of its art is cut off at its own edge (artcheck)."""
     _Checker(file, root_dir, doc).run()
+    for art_id, art in sorted(doc.get("art", {}).items()):
+        if "svg" in art:
+            for problem in artcheck.problems(art["svg"]):
+                raise MovieError("%s: /art/%s: %s" % (file, art_id, problem))
 
 
 def check_file(file, root_dir):

@@ -25,9 +25,7 @@ std::string joined(const std::set<std::string>& names) {
 HotSpotExploration::HotSpotExploration(const HotSpotRow& r)
     : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1")), row(r) {}
 
-rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) {
-    auto known = targets.find(path);
-    if (known != targets.end()) return known->second.lock();
+rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) const {
     rt::DisplayObjectPtr at;
     const rt::Container* in = this;
     for (std::size_t from = 0; in;) {
@@ -38,7 +36,6 @@ rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) {
         from = slash + 1;
         if (!in) at = nullptr;
     }
-    targets[path] = at;
     return at;
 }
 

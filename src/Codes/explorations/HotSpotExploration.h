@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 
@@ -24,12 +23,12 @@ class HotSpotExploration : public ExplorationScreen {
     void Click(const HotSpot& spot);
     void PlaySound(const HotSpotSound& sound);
     void Run(const HotSpotStep& step);
-    // The element a target names, found once ("mc/b1": b1 inside mc).
-    rt::DisplayObjectPtr Target(const std::string& path);
+    // The element a target names now ("mc/b1": b1 inside mc), looked up at
+    // each use: the screen's own timeline may place it again.
+    rt::DisplayObjectPtr Target(const std::string& path) const;
     void CheckContent();
 
     const HotSpotRow& row;
-    std::map<std::string, std::weak_ptr<rt::DisplayObject>> targets;
     std::string sondPath;  // "" when the movie carries no `sond`
     rt::SoundChannelPtr lastSond;
 };

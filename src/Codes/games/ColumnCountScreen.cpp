@@ -44,7 +44,8 @@ void ColumnCountScreen::InitGame() {
         ansCounts = *counts;
         return;
     }
-    problem(keys.problem() + "; the " + binding().variant->mechanicNames() + " task is inert");
+    problem(keys.problem() + "; the " + binding().variant->mechanicNames() +
+            " task cannot be played: the check shows nothing");
     games.clear();
 }
 

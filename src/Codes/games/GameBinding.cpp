@@ -10,7 +10,8 @@ namespace {
 // The row named by params.borrow, or null with the problem said.
 const GameVariant* borrowedRow(const nlohmann::json& borrow, std::string& problem) {
     const std::string where = KeyReader::pointer(kBorrowField);
-    const std::string form = " must be {\"set\": 1..20, \"kind\": \"game1\"..\"game7\"}";
+    const std::string form =
+        " must be {\"set\": 1..20, \"kind\": \"game1\"..\"game7\"} or the name of a game row";
     if (!borrow.is_object() || !borrow.contains("set") || !borrow["set"].is_number_integer() ||
         !borrow.contains("kind") || !borrow["kind"].is_string()) {
         problem = where + form;
@@ -21,6 +22,11 @@ const GameVariant* borrowedRow(const nlohmann::json& borrow, std::string& proble
     int k = 0;
     for (int i = 1; i <= 7; ++i)
         if (kind == "game" + std::to_string(i)) k = i;
+    if (k == 0 && set >= 1 && set <= 20 && LessonIndex::kind(kind)) {
+        problem = where + " names lesson set " + std::to_string(set) + "'s " + kind +
+                  ", which is no game row";
+        return nullptr;
+    }
     if (set < 1 || set > 20 || k == 0) {
         problem = where + form;
         return nullptr;
@@ -45,9 +51,10 @@ GameBinding bindGame(int set, int kind, const nlohmann::json& params, std::strin
     b.set = set;
     b.movieFile = std::move(movieFile);
     if (set == 0) return b;  // already reported once for the lesson folder
-    if (params.is_object() && params.contains(kBorrowField))
-        b.variant = borrowedRow(params[kBorrowField], b.problem);
-    else if (!(b.variant = VariantTable::find(set, kind)))
+    if (params.is_object() && params.contains(kBorrowField)) {
+        const auto borrow = bySetAndKind(params[kBorrowField], b.problem);
+        if (b.problem.empty()) b.variant = borrowedRow(borrow, b.problem);
+    } else if (!(b.variant = VariantTable::find(set, kind)))
         b.problem = "lesson set " + std::to_string(set) + " has no game" + std::to_string(kind) +
                     " variant";
     if (!b.variant) return b;
@@ -67,6 +74,13 @@ std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>&
     problem = keys.problem();
     if (!keys.ok()) makers.clear();
     return makers;
+}
+
+std::vector<std::string> paramsAsked(const std::vector<MechanicUse>& mechanics,
+                                     const nlohmann::json& params) {
+    KeyReader keys(params);
+    for (const auto& m : mechanics) m.prepare(keys);
+    return keys.fieldsAsked();
 }
 
 ElementNeeds elementsOf(const std::vector<MechanicUse>& mechanics) {
@@ -92,7 +106,8 @@ std::vector<std::unique_ptr<GameTask>> startMechanics(
     for (const auto& name : found.missing()) missing += (missing.empty() ? "" : ", ") + name;
     if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
     if (!what.empty()) {
-        report(what + "; the " + namesOf(mechanics) + " task is inert");
+        report(what + "; the " + namesOf(mechanics) +
+               " task cannot be played: the check shows nothing");
         return tasks;
     }
     for (const auto& make : makers) tasks.push_back(make(screen, found));

@@ -38,6 +38,12 @@ std::vector<MechanicUse::Maker> prepareMechanics(const std::vector<MechanicUse>&
                                                  const nlohmann::json& params,
                                                  std::string& problem);
 
+// The params fields the mechanics read, each once, in order. Reading stops
+// inside a mechanic at its first bad field, so with a bad key the list may
+// lack a later field of that mechanic.
+std::vector<std::string> paramsAsked(const std::vector<MechanicUse>& mechanics,
+                                     const nlohmann::json& params);
+
 // Every element the mechanics need, each named once, and their names for trace
 // lines ("Click_ShowPicV2 + Click_ShowPicV2").
 ElementNeeds elementsOf(const std::vector<MechanicUse>& mechanics);

@@ -30,6 +30,8 @@ class GameScreen : public Base {
     int kind() const { return binding_.kind; }
     // Whether a mechanic runs the task (false when the content was bad).
     bool playable() const { return !games.empty(); }
+    // The row the screen plays, null when none.
+    const GameVariant* variant() const { return binding_.variant; }
 
   protected:
     void init() override;

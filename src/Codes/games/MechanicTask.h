@@ -74,8 +74,8 @@ inline ElementRun run(const std::string& prefix, int count) {
 // How many key entries `count` elements take (none for a negative count).
 inline std::size_t size(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
 
-// A drag mechanic's name with its pieces and the areas they go to, as the
-// dragging declares them; the caller adds how it is prepared.
+// A drag mechanic's name with its pieces and the areas they are dropped on,
+// as the dragging declares them; the caller adds how it is prepared.
 inline MechanicUse piecesAndAreas(const char* name, const ElementRun& pieces,
                                   const ElementRun& areas) {
     MechanicUse m;

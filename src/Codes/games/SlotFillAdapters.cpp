@@ -35,8 +35,9 @@ std::optional<std::vector<Lists>> arrangements(KeyReader& keys, const DragFillV3
                                                const nlohmann::json& params) {
     const std::string form = "an array of arrangements, each " + std::to_string(o.areaCount) +
                              " lists of pieces 0.." + std::to_string(o.count - 1);
+    keys.asks(o.key);
     if (!params.is_object() || !params.contains(o.key)) {
-        keys.fail("missing " + KeyReader::pointer(o.key) + " (" + form + ")");
+        keys.fail(KeyReader::pointer(o.key) + " is missing, the screen needs " + form);
         return std::nullopt;
     }
     const auto& all = params[o.key];
@@ -83,8 +84,7 @@ MechanicUse use(const DragFill& o) {
     MechanicUse m = piecesAndAreas("Drag_Fill", run(o.prefix, o.count), o.areas);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.areas.count));
-        if (!key || !entriesWithin(keys, o.key, *key, -1, o.count - 1, "a piece index or"))
-            return {};
+        if (!key || !indicesOrUnjudged(keys, o.key, *key, o.count - 1, "a piece index")) return {};
         // One piece can sit on one slot only: a key naming it twice can never be met.
         for (std::size_t i = 0; i < key->size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
@@ -125,7 +125,7 @@ MechanicUse use(const DragFillV3ByLists& o) {
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         // The start-up key only sets the slots; the lists judge.
         auto key = keys.ints(o.key, size(o.areaCount));
-        if (!key || !entriesWithin(keys, o.key, *key, -1, o.count - 1, "a piece")) return {};
+        if (!key || !indicesOrUnjudged(keys, o.key, *key, o.count - 1, "a piece")) return {};
         auto lists = keys.intLists(o.lists, size(o.areaCount));
         if (!lists || !piecesListed(keys, o.lists, *lists, o.count, "a piece") ||
             !listsMeetable(keys, o.lists, *lists))
@@ -168,7 +168,7 @@ MechanicUse use(const DragFillInClassifyOrder& o) {
         auto key = keys.ints(o.key, size(o.areas.count));
         if (!key) return {};
         const int top = types->empty() ? -1 : *std::max_element(types->begin(), types->end());
-        if (!entriesWithin(keys, o.key, *key, -1, top, "a piece type or") ||
+        if (!indicesOrUnjudged(keys, o.key, *key, top, "a piece type") ||
             !typesSuffice(keys, o.key, *key, *types))
             return {};
         return make<Drag_FillInClassifyOrder>(

@@ -1,6 +1,7 @@
 #include "Codes/lessons/KeyReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -42,10 +43,15 @@ void KeyReader::fail(const std::string& what) {
     if (problem_.empty()) problem_ = what;
 }
 
+void KeyReader::asks(const std::string& field) {
+    if (std::find(asked_.begin(), asked_.end(), field) == asked_.end()) asked_.push_back(field);
+}
+
 const nlohmann::json* KeyReader::field(const std::string& name, const std::string& form) {
+    asks(name);
     if (!ok()) return nullptr;
     if (!params_.is_object() || !params_.contains(name)) {
-        fail("missing " + pointer(name) + " (" + form + ")");
+        fail(pointer(name) + " is missing, the screen needs " + form);
         return nullptr;
     }
     return &params_[name];
@@ -62,8 +68,10 @@ const nlohmann::json* KeyReader::array(const std::string& name, std::size_t n,
 }
 
 std::optional<int> KeyReader::integer(const nlohmann::json& value, const std::string& where) {
-    // Bounded so that index arithmetic on a key entry can never overflow.
-    if (!value.is_number_integer() || value.get<long long>() < -1000000 ||
+    // Bounded so that index arithmetic on a key entry can never overflow. An
+    // unsigned value of 2^63 or more would read as a negative long long.
+    const bool huge = value.is_number_unsigned() && value.get<std::uint64_t>() > 1000000;
+    if (!value.is_number_integer() || huge || value.get<long long>() < -1000000 ||
         value.get<long long>() > 1000000) {
         fail(where + " " + found(value) + ", the screen needs an integer" +
              (value.is_number_integer() ? " within a million" : ""));
@@ -141,6 +149,8 @@ std::optional<std::vector<std::string>> KeyReader::texts(const std::string& name
         const auto& e = (*a)[i];
         if (e.is_string())
             out.push_back(e.get<std::string>());
+        else if (e.is_number_unsigned())
+            out.push_back(std::to_string(e.get<std::uint64_t>()));
         else if (e.is_number_integer())
             out.push_back(std::to_string(e.get<long long>()));
         else {
@@ -168,6 +178,17 @@ bool entriesWithin(KeyReader& keys, const std::string& field, const std::vector<
         if (key[i] < lowest || key[i] > highest) {
             keys.fail(KeyReader::pointer(field, i) + " is " + std::to_string(key[i]) + ", not " +
                       what + " " + std::to_string(lowest) + ".." + std::to_string(highest));
+            return false;
+        }
+    return true;
+}
+
+bool indicesOrUnjudged(KeyReader& keys, const std::string& field, const std::vector<int>& key,
+                       int highest, const std::string& what) {
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (key[i] > highest) {
+            keys.fail(KeyReader::pointer(field, i) + " is " + std::to_string(key[i]) + ", not " +
+                      what + " 0.." + std::to_string(highest) + " or negative");
             return false;
         }
     return true;
@@ -233,7 +254,7 @@ bool typesSuffice(KeyReader& keys, const std::string& field, const std::vector<i
 bool labelsCarried(KeyReader& keys, const std::string& field, const std::vector<std::string>& key,
                    const std::vector<std::string>& labels) {
     for (std::size_t i = 0; i < key.size(); ++i)
-        if (std::find(labels.begin(), labels.end(), key[i]) == labels.end()) {
+        if (!key[i].empty() && std::find(labels.begin(), labels.end(), key[i]) == labels.end()) {
             keys.fail(KeyReader::pointer(field, i) + " is \"" + key[i] +
                       "\", which no card carries: it can never be met");
             return false;

@@ -33,6 +33,11 @@ class KeyReader {
 
     // Records a problem found by a mechanic's own check; the first one stays.
     void fail(const std::string& what);
+    // The params fields asked for so far, each once, a problem or not: what
+    // the screen reads, so a checker can name a field it does not. A key form
+    // of a mechanic's own reports its field with asks().
+    void asks(const std::string& field);
+    const std::vector<std::string>& fieldsAsked() const { return asked_; }
     bool ok() const { return problem_.empty(); }
     // For a key form of a mechanic's own, read with pointer() and fail().
     const nlohmann::json& params() const { return params_; }
@@ -45,12 +50,17 @@ class KeyReader {
 
     const nlohmann::json& params_;
     std::string problem_;
+    std::vector<std::string> asked_;
 };
 
 // Key checks shared by the mechanics: each fails the reader on the first bad
 // entry and says whether the key is sound.
 bool entriesWithin(KeyReader& keys, const std::string& field, const std::vector<int>& key,
                    int lowest, int highest, const std::string& what);
+// Entries 0..highest name what the slot asks for; any negative entry leaves
+// its slot unjudged.
+bool indicesOrUnjudged(KeyReader& keys, const std::string& field, const std::vector<int>& key,
+                       int highest, const std::string& what);
 bool entriesOneOf(KeyReader& keys, const std::string& field, const std::vector<int>& key,
                   const std::vector<int>& allowed, const std::string& what);
 // Partner indices: entry i names the element i pairs with. An entry may not name
@@ -65,7 +75,7 @@ bool partnersSound(KeyReader& keys, const std::string& field, const std::vector<
 // - types: slot i asks for a piece of type key[i] (below 0: any); unmeetable
 //   when more slots ask for a type than pieces have it;
 // - labels: box i must hold a card labelled key[i]; unmeetable for a label no
-//   card carries.
+//   card carries (the empty text is met by a box that holds no card).
 bool listsMeetable(KeyReader& keys, const std::string& field,
                    const std::vector<std::vector<int>>& lists);
 bool typesSuffice(KeyReader& keys, const std::string& field, const std::vector<int>& key,

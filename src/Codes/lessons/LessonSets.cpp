@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "runtime/content/JsonLines.h"
 #include "runtime/core/ContentFile.h"
 #include "runtime/core/ContentMessage.h"
+#include "runtime/core/Nearest.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
@@ -92,9 +95,14 @@ SettingProblem readSettings(const nlohmann::json& doc, std::string_view text,
         if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) !=
             known.end())
             continue;
-        if (bad.what.empty())
-            bad = {"unknown key " + shown(nlohmann::json(key)) + "; it is left alone",
+        if (bad.what.empty()) {
+            std::vector<std::string> names(known.begin(), known.end());
+            names.push_back(kIntroOnOpen);
+            const std::string meant = rt::nearest(key, names);
+            bad = {"unknown key " + shown(nlohmann::json(key)) + "; it is left alone" +
+                       (meant.empty() ? "" : "; did you mean " + meant + "?"),
                    lineOfKey(text, key)};
+        }
     }
     return bad;
 }

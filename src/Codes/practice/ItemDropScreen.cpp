@@ -19,7 +19,10 @@ ElementRun targetRun(ItemDropScreen::Counts c) {
 ElementNeeds ItemDropScreen::elements(Counts counts) {
     ElementNeeds needs;
     needs.add(itemRun(counts));
-    needs.add(targetRun(counts));
+    if (counts.targetsCatchByBox)
+        needs.addDropPlaces(targetRun(counts));
+    else
+        needs.add(targetRun(counts));
     return needs;
 }
 

@@ -14,6 +14,7 @@ class ItemDropScreen : public PracticeScreen {
     struct Counts {
         int items = 0;
         int targets = 0;
+        bool targetsCatchByBox = true;  // false: only a target's position point counts
     };
     // The items and targets a screen of these counts looks up.
     static ElementNeeds elements(Counts counts);

@@ -2,6 +2,7 @@
 
 #include "Codes/games/GameBinding.h"
 #include "Codes/games/Mechanics.h"
+#include "Codes/lessons/ScreenBorrow.h"
 #include "Codes/practice/BinSortScreen.h"
 #include "Codes/practice/PenColouringScreen.h"
 #include "Codes/practice/ShapeMatchScreen.h"
@@ -99,9 +100,13 @@ PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string 
     b.params = params;
     b.movieFile = std::move(movieFile);
     if (set == 0) return b;  // already reported once for the lesson folder
-    b.row = PracticeTable::find(set);
+    const int played = playedSet(set, params, "baobao", b.problem);
+    if (played == 0) return b;
+    // A borrow of its own kind brings that set's buttons too, as for the other kinds.
+    b.set = played;
+    b.row = PracticeTable::find(played);
     if (!b.row) {
-        b.problem = "lesson set " + std::to_string(set) + " has no practice screen";
+        b.problem = "lesson set " + std::to_string(played) + " has no practice screen";
         return b;
     }
     b.makers = prepareMechanics(b.row->mechanics, params, b.problem);

@@ -34,8 +34,11 @@ struct PracticeRow {
 };
 
 // What the player found out about a practice movie before its screen exists.
+// It plays its lesson set's row, or the one its params borrow
+// ("borrow": {"set": 3, "kind": "baobao"}).
 struct PracticeBinding {
-    int set = 0;                       // 0: the lesson set is unknown
+    // The set whose row and buttons it plays, its own or the borrowed one; 0: unknown.
+    int set = 0;
     const PracticeRow* row = nullptr;  // null: no row to play
     std::vector<MechanicUse::Maker> makers;
     nlohmann::json params;  // screens with logic of their own read their keys here

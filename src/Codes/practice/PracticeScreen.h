@@ -24,6 +24,8 @@ class PracticeScreen : public Base {
     int set() const { return binding_.set; }
     // Whether a task runs (false when the content was bad).
     bool playable() const { return !games.empty() || ownTask_; }
+    // The row the screen plays, null when none.
+    const PracticeRow* row() const { return binding_.row; }
 
   protected:
     void init() override;

@@ -34,7 +34,9 @@ class ShapeMatchScreen : public ItemDropScreen {
     std::optional<bool> Judge() override;
 
   private:
-    static Counts countsOf(const Options& o) { return {.items = o.count, .targets = o.count}; }
+    static Counts countsOf(const Options& o) {
+        return {.items = o.count, .targets = o.count, .targetsCatchByBox = o.touch == Touch::Boxes};
+    }
     void Dropped(std::size_t item) override;
     bool Touches(const rt::ClipPtr& item, const rt::ClipPtr& target) const;
     static int KindOf(const rt::Clip& element);

@@ -10,6 +10,9 @@ void Click_ShowPicV2::Init(const std::string& btnName, const std::string& lineNa
     InitElements(elements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex),
                  btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
     gate.Install(colourPicker, container, "Click_ShowPicV2 " + btnName, "joining the dots");
+    // Any dot tapped too early is answered, not only the one next in order.
+    for (const auto& dot : btns)
+        listeners.add(dot, rt::events::Click, [this](rt::Event&) { gate.Admits(); });
     Restart();
 }
 

@@ -4,9 +4,10 @@
 
 namespace tadpole {
 
-void ColourGate::Install(const rt::DisplayObjectPtr& picker, const rt::DisplayObject* screen,
+void ColourGate::Install(const rt::DisplayObjectPtr& picker, rt::DisplayObject* screen,
                          const std::string& who, const std::string& what) {
     listeners.clear();
+    prompt.Stop();
     open = !picker;
     if (!picker) {
         if (screen)
@@ -14,7 +15,16 @@ void ColourGate::Install(const rt::DisplayObjectPtr& picker, const rt::DisplayOb
                            who + ": no colour picker, so " + what + " needs no colour chosen");
         return;
     }
-    listeners.add(picker, rt::events::Click, [this](rt::Event&) { open = true; });
+    prompt.Start(picker, screen);
+    listeners.add(picker, rt::events::Click, [this](rt::Event&) {
+        open = true;
+        prompt.Stop();
+    });
+}
+
+bool ColourGate::Admits() const {
+    if (!open) prompt.Remind();
+    return open;
 }
 
 }  // namespace tadpole

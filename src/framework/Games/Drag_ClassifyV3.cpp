@@ -22,7 +22,7 @@ ElementNeeds Drag_ClassifyV3::elements(const std::string& btnName, int btnCount,
                                        const std::string& areaName, int areaCount) {
     ElementNeeds needs;
     needs.add(ElementRun{.prefix = btnName, .count = btnCount}, ElementKind::Any);
-    needs.add(ElementRun{.prefix = areaName, .count = areaCount}, ElementKind::Any);
+    needs.addDropPlaces(ElementRun{.prefix = areaName, .count = areaCount}, ElementKind::Any);
     // Only some screens carry a rotate button.
     needs.addOptional("btnRotate", ElementKind::Any);
     return needs;

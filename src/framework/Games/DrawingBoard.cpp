@@ -32,8 +32,8 @@ ElementNeeds DrawingBoard::elements() {
     ElementNeeds needs;
     needs.add("mcBoard", ElementKind::Any);
     needs.add(kPalette);
-    needs.add(kThicknessHolder);
     needs.add("mcPen");
+    needs.add(kThicknessHolder);
     for (std::size_t i = 0; i < thicknesses.size(); ++i) needs.add(thicknessButton(i), 2);
     for (std::size_t i = 0; i < colors.size(); ++i) needs.add(paletteElement(i), 2);
     return needs;

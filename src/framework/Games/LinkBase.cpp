@@ -67,8 +67,10 @@ int LinkBase::ElementUnderPointer() const {
 
 void LinkBase::OnPress(rt::DisplayObject& btn) {
     clickDoneByPress = false;
+    // A shut gate answers the press; the click that follows only finds it shut.
+    if (!gate.Admits()) return;
     // While a line is in progress the click steps finish it, as before.
-    if (!gate.IsOpen() || crtBtn != -1 || (container && container->inert())) return;
+    if (crtBtn != -1 || (container && container->inert())) return;
     Step(btn);
     if (crtBtn == -1) return;
     clickDoneByPress = true;

@@ -54,14 +54,21 @@ void Link_Single::ClearRecord(rt::DisplayObject& btn) {
     btn.setProp(kLine, rt::Value());
 }
 
+int Link_Single::PartnerOf(std::size_t i) const {
+    const auto& elements = Btns();
+    if (i >= elements.size() || !elements[i]) return -1;
+    const rt::Value& link = elements[i]->prop(kLink);
+    const int j = link.asInt();
+    if (!link.isNumber() || j < 0 || j >= static_cast<int>(elements.size())) return -1;
+    const auto& partner = elements[static_cast<std::size_t>(j)];
+    if (!partner) return -1;
+    const rt::Value& back = partner->prop(kLink);
+    return back.isNumber() && back.asInt() == static_cast<int>(i) ? j : -1;
+}
+
 bool Link_Single::Check() const {
-    for (std::size_t i = 0; i < ansArray.size(); ++i) {
-        if (ansArray[i] < 0) continue;
-        const auto& btn = Btns()[i];
-        if (!btn) return false;
-        const rt::Value& link = btn->prop(kLink);
-        if (!link.isNumber() || link.asInt() != ansArray[i]) return false;
-    }
+    for (std::size_t i = 0; i < ansArray.size(); ++i)
+        if (ansArray[i] >= 0 && PartnerOf(i) != ansArray[i]) return false;
     return true;
 }
 

@@ -8,18 +8,6 @@ void Link_Single4::Init(const std::string& name, std::vector<int> ans, rt::Clip*
     Link_Single::Init(name, std::move(ans), c);
 }
 
-int Link_Single4::PartnerOf(std::size_t i) const {
-    const auto& elements = Btns();
-    if (i >= elements.size() || !elements[i]) return -1;
-    const rt::Value& link = elements[i]->prop("link");
-    const int j = link.asInt();
-    if (!link.isNumber() || j < 0 || j >= static_cast<int>(elements.size())) return -1;
-    const auto& partner = elements[static_cast<std::size_t>(j)];
-    if (!partner) return -1;
-    const rt::Value& back = partner->prop("link");
-    return back.isNumber() && back.asInt() == static_cast<int>(i) ? j : -1;
-}
-
 bool Link_Single4::Check() const {
     for (std::size_t i = 0; i < ansArray.size(); ++i) {
         const int entry = ansArray[i];

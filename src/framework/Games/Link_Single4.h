@@ -9,15 +9,11 @@ namespace tadpole {
 // Link_Single behind a colour gate (nothing links until the colour picker was
 // clicked once; a restart keeps it open), with a key that can also demand that
 // an element stays unpaired: j >= 0 paired with j, -1 not judged, -2 unpaired.
-// An element counts as paired only while its partner's record points back, so
-// a pair broken from the partner's side (its line moved on) does not count.
 class Link_Single4 : public Link_Single {
   public:
     void Init(const std::string& btnName, std::vector<int> ansArray, rt::Clip* container,
               const rt::DisplayObjectPtr& colourPicker);
     bool Check() const override;
-    // The partner element i is paired with, or -1.
-    int PartnerOf(std::size_t i) const;
 
   protected:
     void CheckKey() const override;

@@ -20,8 +20,8 @@ ElementNeeds PieceDrag::elements(const std::string& btnName, std::size_t btnCoun
                                  const std::string& areaName, std::size_t areaCount) {
     ElementNeeds needs;
     needs.add(ElementRun{.prefix = btnName, .count = static_cast<int>(btnCount)}, ElementKind::Any);
-    needs.add(ElementRun{.prefix = areaName, .count = static_cast<int>(areaCount)},
-              ElementKind::Any);
+    needs.addDropPlaces(ElementRun{.prefix = areaName, .count = static_cast<int>(areaCount)},
+                        ElementKind::Any);
     return needs;
 }
 

@@ -44,7 +44,7 @@ void ToggleSelection::InitPictures(const std::string& btnName, int first, int co
 }
 
 void ToggleSelection::OnPictureClick(rt::Clip& btn) {
-    if (!gate.IsOpen()) return;
+    if (!gate.Admits()) return;
     // A frame other than the two (left by the content) counts as marked, so a
     // click always brings the picture back to the pair.
     btn.gotoAndStop(btn.currentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);

@@ -402,9 +402,18 @@ void RasterBudget::forget(SvgArt* owner, std::optional<double> scale) {
 
 namespace {
 
-void traceFailure(const std::string& source, const std::string& reason) {
+void traceFailure(const std::string& source, std::string reason) {
+    // A decoder's message may quote the document at length (a bad namespace
+    // name of any size): the line says what, never a page. Cut between
+    // UTF-8 characters.
+    constexpr std::size_t kMost = 200;
+    if (reason.size() > kMost) {
+        std::size_t end = kMost;
+        while (end > 0 && (static_cast<unsigned char>(reason[end]) & 0xC0) == 0x80) --end;
+        reason = reason.substr(0, end) + "...";
+    }
     Runtime& rt = runtime();
-    rt.trace.content(rt.content.nameOf(source) + ": cannot decode art: " + reason);
+    rt.trace.content(shortened(rt.content.nameOf(source), 200) + ": cannot decode art: " + reason);
 }
 
 // The art's size: its view box, else its width and height. An SVG that

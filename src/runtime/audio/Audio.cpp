@@ -211,6 +211,16 @@ std::vector<std::string> SoundSystem::playingByPath() const {
     return paths;
 }
 
+void SoundSystem::setVolume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (device_) device_->setVolume(volume_ / 100.0);
+}
+
+void SoundSystem::tick() {
+    write("tick");
+    if (device_) device_->tick();
+}
+
 void SoundSystem::stopAll() {
     write("stopall");
     std::vector<SoundChannelPtr> playing;

@@ -28,6 +28,10 @@ class AudioDevice {
     // silently, every sound still ending after its real duration, and say so
     // once in the trace.
     virtual void deviceLost(Trace& /*trace*/) {}
+    // Every sound at this share of its loudness, 0 (silence) .. 1.
+    virtual void setVolume(double /*share*/) {}
+    // A short soft tick the device makes itself (the access highlight moving).
+    virtual void tick() {}
 };
 
 // Duration of an mp3 file in milliseconds, from its frame headers.
@@ -62,7 +66,10 @@ class SoundSystem {
     SoundSystem() = default;
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
-    void setDevice(AudioDevice* device) { device_ = device; }
+    void setDevice(AudioDevice* device) {
+        device_ = device;
+        if (device_) device_->setVolume(volume_ / 100.0);
+    }
     AudioDevice* device() const { return device_; }
     // Where paths resolve and traces go (the current runtime until set).
     void setRuntime(Runtime* owner) { owner_ = owner; }
@@ -71,6 +78,11 @@ class SoundSystem {
     SoundChannelPtr play(const std::string& path, const std::string& base = "",
                          std::uint64_t movie = 0);
     void stopAll();
+    // Every sound, the tick too, at `percent` (0 .. 100) of its loudness.
+    void setVolume(int percent);
+    int volume() const { return volume_; }
+    // The tick of the access highlight moving on: made by the device, logged "tick".
+    void tick();
     void stopMovie(std::uint64_t movie);
     // The sounds playing now that no movie carries (those code started by path).
     std::vector<std::string> playingByPath() const;
@@ -89,6 +101,7 @@ class SoundSystem {
     std::shared_ptr<SoundSystem*> self_ = std::make_shared<SoundSystem*>(this);
     Runtime* owner_ = nullptr;
     AudioDevice* device_ = nullptr;
+    int volume_ = 100;
     std::uint64_t nextId_ = 1;
     std::vector<std::weak_ptr<SoundChannel>> active_;
     std::vector<std::string> log_;

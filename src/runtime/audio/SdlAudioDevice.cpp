@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -64,6 +66,20 @@ struct Voice {
 
 using VoicePtr = std::unique_ptr<Voice>;
 
+// A soft tick: 25 ms of a 1.8 kHz tone dying away fast, quiet and in both ears.
+PcmPtr makeTick() {
+    constexpr int frames = Mp3Decoder::kRate / 40;
+    auto pcm = std::make_shared<Pcm>();
+    pcm->reserve(static_cast<std::size_t>(frames) * Mp3Decoder::kChannels);
+    for (int i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / Mp3Decoder::kRate;
+        const double v = 0.18 * std::exp(-t * 220) * std::sin(2 * M_PI * 1800 * t);
+        for (int c = 0; c < Mp3Decoder::kChannels; ++c)
+            pcm->push_back(static_cast<std::int16_t>(std::lround(v * 32767)));
+    }
+    return pcm;
+}
+
 }  // namespace
 
 struct SdlAudioDevice::State {
@@ -80,6 +96,8 @@ struct SdlAudioDevice::State {
     std::vector<VoicePtr> playing;
     std::vector<VoicePtr> finished;
     std::vector<unsigned char> scratch;  // audio thread only
+    std::atomic<int> volume{SDL_MIX_MAXVOLUME};
+    PcmPtr tick = makeTick();
 
     static void mixHook(void* self, Uint8* stream, int len) {
         static_cast<State*>(self)->mix(stream, static_cast<std::size_t>(len));
@@ -98,14 +116,15 @@ struct SdlAudioDevice::State {
     // True when a sound has ended.
     bool mixInto(Uint8* stream, std::size_t len) {
         const std::size_t bytes = len - len % Mp3Decoder::kFrameBytes;
+        const int loudness = volume.load();
         bool ended = false;
         std::lock_guard lock(mutex);
         if (scratch.size() < bytes) scratch.resize(bytes);
         for (auto it = playing.begin(); it != playing.end();) {
             const std::size_t got = (*it)->fill(scratch.data(), bytes);
-            if (got > 0)
+            if (got > 0 && loudness > 0)
                 SDL_MixAudioFormat(stream, scratch.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
-                                   SDL_MIX_MAXVOLUME);
+                                   loudness);
             if (got < bytes) {
                 finished.push_back(std::move(*it));
                 it = playing.erase(it);
@@ -240,6 +259,19 @@ void SdlAudioDevice::deviceLost(Trace& trace) {
         state_->silent->startFor(v->channel, std::max(0.0, ms - (now - v->startedAt)),
                                  std::move(v->ended));
     }
+}
+
+void SdlAudioDevice::setVolume(double share) {
+    state_->volume = static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * SDL_MIX_MAXVOLUME));
+}
+
+void SdlAudioDevice::tick() {
+    if (!ok_ || state_->silent) return;
+    // Channel 0 is never a content sound's; nobody waits for the tick's end.
+    auto v = std::make_unique<Voice>();
+    v->samples = state_->tick;
+    std::lock_guard lock(state_->mutex);
+    state_->playing.push_back(std::move(v));
 }
 
 std::size_t SdlAudioDevice::cachedBytes() const { return state_->cache.bytes(); }

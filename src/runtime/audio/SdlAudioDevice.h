@@ -37,6 +37,8 @@ class SdlAudioDevice : public AudioDevice {
                std::function<void()> ended) override;
     void stop(std::uint64_t channel) override;
     void deviceLost(Trace& trace) override;
+    void setVolume(double share) override;
+    void tick() override;
     // Bytes of decoded samples kept for replays.
     std::size_t cachedBytes() const;
 

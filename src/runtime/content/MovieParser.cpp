@@ -9,9 +9,11 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "runtime/content/JsonLines.h"
 #include "runtime/core/ContentMessage.h"
+#include "runtime/core/Nearest.h"
 
 namespace rt {
 
@@ -102,7 +104,11 @@ void expectObject(const json& v, const std::string& ptr,
     expectType(v, ptr, v.is_object(), "an object");
     for (const auto& [key, value] : v.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-            fail(child(ptr, key), "unknown key");
+            // A misspelt key is the commonest slip: name the key it is closest to.
+            const std::string meant =
+                nearest(key, std::vector<std::string>(allowed.begin(), allowed.end()));
+            fail(child(ptr, key),
+                 meant.empty() ? "unknown key" : "unknown key; did you mean " + meant + "?");
         }
     }
 }

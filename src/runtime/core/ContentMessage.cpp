@@ -19,6 +19,17 @@ int takeNumber(std::string& head) {
     return n;
 }
 
+// Every line ends with its hint: "WHAT; EFFECT; did you mean X?", wherever a
+// screen appended what the child then meets.
+std::string hintLast(const std::string& what) {
+    static const std::string hint = "; did you mean ";
+    const auto at = what.find(hint);
+    if (at == std::string::npos) return what;
+    const auto end = what.find('?', at + hint.size());
+    if (end == std::string::npos || end + 1 == what.size()) return what;
+    return what.substr(0, at) + what.substr(end + 1) + what.substr(at, end + 1 - at);
+}
+
 }  // namespace
 
 std::string ContentMessage::text() const {
@@ -35,7 +46,7 @@ std::string ContentMessage::text() const {
     if (!out.empty()) out += ": ";
     if (!pointer.empty()) out += pointer + ": ";
     // A file name may hold a newline or bytes of another encoding.
-    return oneLine(out + what);
+    return oneLine(out + hintLast(what));
 }
 
 ContentMessage ContentMessage::parse(const std::string& line) {

@@ -89,7 +89,8 @@ std::string ContentRoot::nameOf(const std::string& file) const {
 
 std::optional<fs::path> ContentRoot::resolve(const std::string& path, Trace& trace,
                                              const std::string& base) const {
-    const std::string shown = joinedForMessage(path, base);
+    // A path from content may be of any length; the line names it cut short.
+    const std::string shown = shortened(joinedForMessage(path, base), 200);
     if (hasNul(path) || hasNul(base)) {
         std::string printable = shown;
         std::replace(printable.begin(), printable.end(), '\0', '?');

@@ -18,6 +18,7 @@ void Runtime::setSystemPointerVisible(bool visible) {
 }
 
 void Runtime::quit() {
+    if (quitAllowed && !quitAllowed()) return;
     quitRequested = true;
     if (host) host->quit();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/ContentRoot.h"
@@ -8,6 +10,7 @@
 
 namespace rt {
 
+class Access;
 class ArtLibrary;
 class ClassRegistry;
 class FrameListeners;
@@ -59,9 +62,17 @@ struct Runtime {
     std::shared_ptr<PlayingClips> playingClips;
     std::unique_ptr<ArtLibrary> art;
     std::shared_ptr<Stage> stage;
+    // The access modes and the lock, made with the stage (access/).
+    std::unique_ptr<Access> access;
     HostControl* host = nullptr;
+    // When set, a quit goes ahead only while it says so (the lock's hold).
+    std::function<bool()> quitAllowed;
     bool quitRequested = false;
     bool fullScreen = false;
+    // The verdict the content showed the child last, "cheer" or "fail" ("" for
+    // none). The headless host clears it before each pointer action, so that a
+    // scenario can ask what a check showed.
+    std::string feedbackShown;
     bool systemPointerVisible = true;  // as the host last set it
 
     void setFullScreen(bool on);

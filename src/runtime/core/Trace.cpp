@@ -51,8 +51,20 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
+std::string shortened(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    auto boundary = [&](std::size_t at) {
+        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            --at;
+        return at;
+    };
+    const std::size_t head = boundary(most / 2);
+    const std::size_t tail = boundary(text.size() - most / 2);
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(tail));
+}
+
 void Trace::write(TraceKind kind, const std::string& line) {
-    const std::string one = oneLine(line);
+    const std::string one = oneLine(shortened(line, kMostLineBytes));
     keepRecentLines(lines_);
     keepRecentLines(kinds_);
     lines_.push_back(one);

@@ -11,6 +11,12 @@ namespace rt {
 // (a file name saved in another encoding) becomes '?', so that a diagnostic
 // never spans two lines nor garbles the terminal or the file it goes to.
 std::string oneLine(std::string_view text);
+// Text of at most about `most` bytes: a longer one keeps its beginning and
+// its end (of a path: where it starts and the file), "..." between, cut
+// between UTF-8 characters. A name from content may be of any length.
+std::string shortened(std::string_view text, std::size_t most);
+// A trace line is cut to this, as the last bound on what one line may hold.
+inline constexpr std::size_t kMostLineBytes = 1000;
 
 // How many of the most recent lines a log keeps in memory; its sink still
 // sees every line. A day of play writes lines without end.

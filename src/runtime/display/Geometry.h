@@ -12,8 +12,10 @@ struct Point {
 struct Rect {
     double x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+    // An empty box (what draws nothing has one, at 0, 0) contains no point and
+    // intersects nothing: otherwise it would catch whatever lands at its corner.
     bool contains(Point p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        return !empty() && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
     bool intersects(const Rect& o) const {
         return !empty() && !o.empty() && x <= o.x + o.width && o.x <= x + width &&

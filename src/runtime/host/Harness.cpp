@@ -232,6 +232,8 @@ bool Harness::release(const std::string& path) { return pointerAt(path, false, t
 
 bool Harness::pointerAt(const std::string& path, bool down, bool up) {
     const CurrentRuntimeScope scope(rt_);
+    // What this action's handlers show as a verdict, not an earlier one's.
+    rt_.feedbackShown.clear();
     Point p;
     if (!target(path, p)) return false;
     stage().pointerMove(p);
@@ -322,6 +324,9 @@ bool parseNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+// A shot's side in pixels at most: a typo's extra digits would ask for gigabytes.
+constexpr int kMaxShotSide = 8192;
+
 bool parseCount(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
@@ -371,8 +376,11 @@ class ScriptRunner {
     std::string run(const std::string& line) {
         const Words all(line);
         const std::string& cmd = all[0];
-        if (cmd == "expect") return expect(all);
         const Words w = all.withoutComment();
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < w.size(); ++i) words.push_back(w[i]);
+        if (auto done = accessCommand(h_, words)) return *done;
+        if (cmd == "expect") return expect(all);
         if (cmd == "click" || cmd == "press" || cmd == "release") {
             if (w.size() != 2) return "expected: " + cmd + " PATH";
             bool ok = cmd == "click"   ? h_.click(w[1])
@@ -409,9 +417,14 @@ class ScriptRunner {
             return "expected: wait N ms or wait N frames";
         }
         if (cmd == "shot") {
-            if (w.size() != 2 || w[1].size() < 5 || !w[1].ends_with(".png"))
-                return "expected: shot FILE.png";
-            return h_.shot(w[1]) ? "" : h_.lastError();
+            // An optional size renders the stage scaled, as a screen of that size shows it.
+            int width = 0, height = 0;
+            const bool sized = w.size() == 4 && parseCount(w[2], width) &&
+                               parseCount(w[3], height) && width > 0 && height > 0 &&
+                               width <= kMaxShotSide && height <= kMaxShotSide;
+            if ((w.size() != 2 && !sized) || w[1].size() < 5 || !w[1].ends_with(".png"))
+                return "expected: shot FILE.png or shot FILE.png WIDTH HEIGHT";
+            return h_.shot(w[1], width, height) ? "" : h_.lastError();
         }
         return "unknown command " + cmd;
     }
@@ -425,24 +438,36 @@ class ScriptRunner {
         return "expected: drag PATH to PATH or drag PATH to X Y";
     }
 
-    static std::string firstContaining(const std::vector<std::string>& lines,
-                                       const std::string& text) {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos) return l;
+    // "play a/b/../c.mp3" -> "play a/c.mp3": a path of the sound log as the
+    // author names the file, for a check that matches either form.
+    static std::string folded(const std::string& line) {
+        const auto space = line.find(' ');
+        if (space == std::string::npos || line.find("..", space) == std::string::npos) return line;
+        std::vector<std::string> parts;
+        std::string part;
+        std::istringstream in(line.substr(space + 1));
+        while (std::getline(in, part, '/')) {
+            if (part == ".." && !parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (part != ".")
+                parts.push_back(part);
         }
-        return {};
+        std::string out = line.substr(0, space + 1);
+        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+        return out;
     }
 
     std::string expectLine(const std::vector<std::string>& lines, const std::string& what,
                            const std::string& text, bool present) {
         if (text.empty())
             return "expected: expect " + std::string(present ? "" : "no ") + what + " TEXT";
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
+        const bool sounds = what == "sound";
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos ||
+                   (sounds && folded(l).find(text) != std::string::npos);
         });
-        if (present && !found) return "no " + what + " line contains it";
-        if (!present && found)
-            return "a " + what + " line contains it: " + firstContaining(lines, text);
+        if (present && found == lines.end()) return "no " + what + " line contains it";
+        if (!present && found != lines.end()) return "a " + what + " line contains it: " + *found;
         return "";
     }
 
@@ -467,6 +492,20 @@ class ScriptRunner {
         }
 
         const Words w = all.withoutComment();
+        const std::string shown =
+            h_.runtime().feedbackShown.empty() ? "none" : h_.runtime().feedbackShown;
+        auto isFeedback = [](const std::string& word) {
+            return word == "cheer" || word == "fail" || word == "none";
+        };
+        if (what == "feedback" && w.size() == 3 && isFeedback(w[2]))
+            return shown == w[2] ? "" : "the feedback shown is " + shown;
+        if (what == "no" && w.size() >= 3 && w[2] == "feedback") {
+            if (w.size() == 3) return shown == "none" ? "" : "the feedback shown is " + shown;
+            if (w.size() == 4 && isFeedback(w[3]))
+                return shown != w[3] ? "" : "the feedback shown is " + shown;
+            return "expected: expect no feedback [cheer|fail|none]";
+        }
+        if (what == "feedback") return "expected: expect feedback cheer|fail|none";
         if (what == "fullscreen" && w.size() == 2)
             return h_.runtime().fullScreen ? "" : "the player is not full screen";
         if (what == "quit" && w.size() == 2)

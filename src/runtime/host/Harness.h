@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/host/Player.h"
@@ -55,6 +56,9 @@ class Harness {
     void move(Point p);
     bool drag(const std::string& path, const std::string& toPath);
     bool drag(const std::string& path, Point to);
+    // A key by name as the window host hands it on ("Space", "Return",
+    // "Ctrl+Q"): pressed, let go, or both; then the posted work runs.
+    void key(const std::string& name, bool down, bool up);
     void waitMs(double ms);
     void waitFrames(int n);
     // Renders the stage (at its own size when width or height is 0) to a PNG.
@@ -80,6 +84,12 @@ class Harness {
 // expect held, 1 at the first failing line (written to `err` as
 // "SCRIPT:LINE: TEXT: WHY"), 2 when the harness did not start (its trace is
 // written to `err`).
+// The scenario lines of the access modes and the lock (docs/scenarios.md):
+// key, switch, select, set, wait highlight, wait scan, expect highlight,
+// expect no quit. Null when the line is none of them, else "" when it held
+// or why not.
+std::optional<std::string> accessCommand(Harness& harness, const std::vector<std::string>& words);
+
 int runScript(Harness& harness, std::istream& script, std::ostream& err,
               const std::string& scriptName = "script");
 

@@ -4,6 +4,8 @@
 
 #include <variant>
 
+#include "runtime/access/Access.h"
+#include "runtime/audio/Audio.h"
 #include "runtime/content/MovieParser.h"
 #include "runtime/core/ContentFile.h"
 #include "runtime/loader/Loader.h"
@@ -44,6 +46,8 @@ bool startPlayer(Runtime& rt, const PlayerOptions& options) {
     mallopt(M_ARENA_MAX, 1);
     rt.content = ContentRoot(options.contentRoot);
     rt.random.seed(options.seed);
+    for (const auto& problem : options.settings.problems) rt.trace.content(problem);
+    rt.sound.setVolume(options.settings.volume);
     if (options.registerClasses) options.registerClasses(rt.classes);
 
     auto stage = launcherStage(rt, options);
@@ -56,6 +60,7 @@ bool startPlayer(Runtime& rt, const PlayerOptions& options) {
         if (rt.stage) rt.stage->tick();
     });
     rt.clock.setIdleCheck([&rt] { return !rt.stage || rt.stage->nothingToTick(); });
+    rt.access = std::make_unique<Access>(rt, options.settings);
     if (options.prepareStage) options.prepareStage(rt);
     // The launcher's root class starts when it joins the display, so the slot
     // goes onto the stage at once; the movie itself arrives on a later turn.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/access/PlayerSettings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
@@ -22,6 +23,8 @@ struct PlayerOptions {
     // Notes in the trace's output too: every path loaded or played and every
     // optional element the content leaves out.
     bool verbose = false;
+    // The access mode, the lock and the volume; their files' bad lines are traced at start.
+    PlayerSettings settings = {};
 };
 
 // Sets the content root, seed and classes on the runtime, reads the launcher's

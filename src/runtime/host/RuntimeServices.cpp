@@ -1,4 +1,5 @@
 // Builds the services of the layers above core/ that rt::Runtime only names.
+#include "runtime/access/Access.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
@@ -30,6 +31,7 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+    access.reset();  // its timers and listeners go while the clock and stage are there
     if (currentRuntime() == this) setCurrentRuntime(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "runtime/access/Access.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SdlAudioDevice.h"
@@ -81,6 +82,7 @@ void WindowHost::handle(const SDL_Event& e) {
             quit_ = true;
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             handleKey(e);
             break;
         case SDL_MOUSEMOTION:
@@ -120,9 +122,22 @@ void WindowHost::handle(const SDL_Event& e) {
 void WindowHost::handleKey(const SDL_Event& e) {
     if (e.key.repeat) return;
     const SDL_Keysym& key = e.key.keysym;
-    if (key.sym == SDLK_F11)
+    const bool down = e.type == SDL_KEYDOWN;
+    std::string name = SDL_GetKeyName(key.sym);
+    if (name.empty()) return;
+    const bool ctrlItself = key.sym == SDLK_LCTRL || key.sym == SDLK_RCTRL;
+    if ((key.mod & KMOD_CTRL) && !ctrlItself) name = "Ctrl+" + name;
+    // The access modes and the lock decide; without them F11 and Ctrl+Q act.
+    Access::HostAction action = Access::HostAction::None;
+    if (rt_.access)
+        action = rt_.access->key(name, down);
+    else if (down && sameKey(name, "F11"))
+        action = Access::HostAction::ToggleFullScreen;
+    else if (down && sameKey(name, "Ctrl+Q"))
+        action = Access::HostAction::Quit;
+    if (action == Access::HostAction::ToggleFullScreen)
         applyFullScreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
-    else if (key.sym == SDLK_q && (key.mod & KMOD_CTRL))
+    else if (action == Access::HostAction::Quit)
         quit_ = true;
 }
 

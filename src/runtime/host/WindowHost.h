@@ -40,8 +40,9 @@ struct WindowOptions {
 // another display. Pointer positions come in window units and are mapped
 // through the same letterbox.
 //
-// Keys: F11 toggles full screen and Ctrl+Q quits. No other key does anything,
-// so a child at the keyboard changes nothing.
+// Keys: F11 toggles full screen and Ctrl+Q quits (with the lock on, F11 does
+// nothing and Ctrl+Q needs a hold). Other keys go to the access mode; with
+// none chosen they do nothing, so a child at the keyboard changes nothing.
 //
 // Frames: only the damaged rectangles of the stage are drawn again and sent
 // to the screen, and at most one frame is presented per display refresh

@@ -47,7 +47,8 @@ std::optional<std::string> readMovieFile(const std::string& normalisedPath) {
     if (!file) return std::nullopt;
     std::string source, problem;
     if (!ContentFile::read(*file, source, problem)) {
-        rt.trace.content(normalisedPath + ": cannot read movie: the file " + problem);
+        rt.trace.content(shortened(normalisedPath, 200) + ": cannot read movie: the file " +
+                         problem);
         return std::nullopt;
     }
     return source;
