@@ -48,6 +48,15 @@ rt::DisplayObjectPtr elementAt(const rt::Container& in, const std::string& path)
     }
 }
 
+rt::DisplayObjectPtr currentElement(const rt::Container& screen, const ElementNeeds& needs,
+                                    const std::string& path) {
+    const auto& list = needs.list();
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const ElementNeed& n) { return n.name == path; }))
+        undeclared("element", path);
+    return elementAt(screen, path);
+}
+
 FoundElements::FoundElements(const rt::Container& screen, const ElementNeeds& needs) {
     for (const auto& need : needs.list()) found_.push_back({need, elementAt(screen, need.name)});
     for (const auto& f : found_)

@@ -58,5 +58,10 @@ class FoundElements {
 
 // The element a path names inside `in` ("mc/b1" is b1 inside mc), or null.
 rt::DisplayObjectPtr elementAt(const rt::Container& in, const std::string& path);
+// The declared element as the screen holds it now, for code that must look
+// again at each use (a target its own timeline may place anew); an
+// undeclared name throws std::logic_error, as FoundElements does.
+rt::DisplayObjectPtr currentElement(const rt::Container& screen, const ElementNeeds& needs,
+                                    const std::string& path);
 
 }  // namespace tadpole

@@ -43,12 +43,15 @@ std::function<void(json&)> renamed(const std::string& symbol, std::vector<std::s
 struct Lacking {
     const char* movie;  // its path inside the root, without ".movie"
     std::vector<std::function<void(json&)>> plant;
-    std::vector<std::string> names;  // as the checker and the player name them
+    std::vector<std::string> names;  // as the checker and the player name them; "sound:sond"
 };
 
-// Whether `line` names `name` as a missing element (or one of several).
-bool namesMissing(const std::string& line, const std::string& name) {
-    if (line.find("missing element") == std::string::npos) return false;
+// Whether `line` names `name` as a missing element (or one of several) or
+// sound ("sound:sond").
+bool namesMissing(const std::string& line, std::string name) {
+    const bool sound = name.rfind("sound:", 0) == 0;
+    if (sound) name = name.substr(6);
+    if (line.find(sound ? "missing sound" : "missing element") == std::string::npos) return false;
     for (auto at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
         const char before = at == 0 ? ' ' : line[at - 1];
         const char after = at + name.size() < line.size() ? line[at + name.size()] : ';';
@@ -66,12 +69,16 @@ std::vector<std::string> linesAbout(const std::vector<std::string>& lines, const
 }
 
 TEST(DeclaredLookups, TheCheckerNamesWhatThePlayerFindsMissing) {
+    // Visited in this order, each screen once (a screen loaded again says its
+    // problems again): lesson 1's exploration on the way to its sticker scene.
     const std::vector<Lacking> screens = {
         // The home screen's page label, the menu's goal button and host area.
         {"index", {renamed("PageButton1", {"txt"})}, {"btnPage1/txt"}},
         {"Volume2/lession3/caidan",
          {renamed("", {"mubiao"}), renamed("Container", {"host"})},
          {"mubiao", "container/host"}},
+        // The hot spots' embedded sound.
+        {"Volume2/lession1/tanmi1", {[](json& m) { m["sounds"].erase("sond"); }}, {"sound:sond"}},
         // The sticker scene: its scene layer, the panel's frame and cover, the
         // panel's background.
         {"Volume2/lession1/tanmi2",
@@ -83,6 +90,8 @@ TEST(DeclaredLookups, TheCheckerNamesWhatThePlayerFindsMissing) {
         {"Volume2/lession14/game3",
          {renamed("Thicknesses", {"btnL2"}), renamed("ColourBoard", {"btnC3"})},
          {"region/btnL2", "mcColorBoard/btnC3"}},
+        // A number card's label.
+        {"Volume2/lession7/baobao", {renamed("Btn0Card", {"txt"})}, {"btn0/txt"}},
         // A game screen whose logic is all its own.
         {"Volume2/lession5/game1", {renamed("", {"mc0"})}, {"mc0"}},
     };
