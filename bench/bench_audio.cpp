@@ -1,11 +1,14 @@
 // Narrations through the window host's sound device on SDL's dummy driver,
 // whose audio thread runs in real time: 40 different 20-second mp3s, each
-// played for a moment and stopped, as a child skipping through screens does.
+// played for a moment and stopped, as a child skipping through screens does;
+// and how late a sound's first samples come when the device was let go after
+// a silence, against a device still open.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "runtime/audio/SdlAudioDevice.h"
+#include "runtime/audio/SdlAudioOutput.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
@@ -97,11 +101,11 @@ void BM_NarrationFirstPlay(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rt::Runtime runtime;
     runtime.content = rt::ContentRoot(folder);
-    rt::SdlAudioDevice device(runtime.clock);
-    if (!device.ok()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         state.SkipWithError(("no SDL audio: " + std::string(SDL_GetError())).c_str());
         return;
     }
+    rt::SdlAudioDevice device(runtime.clock, runtime.trace);
     runtime.sound.setDevice(&device);
     const double before = residentMB();
     double rise = 0, slowest = 0;
@@ -129,9 +133,106 @@ void BM_NarrationFirstPlay(benchmark::State& state) {
     state.counters["slowest_first_play_ms"] = slowest;
     state.counters["rss_rise_MB"] = rise;
     state.counters["kept_decoded_MB"] = static_cast<double>(device.cachedBytes()) / 1e6;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 BENCHMARK(BM_NarrationFirstPlay)
     ->Iterations(kSounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// SDL's output, noting when the first buffer with sound in it is filled.
+class TimedOutput final : public rt::AudioOutput {
+  public:
+    using Clock = std::chrono::steady_clock;
+    bool open(Fill fill) override {
+        return inner_.open([this, fill](unsigned char* stream, std::size_t bytes) {
+            const bool ended = fill(stream, bytes);
+            if (!heard_.load() &&
+                std::any_of(stream, stream + bytes, [](unsigned char b) { return b != 0; })) {
+                heardAt_.store(Clock::now().time_since_epoch().count());
+                heard_.store(true);
+            }
+            return ended;
+        });
+    }
+    void close() override { inner_.close(); }
+    bool lost() const override { return inner_.lost(); }
+    std::string problem() const override { return inner_.problem(); }
+    // The next buffer with sound in it is timed.
+    void listen() { heard_.store(false); }
+    bool heard() const { return heard_.load(); }
+    Clock::time_point heardAt() const {
+        return Clock::time_point(Clock::duration(heardAt_.load()));
+    }
+
+  private:
+    rt::SdlAudioOutput inner_;
+    std::atomic<bool> heard_{true};
+    std::atomic<Clock::rep> heardAt_{0};
+};
+
+// From play() to the output's first buffer carrying the sound, the loop
+// turning meanwhile. Arg 0: the device is open (another sound played a moment
+// ago); arg 1: it was let go after a silence and opens for this sound.
+// Counters: the slowest start and how long play() itself took (the opening).
+void BM_SoundStartAfterSilence(benchmark::State& state) {
+    const fs::path& folder = soundFolder();
+    if (folder.empty()) {
+        state.SkipWithError("cannot make the mp3 files (is lame installed?)");
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool letGo = state.range(0) == 1;
+    rt::Runtime runtime;
+    runtime.content = rt::ContentRoot(folder);
+    auto timed = std::make_unique<TimedOutput>();
+    TimedOutput& output = *timed;
+    rt::SdlAudioDevice device(runtime.clock, runtime.trace, std::move(timed));
+    runtime.sound.setDevice(&device);
+    runtime.sound.play(soundName(0))->stop();  // the first open of the process is not timed
+    double slowest = 0, slowestCall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (letGo) {
+            runtime.clock.advanceBy(rt::SdlAudioDevice::kLetGoMs + 1);
+            if (device.outputOpen()) {
+                state.SkipWithError("the output was not let go");
+                break;
+            }
+        } else if (!device.outputOpen()) {
+            runtime.sound.play(soundName(1))->stop();
+        }
+        // A random moment within the output's buffer, as a click comes.
+        std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 46000));
+        output.listen();
+        state.ResumeTiming();
+        const auto start = TimedOutput::Clock::now();
+        auto channel = runtime.sound.play(soundName(2));
+        const auto called = TimedOutput::Clock::now();
+        for (int waited = 0; !output.heard() && waited < 2000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runtime.clock.advanceBy(1);
+        }
+        if (!output.heard()) {
+            state.SkipWithError("the sound was never heard");
+            break;
+        }
+        const std::chrono::duration<double> took = output.heardAt() - start;
+        state.SetIterationTime(took.count());
+        slowest = std::max(slowest, took.count() * 1000);
+        slowestCall = std::max(slowestCall,
+                               std::chrono::duration<double, std::milli>(called - start).count());
+        channel->stop();
+    }
+    runtime.sound.setDevice(nullptr);
+    state.counters["slowest_start_ms"] = slowest;
+    state.counters["slowest_play_call_ms"] = slowestCall;
+}
+BENCHMARK(BM_SoundStartAfterSilence)
+    ->ArgName("let_go")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

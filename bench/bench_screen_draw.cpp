@@ -1,4 +1,5 @@
-// The draw of every screen of the demo volume at 1920x1080, frame by frame:
+// The draw of every screen of the demo volume at 1920x1080 and at 3840x2160,
+// frame by frame:
 // the home screen, each lesson's menu and every activity screen beside it, as
 // the content has them (the list grows with the volume). Each screen is
 // opened through the real navigation and its first 2 s run once with every
@@ -10,9 +11,9 @@
 //
 //   build/release/tadpole_bench --benchmark_filter=ScreenDraw
 //
-// One benchmark per screen (counters p50_ms, p99_ms, max_ms), then
-// BM_ScreenDrawWorst1080p: the worst p99 and its screen, measuring the
-// screens the filter left out.
+// One benchmark per screen and size (counters p50_ms, p99_ms, max_ms), then
+// BM_ScreenDrawWorst1080p and BM_ScreenDrawWorst4K: the worst p99 and its
+// screen, measuring the screens the filter left out at that size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +37,13 @@
 namespace {
 
 constexpr const char* kLauncher = "index.movie";
-constexpr int kWidth = 1920, kHeight = 1080;
+// The sizes drawn at, with the p99 each screen must stay under.
+struct Size {
+    const char* name;
+    int width, height;
+    double p99TargetMs;
+};
+constexpr Size kSizes[] = {{"1080p", 1920, 1080, 4}, {"4K", 3840, 2160, 8}};
 constexpr double kRunMs = 2000;
 constexpr double kPointerStep = 18;  // stage units a frame: a child's unhurried hand
 
@@ -55,10 +62,11 @@ struct Figures {
 // A player with one screen of the volume shown.
 class ScreenVisit {
   public:
-    explicit ScreenVisit(std::string screen)
+    ScreenVisit(std::string screen, const Size& size)
         : h_(rt::PlayerOptions{TADPOLE_DEMO_ROOT, kLauncher, 1, tadpole::registerClasses}),
           nav_(h_, kLauncher),
-          screen_(std::move(screen)) {}
+          screen_(std::move(screen)),
+          size_(size) {}
     ~ScreenVisit() { tadpole::Common::destroyInstance(); }
     ScreenVisit(const ScreenVisit&) = delete;
     ScreenVisit& operator=(const ScreenVisit&) = delete;
@@ -73,7 +81,7 @@ class ScreenVisit {
         if (!goTo(elsewhere()) || !goTo(screen_)) return "could not leave and come back";
         // The picture the screen arrives with may rasterise art decoded again
         // on the way back: that belongs to opening it, not to its frames.
-        renderer_.render(h_.stage(), kWidth, kHeight);
+        renderer_.render(h_.stage(), size_.width, size_.height);
         std::vector<double> ms;
         run(&ms);
         out.frames = static_cast<int>(ms.size());
@@ -130,7 +138,7 @@ class ScreenVisit {
             h_.stage().pointerMove(at);
             h_.waitFrames(1);
             const auto t0 = std::chrono::steady_clock::now();
-            renderer_.render(h_.stage(), kWidth, kHeight);
+            renderer_.render(h_.stage(), size_.width, size_.height);
             benchmark::DoNotOptimize(renderer_.pixels().data());
             benchmark::ClobberMemory();
             const auto t1 = std::chrono::steady_clock::now();
@@ -141,6 +149,7 @@ class ScreenVisit {
     rt::Harness h_;
     tadpole::VolumeNavigator nav_;
     std::string screen_;
+    Size size_;
     rt::SoftwareRenderer renderer_;
 };
 
@@ -157,16 +166,16 @@ std::string ScreenVisit::elsewhere() const {
     return kLauncher;
 }
 
-// What this process has measured, by screen.
-std::map<std::string, Figures>& measured() {
-    static std::map<std::string, Figures> figures;
-    return figures;
+// What this process has measured at a size, by screen.
+std::map<std::string, Figures>& measured(const Size& size) {
+    static std::map<std::string, std::map<std::string, Figures>> figures;
+    return figures[size.name];
 }
 
-void BM_ScreenDraw1080p(benchmark::State& state, const std::string& screen) {
+void BM_ScreenDraw(benchmark::State& state, const std::string& screen, const Size& size) {
     Figures f;
     for (auto _ : state) {
-        ScreenVisit visit(screen);
+        ScreenVisit visit(screen, size);
         const std::string error = visit.measure(f);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
@@ -174,7 +183,7 @@ void BM_ScreenDraw1080p(benchmark::State& state, const std::string& screen) {
         }
         state.SetIterationTime(f.mean / 1e3);
     }
-    measured()[screen] = f;
+    measured(size)[screen] = f;
     state.counters["frames"] = f.frames;
     state.counters["p50_ms"] = f.p50;
     state.counters["p99_ms"] = f.p99;
@@ -183,29 +192,30 @@ void BM_ScreenDraw1080p(benchmark::State& state, const std::string& screen) {
 
 // The worst screen by p99, named in the label; the spread of the screens'
 // p99s as counters, and a table of every screen on stderr.
-void BM_ScreenDrawWorst1080p(benchmark::State& state) {
+void BM_ScreenDrawWorst(benchmark::State& state, const Size& size) {
     for (auto _ : state) {
         for (const auto& screen : screens()) {
-            if (measured().count(screen)) continue;
+            if (measured(size).count(screen)) continue;
             Figures f;
-            ScreenVisit visit(screen);
+            ScreenVisit visit(screen, size);
             if (const std::string error = visit.measure(f); !error.empty()) {
                 state.SkipWithError((screen + ": " + error).c_str());
                 return;
             }
-            measured()[screen] = f;
+            measured(size)[screen] = f;
         }
     }
     std::vector<double> p99s;
     std::string worst;
     double worstP99 = -1, worstP50 = 0;
     int over = 0;
-    std::fprintf(stderr, "%-36s %8s %8s %8s\n", "screen", "p50 ms", "p99 ms", "max ms");
+    std::fprintf(stderr, "%-36s %8s %8s %8s  (%s)\n", "screen", "p50 ms", "p99 ms", "max ms",
+                 size.name);
     for (const auto& screen : screens()) {
-        const Figures& f = measured()[screen];
+        const Figures& f = measured(size)[screen];
         std::fprintf(stderr, "%-36s %8.2f %8.2f %8.2f\n", screen.c_str(), f.p50, f.p99, f.max);
         p99s.push_back(f.p99);
-        if (f.p99 >= 4) ++over;
+        if (f.p99 >= size.p99TargetMs) ++over;
         if (f.p99 > worstP99) {
             worstP99 = f.p99;
             worstP50 = f.p50;
@@ -218,20 +228,24 @@ void BM_ScreenDrawWorst1080p(benchmark::State& state) {
     state.counters["worst_p50_ms"] = worstP50;
     state.counters["median_p99_ms"] = percentile(p99s, 0.5);
     state.counters["p90_of_p99_ms"] = percentile(p99s, 0.9);
-    state.counters["screens_over_4ms"] = over;
+    state.counters["screens_over_target"] = over;
 }
 
 // Registered when the program starts, from the content as it is then.
 const bool registered = [] {
-    for (const auto& screen : screens())
-        benchmark::RegisterBenchmark(("BM_ScreenDraw1080p/" + screen).c_str(), BM_ScreenDraw1080p,
-                                     screen)
+    for (const Size& size : kSizes) {
+        const std::string name = size.name;
+        for (const auto& screen : screens())
+            benchmark::RegisterBenchmark(("BM_ScreenDraw" + name + "/" + screen).c_str(),
+                                         BM_ScreenDraw, screen, size)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ScreenDrawWorst" + name).c_str(), BM_ScreenDrawWorst,
+                                     size)
             ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_ScreenDrawWorst1080p", BM_ScreenDrawWorst1080p)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+            ->Unit(benchmark::kSecond);
+    }
     return true;
 }();
 

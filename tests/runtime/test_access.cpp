@@ -186,7 +186,7 @@ TEST_F(AccessTest, APiecePickedUpGoesToItsPlaceOrBackWhereItCameFrom) {
         EXPECT_FALSE(stage.dragged());
         // A mechanic judges a piece by its origin: it lands on the place's middle.
         const rt::Point at{all["piece"]->x(), all["piece"]->y()};
-        EXPECT_EQ(at, back ? rt::Point(20, 220) : rt::Point(250, 230));
+        EXPECT_EQ(at, (back ? rt::Point{20, 220} : rt::Point{250, 230}));
         EXPECT_EQ(highlighted(*a), "piece") << "the highlight stays with the piece";
     }
 }

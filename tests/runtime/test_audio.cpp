@@ -12,6 +12,7 @@
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SdlAudioDevice.h"
+#include "runtime/audio/SdlAudioOutput.h"
 #include "runtime/audio/SoundCache.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
@@ -144,6 +145,36 @@ TEST(Mp3Duration, FromFrameHeaders) {
         }
     }
     EXPECT_FALSE(rt::mp3DurationMs(dir.path() / "missing.mp3"));
+}
+
+// Every start of a sound asks for its duration: a long sound is scanned once,
+// reading its frame headers and not the whole file, and again once it changes.
+TEST(Mp3Duration, ALongFileIsScannedOnceReadingOnlyItsHeaders) {
+    auto bytesRead = []() -> long {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long value = -1;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        return -1;
+    };
+    if (bytesRead() < 0) GTEST_SKIP() << "no /proc/self/io";
+    TempDir dir;
+    const fs::path file = dir.path() / "long.mp3";
+    const Bytes bytes = repeat(frame(3, 9, 0), 5000);  // 2 MB, 2 minutes
+    writeFile(file, bytes);
+    const long before = bytesRead();
+    const auto ms = rt::mp3DurationMs(file);
+    const long scanned = bytesRead();
+    EXPECT_EQ(rt::mp3DurationMs(file), ms);
+    const long again = bytesRead();
+    ASSERT_TRUE(ms);
+    EXPECT_NEAR(*ms, 5000 * kMpeg1FrameMs, 0.01);
+    EXPECT_LT(scanned - before, static_cast<long>(bytes.size() / 10)) << "read the headers only";
+    EXPECT_LT(again - scanned, 1024) << "known already";
+
+    writeFile(file, repeat(frame(3, 9, 0), 100));
+    EXPECT_NEAR(rt::mp3DurationMs(file).value_or(0), 100 * kMpeg1FrameMs, 0.01);
 }
 
 // Sounds on the virtual clock: a.mp3 lasts ~261 ms, b.mp3 ~522 ms.
@@ -380,12 +411,17 @@ class SdlSoundTest : public ::testing::Test {
         Bytes header = frame(3, 9, 0);
         header.resize(4);
         writeFile(dir.path() / "noise.mp3", header + noise);
-        device = std::make_unique<rt::SdlAudioDevice>(runtime.clock);
+        sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        device = std::make_unique<rt::SdlAudioDevice>(runtime.clock, runtime.trace);
         runtime.sound.setDevice(device.get());
     }
-    ~SdlSoundTest() override { runtime.sound.setDevice(nullptr); }
+    ~SdlSoundTest() override {
+        runtime.sound.setDevice(nullptr);
+        device.reset();
+        if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     void SetUp() override {
-        if (!device->ok()) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+        if (!sdlAudio) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
     }
 
     // Turns the loop as the window host does, in real time, until `done` or 3 s.
@@ -401,6 +437,7 @@ class SdlSoundTest : public ::testing::Test {
 
     TempDir dir;
     rt::Runtime runtime;
+    bool sdlAudio = false;
     std::unique_ptr<rt::SdlAudioDevice> device;
 };
 
@@ -450,18 +487,159 @@ TEST_F(SdlSoundTest, AFileThatIsNoMp3CannotBePlayedAndIsNamedOnce) {
     }
 }
 
+// The SDL output on the dummy driver: once let go after a silence, SDL's
+// audio thread has gone, and the next sound brings it back.
+TEST_F(SdlSoundTest, ALetGoOutputLeavesNoThreadAndTheNextSoundPlays) {
+    auto audioThreads = [] {
+        int n = 0;
+        for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            n += name.rfind("SDLAudio", 0) == 0;
+        }
+        return n;
+    };
+    int ends = 0;
+    runtime.sound.play("a.mp3")->onEnd([&] { ++ends; });
+    ASSERT_TRUE(turnUntil([&] { return ends == 1; }));
+    EXPECT_EQ(audioThreads(), 1);  // named by itself once it runs
+    runtime.clock.advanceBy(rt::SdlAudioDevice::kLetGoMs);
+    EXPECT_FALSE(device->outputOpen());
+    EXPECT_EQ(audioThreads(), 0);
+    runtime.sound.play("b.mp3")->onEnd([&] { ++ends; });
+    EXPECT_TRUE(device->outputOpen());
+    EXPECT_TRUE(turnUntil([&] { return ends == 2; }));
+}
+
+namespace {
+
+// An output the test pulls by hand, a buffer at a time, as the output's
+// thread would; it can be missing, or lost while open.
+class FakeOutput final : public rt::AudioOutput {
+  public:
+    static constexpr std::size_t kBuffer = 8192;
+
+    bool open(Fill fill) override {
+        if (!available) return false;
+        fill_ = std::move(fill);
+        lostNow = false;
+        ++opens;
+        return true;
+    }
+    void close() override {
+        if (fill_) ++closes;
+        fill_ = nullptr;
+    }
+    bool lost() const override { return lostNow; }
+    std::string problem() const override { return "no device"; }
+    bool isOpen() const { return fill_ != nullptr; }
+    // Buffers pulled until one in which a sound ended (0: none within `limit`).
+    int pullsUntilAnEnd(int limit = 1000) {
+        std::vector<unsigned char> buffer(kBuffer);
+        for (int i = 1; i <= limit && fill_; ++i)
+            if (fill_(buffer.data(), buffer.size())) return i;
+        return 0;
+    }
+
+    bool available = true;  // a device to open
+    bool lostNow = false;
+    int opens = 0, closes = 0;
+
+  private:
+    Fill fill_;
+};
+
+// Samples of a file of `frames` MPEG-1 frames, as buffers of FakeOutput's:
+// the buffer in which it ends, counted from the first.
+int buffersOf(int frames) { return static_cast<int>(frames * 1152 * 4 / FakeOutput::kBuffer) + 1; }
+
+}  // namespace
+
+// The window host's device over a FakeOutput: a.mp3 is 10 frames (~261 ms),
+// b.mp3 20, long.mp3 400 (~10.4 s).
+class QuietSoundTest : public ::testing::Test {
+  protected:
+    QuietSoundTest() {
+        runtime.content = rt::ContentRoot(dir.path());
+        writeFile(dir.path() / "a.mp3", repeat(frame(3, 9, 0), 10));
+        writeFile(dir.path() / "b.mp3", repeat(frame(3, 9, 0), 20));
+        writeFile(dir.path() / "long.mp3", repeat(frame(3, 9, 0), 400));
+        auto fake = std::make_unique<FakeOutput>();
+        output = fake.get();
+        device =
+            std::make_unique<rt::SdlAudioDevice>(runtime.clock, runtime.trace, std::move(fake));
+        runtime.sound.setDevice(device.get());
+    }
+    ~QuietSoundTest() override { runtime.sound.setDevice(nullptr); }
+
+    TempDir dir;
+    rt::Runtime runtime;
+    FakeOutput* output = nullptr;  // owned by the device
+    std::unique_ptr<rt::SdlAudioDevice> device;
+    static constexpr double kLetGo = rt::SdlAudioDevice::kLetGoMs;
+};
+
+// A still screen costs no wake-ups: the output closes a few seconds after the
+// last sound and opens again for the next one, which is in its first buffer.
+TEST_F(QuietSoundTest, TheOutputIsLetGoAfterSilenceAndTakenAgainForTheNextSound) {
+    int ends = 0;
+    runtime.sound.play("a.mp3")->onEnd([&] { ++ends; });
+    EXPECT_EQ(output->opens, 1);
+    EXPECT_EQ(output->pullsUntilAnEnd(), buffersOf(10));
+    runtime.clock.advanceBy(10);  // the turn that hears of it
+    EXPECT_EQ(ends, 1);
+
+    // A sound within the silence keeps the output, and the silence begins anew at its end.
+    runtime.clock.advanceBy(kLetGo / 2);
+    runtime.sound.play("a.mp3")->onEnd([&] { ++ends; });
+    EXPECT_EQ(output->pullsUntilAnEnd(), buffersOf(10));
+    runtime.clock.advanceBy(10);
+    EXPECT_EQ(ends, 2);
+    runtime.clock.advanceBy(kLetGo - 20);
+    EXPECT_TRUE(output->isOpen());
+    EXPECT_EQ(output->closes, 0);
+    runtime.clock.advanceBy(20);
+    EXPECT_FALSE(output->isOpen());
+    EXPECT_FALSE(device->outputOpen());
+    EXPECT_EQ(output->closes, 1);
+
+    runtime.sound.play("b.mp3")->onEnd([&] { ++ends; });
+    EXPECT_EQ(output->opens, 2);
+    EXPECT_EQ(output->pullsUntilAnEnd(), buffersOf(20));
+    runtime.clock.advanceBy(10);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(runtime.sound.log(),
+              (std::vector<std::string>{"play a.mp3", "end a.mp3", "play a.mp3", "end a.mp3",
+                                        "play b.mp3", "end b.mp3"}));
+}
+
+TEST_F(QuietSoundTest, AnyPlayingSoundKeepsTheOutputAndAStopBeginsTheSilence) {
+    auto narration = runtime.sound.play("long.mp3");
+    runtime.clock.advanceBy(2 * kLetGo);  // nobody pulls: it is still playing
+    EXPECT_TRUE(output->isOpen());
+    narration->stop();
+    runtime.clock.advanceBy(kLetGo - 1);
+    EXPECT_TRUE(output->isOpen());
+    runtime.clock.advanceBy(2);
+    EXPECT_FALSE(output->isOpen());
+    EXPECT_EQ(output->opens, 1);
+}
+
 // A headset pulled out: what was playing and what plays later still ends
 // after its real duration, so nothing waiting for an end hangs.
-TEST_F(SdlSoundTest, ALostDeviceKeepsEveryEndOnTime) {
+TEST_F(QuietSoundTest, ALostDeviceKeepsEveryEndOnTime) {
     const double longMs = 400 * kMpeg1FrameMs;
     int shortEnds = 0, longEnds = 0, laterEnds = 0;
     runtime.sound.play("a.mp3")->onEnd([&] { ++shortEnds; });
     runtime.sound.play("long.mp3")->onEnd([&] { ++longEnds; });
-    // a.mp3 plays out on the audio thread; the loop has not turned to hear it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // a.mp3 plays out on the output's thread; the loop has not turned to hear it.
+    ASSERT_EQ(output->pullsUntilAnEnd(), buffersOf(10));
 
+    output->lostNow = true;
+    output->available = false;  // and no other device to play on
     device->deviceLost(runtime.trace);
     device->deviceLost(runtime.trace);  // said once
+    EXPECT_FALSE(output->isOpen());
     EXPECT_EQ(runtime.trace.lines(),
               (std::vector<std::string>{"the sound device was lost, playing on silently"}));
     runtime.clock.advanceTo(1000);
@@ -479,4 +657,72 @@ TEST_F(SdlSoundTest, ALostDeviceKeepsEveryEndOnTime) {
     runtime.clock.advanceBy(21);
     EXPECT_EQ(laterEnds, 1);
     EXPECT_EQ(runtime.sound.log().back(), "end b.mp3");
+}
+
+// The headset plugged back in: the next sound plays on it, with no restart.
+TEST_F(QuietSoundTest, ASoundAfterALossPlaysOnADeviceThatCameBack) {
+    int ends = 0;
+    runtime.sound.play("long.mp3");
+    output->lostNow = true;
+    output->available = false;
+    device->deviceLost(runtime.trace);
+    runtime.sound.play("a.mp3")->onEnd([&] { ++ends; });  // no device: silently, on time
+    EXPECT_FALSE(output->isOpen());
+    runtime.clock.advanceBy(11 * kMpeg1FrameMs);
+    EXPECT_EQ(ends, 1);
+
+    output->available = true;
+    runtime.clock.advanceBy(rt::SdlAudioDevice::kRetryMs);
+    runtime.sound.play("b.mp3")->onEnd([&] { ++ends; });
+    EXPECT_TRUE(output->isOpen());
+    EXPECT_EQ(output->opens, 2);
+    EXPECT_EQ(output->pullsUntilAnEnd(), buffersOf(20));
+    runtime.clock.advanceBy(10);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(runtime.sound.log().back(), "end b.mp3");
+}
+
+// No sound device at all is the machine's state, not the player's fault: one
+// note (shown with --verbose), and every sound still ends on time.
+TEST_F(QuietSoundTest, NoSoundDeviceIsSaidOnceAsANoteAndSoundsEndOnTime) {
+    output->available = false;
+    int ends = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto a = runtime.sound.play("a.mp3");
+        a->onEnd([&] { ++ends; });
+        EXPECT_TRUE(a->playing());
+        runtime.clock.advanceBy(rt::SdlAudioDevice::kRetryMs);
+    }
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(output->opens, 0);
+    ASSERT_EQ(runtime.trace.lines(),
+              (std::vector<std::string>{"no sound device: playing silently"}));
+    EXPECT_EQ(runtime.trace.kind(0), rt::TraceKind::Note);
+    EXPECT_TRUE(runtime.trace.shownLines().empty());
+}
+
+// The libraries under SDL print their own failures: ALSA writes eight lines
+// for a machine without a card. Here it is asked for a device no machine has.
+TEST(SdlAudioOutput, WritesNothingToTheTerminalWhenThereIsNoDevice) {
+    struct Env {
+        const char* name;
+        std::string old;
+        bool had;
+    } env[] = {{"SDL_AUDIODRIVER", "", false}, {"AUDIODEV", "", false}};
+    for (auto& e : env)
+        if (const char* v = std::getenv(e.name)) e.old = v, e.had = true;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "tadpole-no-such-device", 1);
+    rt::SdlAudioOutput output;
+    ::testing::internal::CaptureStderr();
+    const bool opened = output.open([](unsigned char*, std::size_t) { return false; });
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    for (auto& e : env)
+        if (e.had)
+            setenv(e.name, e.old.c_str(), 1);
+        else
+            unsetenv(e.name);
+    if (opened || output.problem().find("ALSA") == std::string::npos)
+        GTEST_SKIP() << "SDL has no ALSA driver here: " << output.problem();
+    EXPECT_EQ(written, "");
 }

@@ -177,6 +177,42 @@ TEST_F(DamageTest, EveryKindOfChangeMatchesAWholeRedraw) {
     }
 }
 
+// A line following the pointer across the stage is damaged along itself, in
+// bands, not over its whole box; bands that reach the stage's bottom row,
+// which the stage covers only in part, draw it as a whole redraw does.
+TEST_F(DamageTest, ALongSlantedLineIsDamagedAlongItself) {
+    width = 1601, height = 1003;  // scale 10.006: the stage ends inside pixel row 1001
+    stage->setBackground(0x336699);
+    auto backdrop = picture(160, 100, "white", 0.5);
+    stage->addChild(backdrop);
+    auto line = std::make_shared<rt::Shape>();
+    stage->addChild(line);
+    auto follow = [&](double x, double y) {
+        line->clear();
+        line->lineStyle(3, 0xFF0000);
+        line->moveTo(10, 5);
+        line->lineTo(x, y);
+    };
+    follow(150, 90);
+    compare("first frame");
+    struct Step {
+        double x, y;
+        bool slanted;  // far from level or upright: its bands are a fraction of its box
+    } steps[] = {
+        {140, 95, true}, {120, 99.9, true}, {30, 99.5, false}, {150, 10, false}, {152, 12, false}};
+    for (const Step& s : steps) {
+        const auto before = line->localBounds();
+        follow(s.x, s.y);
+        const auto both = before.united(line->localBounds());
+        const double box = both.width * both.height * 10.006 * 10.006;
+        compare("to " + std::to_string(s.x) + "," + std::to_string(s.y));
+        if (HasFailure()) return;
+        if (s.slanted) {
+            EXPECT_LT(static_cast<double>(lastArea), 0.5 * box) << s.x << "," << s.y;
+        }
+    }
+}
+
 TEST_F(DamageTest, SmallChangesDamageLittle) {
     width = 320, height = 200;
     auto dot = picture(10, 10, "red");

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "runtime/art/ArtLibrary.h"
@@ -12,6 +14,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
+#include "runtime/render/FontCheck.h"
 #include "runtime/render/SoftwareRenderer.h"
 #include "runtime/render/TextLayout.h"
 
@@ -175,6 +178,8 @@ TEST_F(RenderTest, AlphaFadesAContainerAsOneImage) {
     EXPECT_RGB(at(20, 10), 255, 255, 255);
 }
 
+// At 3 output pixels a stage unit (3840x2160) the blur is worked out on
+// cells of 2x2 pixels: the same glow, drawn at the finer grid.
 TEST_F(RenderTest, GlowOuterInnerAndKnockout) {
     struct Case {
         const char* name;
@@ -186,30 +191,42 @@ TEST_F(RenderTest, GlowOuterInnerAndKnockout) {
         {"inner", true, false, false, true, true},
         {"inner knockout", true, true, false, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto stage = makeStage(60, 60, 0xFFFFFF);
-        auto box = std::make_shared<rt::Container>();
-        box->addChild(picture(rect(20, 20, "#000000"), "box"));
-        box->setPosition(20, 20);
-        rt::Glow glow;
-        glow.color = 0xFF0000;
-        glow.blurX = glow.blurY = 8;
-        glow.strength = 2;
-        glow.inner = c.inner;
-        glow.knockout = c.knockout;
-        box->setGlow(glow);
-        stage->addChild(box);
-        renderer.render(*stage, 60, 60);
+    std::map<std::string, int> greenJustOutside;  // by case and scale
+    for (const int scale : {1, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            auto stage = makeStage(60, 60, 0xFFFFFF);
+            auto box = std::make_shared<rt::Container>();
+            box->addChild(picture(rect(20, 20, "#000000"), "box"));
+            box->setPosition(20, 20);
+            rt::Glow glow;
+            glow.color = 0xFF0000;
+            glow.blurX = glow.blurY = 8;
+            glow.strength = 2;
+            glow.inner = c.inner;
+            glow.knockout = c.knockout;
+            box->setGlow(glow);
+            stage->addChild(box);
+            renderer.render(*stage, 60 * scale, 60 * scale);
 
-        const Rgba outside = at(18, 30), centre = at(30, 30), innerEdge = at(21, 30);
-        EXPECT_EQ(outside.g < 200, c.glowOutside) << "just outside: green " << outside.g;
-        EXPECT_EQ(outside.r > 200, true);  // white or red, never dark
-        EXPECT_EQ(centre.r < 50 && centre.g < 50, c.objectInside) << "centre red " << centre.r;
-        EXPECT_EQ(innerEdge.r > 100 && innerEdge.g < 100, c.glowAtInnerEdge)
-            << "inner edge " << innerEdge.r << "," << innerEdge.g;
-        EXPECT_RGB(at(2, 2), 255, 255, 255);  // far away: untouched
+            // The output pixel at the middle of stage pixel (x, y).
+            auto px = [&](int x, int y) {
+                return at(x * scale + scale / 2, y * scale + scale / 2);
+            };
+            const Rgba outside = px(18, 30), centre = px(30, 30), innerEdge = px(21, 30);
+            greenJustOutside[std::string(c.name) + std::to_string(scale)] = outside.g;
+            EXPECT_EQ(outside.g < 200, c.glowOutside) << "just outside: green " << outside.g;
+            EXPECT_EQ(outside.r > 200, true);  // white or red, never dark
+            EXPECT_EQ(centre.r < 50 && centre.g < 50, c.objectInside) << "centre red " << centre.r;
+            EXPECT_EQ(innerEdge.r > 100 && innerEdge.g < 100, c.glowAtInnerEdge)
+                << "inner edge " << innerEdge.r << "," << innerEdge.g;
+            EXPECT_RGB(px(2, 2), 255, 255, 255);  // far away: untouched
+        }
     }
+    for (const char* name : {"outer", "outer knockout"})
+        EXPECT_NEAR(greenJustOutside[std::string(name) + "3"],
+                    greenJustOutside[std::string(name) + "1"], 24)
+            << name << ": as strong a glow at either scale";
 }
 
 TEST_F(RenderTest, ShapeStrokesAndText) {
@@ -246,6 +263,51 @@ TEST_F(RenderTest, ShapeStrokesAndText) {
     EXPECT_EQ(inkIn(100, 200, 0, 30), 0);
     EXPECT_EQ(inkIn(0, 100, 35, 65), 0);  // right aligned: ink on the right
     EXPECT_GT(inkIn(100, 200, 35, 65), 20);
+}
+
+// A text field is laid out again only when its text, font, box or scale
+// changes; moved or recoloured it is drawn from the layout it has, with the
+// pixels a layout made afresh gives.
+TEST_F(RenderTest, ATextFieldIsLaidOutOnceWhileWhatDecidesItsLayoutStays) {
+    auto stage = makeStage(200, 100, 0xFFFFFF);
+    auto text = std::make_shared<rt::TextField>();
+    text->setText("Hello there, reader");
+    text->setSize(16);
+    text->setBox(120, 60);
+    stage->addChild(text);
+    renderer.render(*stage, 400, 200);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::uint64_t layouts;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"moved", [&] { text->setPosition(31.5, 12); }, 0},
+        {"recoloured", [&] { text->setColor(0xFF0000); }, 0},
+        {"new text",
+         [&] {
+             // The font check lays a text out once of its own: not counted here.
+             rt::FontCheck::problemOf(text->font(), "Hello again");
+             text->setText("Hello again");
+         },
+         1},
+        {"new font size", [&] { text->setSize(18); }, 1},
+        {"new box", [&] { text->setBox(90, 60); }, 1},
+        {"aligned", [&] { text->setAlign(rt::TextField::Align::Center); }, 1},
+        {"scaled", [&] { text->setScaleX(1.5); }, 1},
+        {"drawn at another output size", [] {}, 1},
+    };
+    int width = 400;
+    for (const Case& c : cases) {
+        c.apply();
+        if (std::string(c.change) == "drawn at another output size") width = 600;
+        const std::uint64_t before = rt::TextLayout::made();
+        renderer.render(*stage, width, width / 2);
+        EXPECT_EQ(rt::TextLayout::made() - before, c.layouts) << c.change;
+        rt::SoftwareRenderer fresh;
+        fresh.render(*stage, width, width / 2);
+        EXPECT_TRUE(fresh.pixels() == renderer.pixels()) << c.change;
+    }
 }
 
 TEST_F(RenderTest, ArtFromFilesIsCachedAndFailuresTraceOnce) {

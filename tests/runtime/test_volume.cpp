@@ -47,8 +47,7 @@ std::optional<int> loudestAt(int volume) {
         Env driver("SDL_AUDIODRIVER", "disk");
         Env file("SDL_DISKAUDIOFILE", out.string());
         rt::Runtime runtime;
-        rt::SdlAudioDevice device(runtime.clock);
-        if (!device.ok()) return std::nullopt;
+        rt::SdlAudioDevice device(runtime.clock, runtime.trace);
         runtime.sound.setDevice(&device);
         runtime.sound.setVolume(volume);
         for (int i = 0; i < 6; ++i) {

@@ -2,9 +2,15 @@
 // Its renderer draws into a surface, so the output can be any multiple of the
 // window's size, as on a high-density display.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "core_fixtures.h"
@@ -12,6 +18,13 @@
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/host/WindowHost.h"
 #include "runtime/timeline/Clip.h"
+
+// X's own header, for the window's size as the server has it, comes last:
+// its macros clash with the names above.
+#include <SDL_syswm.h>
+#undef None
+#undef Bool
+#undef Status
 
 using namespace coretest;
 using Strings = std::vector<std::string>;
@@ -346,3 +359,135 @@ TEST_F(WindowHostTest, ShowsAndHidesTheSystemPointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An X server of its own, with no window manager: a full-screen request is
+// then never carried out, as on a kiosk or a bare session.
+class BareXServer {
+  public:
+    BareXServer(int width, int height) {
+        for (int n = 150; n < 250 && display_.empty(); ++n) {
+            const std::string number = std::to_string(n);
+            const auto socket =
+                std::filesystem::path("/tmp/.X11-unix") / std::string("X").append(number);
+            const auto lock =
+                std::filesystem::path("/tmp") / std::string(".X").append(number).append("-lock");
+            if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) {
+                display_ = std::string(":").append(number);
+                socket_ = socket;
+            }
+        }
+        if (display_.empty()) return;
+        std::ostringstream screen;
+        screen << width << 'x' << height << "x24";
+        const std::string size = screen.str();
+        const char* argv[] = {"Xvfb",       display_.c_str(), "-screen", "0",
+                              size.c_str(), "-nolisten",      "tcp",     nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        for (int i = 0; pid_ && i < 100 && !running(); ++i) SDL_Delay(50);
+    }
+    ~BareXServer() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool running() const { return pid_ != 0 && std::filesystem::exists(socket_); }
+    const std::string& display() const { return display_; }
+
+  private:
+    std::string display_;
+    std::filesystem::path socket_;
+    pid_t pid_ = 0;
+};
+
+// The window's size as the X server has it, whatever SDL believes.
+bool realWindowSize(SDL_Window* window, unsigned& width, unsigned& height) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using GetGeometry = int (*)(Display*, ::Window, ::Window*, int*, int*, unsigned*, unsigned*,
+                                unsigned*, unsigned*);
+    auto get = reinterpret_cast<GetGeometry>(dlsym(x11, "XGetGeometry"));
+    ::Window root;
+    int x, y;
+    unsigned border, depth;
+    const bool ok = get && get(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width,
+                               &height, &border, &depth);
+    dlclose(x11);
+    return ok;
+}
+
+}  // namespace
+
+// F11 twice where no window manager carries out full screen: the window is
+// back to the display's size and the frames are drawn for that, not for a
+// size SDL only believes in.
+TEST(WindowHostUnderBareX, F11TwiceDrawsForTheWindowTheServerShows) {
+#ifdef __SANITIZE_ADDRESS__
+    // SDL unloads X's client libraries at the end, with what they keep until
+    // exit: the leak checker can no longer tell whose it was.
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
+    BareXServer server(1280, 720);
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to run an X server";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string keptDisplay = oldDisplay ? oldDisplay : "";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    ASSERT_EQ(SDL_VideoInit("x11"), 0) << SDL_GetError();
+    {
+        World world;
+        world.stage->setSize(1280, 720);
+        SDL_Window* window = SDL_CreateWindow("test", 0, 0, 1280, 720,
+                                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+        ASSERT_TRUE(window) << SDL_GetError();
+        rt::WindowOptions options;
+        options.windowWidth = 640;
+        options.windowHeight = 360;
+        rt::WindowHost host(world.runtime, window,
+                            std::make_unique<rt::WindowSurfacePresenter>(window), options);
+        std::ostringstream frames;
+        host.setFrameLog(&frames);
+        double now = 0;
+        auto settle = [&] {
+            for (int i = 0; i < 10; ++i) {
+                SDL_Delay(30);
+                host.turn(now += 100);
+            }
+        };
+        settle();
+        for (const char* step : {"windowed", "full screen"}) {
+            SCOPED_TRACE(step);
+            SDL_Event f11{};
+            f11.type = SDL_KEYDOWN;
+            f11.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&f11);
+            frames.str("");
+            settle();
+            unsigned width = 0, height = 0;
+            ASSERT_TRUE(realWindowSize(window, width, height));
+            // The last frame shown (a whole one, after the change) fills the window.
+            std::istringstream lines(frames.str());
+            std::string line, last;
+            while (std::getline(lines, line)) last = line;
+            ASSERT_FALSE(last.empty()) << "no frame shown";
+            EXPECT_EQ(std::stol(last.substr(last.rfind(' ') + 1)), long(width) * long(height))
+                << "window " << width << "x" << height;
+        }
+        world.runtime.host = nullptr;
+        SDL_DestroyWindow(window);
+    }
+    SDL_VideoQuit();
+    if (oldDisplay)
+        setenv("DISPLAY", keptDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}

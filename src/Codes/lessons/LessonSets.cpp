@@ -92,8 +92,8 @@ SettingProblem readSettings(const nlohmann::json& doc, std::string_view text,
             }
             continue;
         }
-        if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) !=
-            known.end())
+        if (std::find_if(known.begin(), known.end(),
+                         [&name = key](const char* k) { return name == k; }) != known.end())
             continue;
         if (bad.what.empty()) {
             std::vector<std::string> names(known.begin(), known.end());

@@ -106,7 +106,7 @@ class RasterBudget {
     // Called as each frame begins.
     void fitTo(std::size_t frameBytes) {
         std::lock_guard lock(mutex_);
-        limit_ = std::max(floor_, 3 * frameBytes);
+        limit_ = std::max(floor_, 2 * frameBytes);
     }
     void beginPicture() {
         std::lock_guard lock(mutex_);

@@ -38,7 +38,7 @@ class RasterBudget;
 //
 // Memory stays bounded: the most recent decoded arts are kept within
 // kDecodedBytes (an art still shown is never decoded twice), and the rasters
-// of all SVG arts together within kRasterBytes or three output frames,
+// of all SVG arts together within kRasterBytes or two output frames,
 // whichever is more, least recently drawn dropped first (drawn again, they
 // are rasterised again). A screen showing more art than that raises the
 // bound to what its pictures draw, rather than rasterise all of it every time.

@@ -34,7 +34,8 @@ class AudioDevice {
     virtual void tick() {}
 };
 
-// Duration of an mp3 file in milliseconds, from its frame headers.
+// Duration of an mp3 file in milliseconds, from its frame headers
+// (scanMp3DurationMs). Each file is scanned once, and again once it changes.
 std::optional<double> mp3DurationMs(const std::filesystem::path& file);
 
 class SoundChannel {

@@ -1,8 +1,5 @@
 #include "runtime/audio/SdlAudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +9,7 @@
 
 #include "runtime/audio/Mp3Decoder.h"
 #include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/SdlAudioOutput.h"
 #include "runtime/audio/SoundCache.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Trace.h"
@@ -20,10 +18,9 @@ namespace rt {
 
 namespace {
 
-constexpr int kBufferFrames = 2048;
 constexpr std::size_t kMp3FrameSamples = 1152;
 
-// One playing sound. The main thread makes it and hands it to the audio
+// One playing sound. The main thread makes it and hands it to the output's
 // thread, which reads it until it ends and hands it back.
 struct Voice {
     // Main thread only.
@@ -32,7 +29,7 @@ struct Voice {
     double startedAt = 0;
     std::function<void()> ended;
 
-    // Audio thread while playing. Either the samples kept from an earlier play
+    // The output's thread while playing. Either the samples kept from an earlier play
     // or a decoder, which records what it decodes while that fits `record`.
     PcmPtr samples;
     std::size_t at = 0;
@@ -67,6 +64,9 @@ struct Voice {
 using VoicePtr = std::unique_ptr<Voice>;
 
 // A soft tick: 25 ms of a 1.8 kHz tone dying away fast, quiet and in both ears.
+// Loudness is counted in steps up to this, the full level.
+constexpr int kFullVolume = 128;
+
 PcmPtr makeTick() {
     constexpr int frames = Mp3Decoder::kRate / 40;
     auto pcm = std::make_shared<Pcm>();
@@ -83,38 +83,30 @@ PcmPtr makeTick() {
 }  // namespace
 
 struct SdlAudioDevice::State {
-    explicit State(Clock& c) : clock(c) {}
+    State(Clock& c, Trace& t, std::unique_ptr<AudioOutput> o)
+        : clock(c), trace(t), output(std::move(o)), silent(c) {}
 
     Clock& clock;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);  // for the clock's hook
-    bool sdlStarted = false;
+    Trace& trace;
+    std::unique_ptr<AudioOutput> output;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // for the clock's hook and timers
     bool open = false;
+    TimerToken letGo;             // closes the output after a silence
+    double failedAt = -kRetryMs;  // the last attempt to open that failed
+    bool saidSilent = false;      // since the output last opened
     SoundCache cache{kCacheBytes};
-    std::unique_ptr<NullAudioDevice> silent;  // once the output is lost
+    NullAudioDevice silent;  // times the sounds played without an output
 
     std::mutex mutex;  // guards playing and finished
     std::vector<VoicePtr> playing;
     std::vector<VoicePtr> finished;
-    std::vector<unsigned char> scratch;  // audio thread only
-    std::atomic<int> volume{SDL_MIX_MAXVOLUME};
+    std::vector<unsigned char> scratch;  // the output's thread only
+    std::atomic<int> volume{kFullVolume};
     PcmPtr tick = makeTick();
 
-    static void mixHook(void* self, Uint8* stream, int len) {
-        static_cast<State*>(self)->mix(stream, static_cast<std::size_t>(len));
-    }
-
-    // Audio thread: the stream arrives silent; every playing sound is added in.
-    void mix(Uint8* stream, std::size_t len) {
-        if (mixInto(stream, len)) {
-            // The main loop may sleep until input: an event wakes it to report the end.
-            SDL_Event wake{};
-            wake.type = SDL_USEREVENT;
-            SDL_PushEvent(&wake);
-        }
-    }
-
-    // True when a sound has ended.
-    bool mixInto(Uint8* stream, std::size_t len) {
+    // The output's thread: the stream arrives silent; every playing sound is
+    // added in. True when a sound has ended.
+    bool mix(unsigned char* stream, std::size_t len) {
         const std::size_t bytes = len - len % Mp3Decoder::kFrameBytes;
         const int loudness = volume.load();
         bool ended = false;
@@ -122,9 +114,7 @@ struct SdlAudioDevice::State {
         if (scratch.size() < bytes) scratch.resize(bytes);
         for (auto it = playing.begin(); it != playing.end();) {
             const std::size_t got = (*it)->fill(scratch.data(), bytes);
-            if (got > 0 && loudness > 0)
-                SDL_MixAudioFormat(stream, scratch.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
-                                   loudness);
+            if (got > 0 && loudness > 0) mixInto(stream, got, loudness);
             if (got < bytes) {
                 finished.push_back(std::move(*it));
                 it = playing.erase(it);
@@ -134,6 +124,25 @@ struct SdlAudioDevice::State {
             }
         }
         return ended;
+    }
+
+    // Adds `bytes` of scratch, at `loudness` of kFullVolume, into the
+    // stream, clipping at full scale.
+    void mixInto(unsigned char* stream, std::size_t bytes, int loudness) {
+        const std::size_t n = bytes / sizeof(std::int16_t);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::int16_t a, b;
+            std::memcpy(&a, stream + i * sizeof a, sizeof a);
+            std::memcpy(&b, scratch.data() + i * sizeof b, sizeof b);
+            const int scaled = loudness >= kFullVolume ? b : b * loudness / kFullVolume;
+            const auto sum = static_cast<std::int16_t>(std::clamp(a + scaled, -32768, 32767));
+            std::memcpy(stream + i * sizeof sum, &sum, sizeof sum);
+        }
+    }
+
+    bool quiet() {
+        std::lock_guard lock(mutex);
+        return playing.empty() && finished.empty();
     }
 
     VoicePtr takeFinished() {
@@ -147,13 +156,16 @@ struct SdlAudioDevice::State {
     // Main thread, at the start of a turn. One at a time, so that an end
     // handler stopping another finished sound keeps that one from reporting.
     void drain() {
+        bool any = false;
         while (VoicePtr v = takeFinished()) {
+            any = true;
             if (v->decoder && v->recordFits && !v->record->empty())
                 cache.keep(v->file.string(), std::move(v->record));
             auto ended = std::move(v->ended);
-            v.reset();  // the decoder goes here, off the audio thread
+            v.reset();  // the decoder goes here, off the output's thread
             if (ended) ended();
         }
+        if (any) countSilence();
     }
 
     VoicePtr take(std::uint64_t channel) {
@@ -169,49 +181,79 @@ struct SdlAudioDevice::State {
         return nullptr;
     }
 
-    void close() {
-        if (open) {
-            Mix_HookMusic(nullptr, nullptr);
-            Mix_CloseAudio();  // the audio thread has stopped when this returns
-            open = false;
+    // Nothing plays now: the output is closed once that has lasted kLetGoMs.
+    void countSilence() {
+        if (!open || !quiet()) return;
+        clock.clearTimeout(letGo);
+        std::weak_ptr<int> live = alive;
+        letGo = clock.setTimeout(kLetGoMs, [this, live] {
+            if (!live.lock()) return;
+            letGo = {};
+            if (quiet()) closeOutput();
+        });
+    }
+
+    // Opens the output for a voice already waiting in `playing`, so that the
+    // first buffer carries it. False (and said once) when there is none.
+    bool openOutput() {
+        if (clock.now() - failedAt < kRetryMs) return false;
+        if (output->open(
+                [this](unsigned char* stream, std::size_t bytes) { return mix(stream, bytes); })) {
+            open = true;
+            saidSilent = false;
+            return true;
         }
+        failedAt = clock.now();
+        if (!saidSilent) trace.note("no sound device: playing silently");
+        saidSilent = true;
+        return false;
+    }
+
+    void closeOutput() {
+        if (!open) return;
+        clock.clearTimeout(letGo);
+        letGo = {};
+        output->close();  // never under the lock: the output's thread may wait for it
+        open = false;
+    }
+
+    // How long a voice has left to play, from its file.
+    double msLeft(const Voice& v) const {
+        double ms = 0;
+        if (v.samples) {
+            ms = 1000.0 * static_cast<double>(v.samples->size()) / Mp3Decoder::kChannels /
+                 Mp3Decoder::kRate;
+        } else {
+            ms = mp3DurationMs(v.file).value_or(
+                1000.0 * static_cast<double>(v.decoder->estimatedFrames()) / Mp3Decoder::kRate);
+        }
+        return std::max(0.0, ms - (clock.now() - v.startedAt));
     }
 };
 
-SdlAudioDevice::SdlAudioDevice(Clock& clock) : state_(std::make_unique<State>(clock)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    state_->sdlStarted = true;
-    // No format changes allowed: SDL converts for the hardware, so the mix is
-    // always in the decoder's format.
-    if (Mix_OpenAudioDevice(Mp3Decoder::kRate, AUDIO_S16SYS, Mp3Decoder::kChannels, kBufferFrames,
-                            nullptr, 0) != 0)
-        return;
-    state_->open = true;
-    Mix_HookMusic(&State::mixHook, state_.get());
+SdlAudioDevice::SdlAudioDevice(Clock& clock, Trace& trace)
+    : SdlAudioDevice(clock, trace, std::make_unique<SdlAudioOutput>()) {}
+
+SdlAudioDevice::SdlAudioDevice(Clock& clock, Trace& trace, std::unique_ptr<AudioOutput> output)
+    : state_(std::make_unique<State>(clock, trace, std::move(output))) {
     std::weak_ptr<int> alive = state_->alive;
     State* state = state_.get();
     clock.addTurnHook([alive, state] {
         if (alive.lock()) state->drain();
     });
-    ok_ = true;
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
-    state_->close();
-    if (state_->sdlStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlAudioDevice::~SdlAudioDevice() { state_->closeOutput(); }
 
 bool SdlAudioDevice::start(std::uint64_t channel, const std::filesystem::path& file,
                            std::function<void()> ended) {
-    if (!ok_) return false;
     stop(channel);
-    if (state_->silent) return state_->silent->start(channel, file, std::move(ended));
+    State& s = *state_;
     auto v = std::make_unique<Voice>();
     v->channel = channel;
     v->file = file;
-    v->startedAt = state_->clock.now();
-    v->ended = std::move(ended);
-    v->samples = state_->cache.find(file.string());
+    v->startedAt = s.clock.now();
+    v->samples = s.cache.find(file.string());
     if (!v->samples) {
         // The decoder takes stray bytes that look like a frame header for
         // sound and plays noise or nothing; two frames in a row make an mp3.
@@ -227,52 +269,62 @@ bool SdlAudioDevice::start(std::uint64_t channel, const std::filesystem::path& f
             v->recordFits = true;
         }
     }
-    std::lock_guard lock(state_->mutex);
-    state_->playing.push_back(std::move(v));
-    return true;
+    s.clock.clearTimeout(s.letGo);
+    s.letGo = {};
+    v->ended = std::move(ended);
+    {
+        std::lock_guard lock(s.mutex);
+        s.playing.push_back(std::move(v));
+    }
+    if (s.open || s.openOutput()) return true;
+    // No output: the sound plays on silently for as long as it lasts.
+    VoicePtr waiting = s.take(channel);
+    return s.silent.start(channel, file, std::move(waiting->ended));
 }
 
 void SdlAudioDevice::stop(std::uint64_t channel) {
-    if (state_->silent) state_->silent->stop(channel);
+    state_->silent.stop(channel);
     VoicePtr gone = state_->take(channel);  // released outside the lock
+    if (gone) state_->countSilence();
 }
 
 void SdlAudioDevice::deviceLost(Trace& trace) {
-    if (!state_->open) return;
-    state_->close();
-    trace.fault("the sound device was lost, playing on silently");
-    state_->silent = std::make_unique<NullAudioDevice>(state_->clock);
+    State& s = *state_;
+    if (!s.open || !s.output->lost()) return;  // another device, or one closed since
+    s.closeOutput();
+    trace.note("the sound device was lost, playing on silently");
+    s.saidSilent = true;
     // Ends already found are reported by the next turn's drain; the rest end
     // when they would have, had the sound gone on.
-    std::vector<VoicePtr> playing = std::move(state_->playing);
-    state_->playing.clear();
-    const double now = state_->clock.now();
-    for (VoicePtr& v : playing) {
-        double ms = 0;
-        if (v->samples) {
-            ms = 1000.0 * static_cast<double>(v->samples->size()) / Mp3Decoder::kChannels /
-                 Mp3Decoder::kRate;
-        } else {
-            ms = mp3DurationMs(v->file).value_or(
-                1000.0 * static_cast<double>(v->decoder->estimatedFrames()) / Mp3Decoder::kRate);
-        }
-        state_->silent->startFor(v->channel, std::max(0.0, ms - (now - v->startedAt)),
-                                 std::move(v->ended));
+    std::vector<VoicePtr> playing;
+    {
+        std::lock_guard lock(s.mutex);
+        playing = std::move(s.playing);
+        s.playing.clear();
     }
+    for (VoicePtr& v : playing) s.silent.startFor(v->channel, s.msLeft(*v), std::move(v->ended));
 }
 
 void SdlAudioDevice::setVolume(double share) {
-    state_->volume = static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * SDL_MIX_MAXVOLUME));
+    state_->volume = static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * kFullVolume));
 }
 
 void SdlAudioDevice::tick() {
-    if (!ok_ || state_->silent) return;
+    State& s = *state_;
     // Channel 0 is never a content sound's; nobody waits for the tick's end.
     auto v = std::make_unique<Voice>();
-    v->samples = state_->tick;
-    std::lock_guard lock(state_->mutex);
-    state_->playing.push_back(std::move(v));
+    v->samples = s.tick;
+    v->startedAt = s.clock.now();
+    s.clock.clearTimeout(s.letGo);
+    s.letGo = {};
+    {
+        std::lock_guard lock(s.mutex);
+        s.playing.push_back(std::move(v));
+    }
+    if (!s.open && !s.openOutput()) s.take(0);
 }
+
+bool SdlAudioDevice::outputOpen() const { return state_->open; }
 
 std::size_t SdlAudioDevice::cachedBytes() const { return state_->cache.bytes(); }
 

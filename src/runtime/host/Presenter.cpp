@@ -24,7 +24,7 @@ long pixelsIn(const std::vector<PixelRect>& rects) {
 }
 
 const std::uint32_t* origin(const SoftwareRenderer& frame, const PixelRect& r) {
-    return frame.pixels().data() + static_cast<std::size_t>(r.y) * frame.width() + r.x;
+    return frame.data() + static_cast<std::size_t>(r.y) * frame.width() + r.x;
 }
 
 }  // namespace
@@ -82,6 +82,25 @@ bool WindowSurfacePresenter::outputSize(int& width, int& height) {
 
 void WindowSurfacePresenter::lose() { shown_ = nullptr; }
 
+namespace {
+
+// A surface the renderer's ARGB32 pixels can go into as they are.
+bool takesFramesAsTheyAre(const SDL_Surface* surface) {
+    return (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+            surface->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+}  // namespace
+
+Presenter::Target WindowSurfacePresenter::target() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || SDL_MUSTLOCK(surface) || !takesFramesAsTheyAre(surface) ||
+        surface->pitch != 4 * surface->w)
+        return {};
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+            surface == shown_};
+}
+
 long WindowSurfacePresenter::present(const SoftwareRenderer& frame,
                                      const std::vector<PixelRect>& changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -89,10 +108,11 @@ long WindowSurfacePresenter::present(const SoftwareRenderer& frame,
     std::vector<PixelRect> rects = changed;
     // A new surface (after a resize) holds nothing yet.
     if (surface != shown_) rects = {{0, 0, surface->w, surface->h}};
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
-    const bool direct = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                        surface->format->format == SDL_PIXELFORMAT_RGB888;
-    for (const auto& r : rects) {
+    // Drawn there already: only the window system is told what changed.
+    const bool inPlace = frame.data() == surface->pixels;
+    if (!inPlace && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
+    const bool direct = takesFramesAsTheyAre(surface);
+    for (const auto& r : inPlace ? std::vector<PixelRect>{} : rects) {
         auto* to = static_cast<unsigned char*>(surface->pixels) +
                    static_cast<std::size_t>(r.y) * surface->pitch + std::size_t{4} * r.x;
         if (direct) {
@@ -110,7 +130,7 @@ long WindowSurfacePresenter::present(const SoftwareRenderer& frame,
                               surface->pitch);
         }
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!inPlace && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const std::vector<SDL_Rect> areas = toSdl(rects);
     if (SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size())) != 0)
         return 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,14 @@ class Presenter {
     virtual long present(const SoftwareRenderer& frame, const std::vector<PixelRect>& changed) = 0;
     // What was shown is gone (a lost graphics device): the next present sends all.
     virtual void lose() = 0;
+    // Memory the frame may be drawn into in place of the renderer's own
+    // buffer (the window's own image), rows of width * 4 bytes; none by default.
+    struct Target {
+        std::uint32_t* pixels = nullptr;
+        int width = 0, height = 0;
+        bool holdsLastFrame = false;  // what the last present showed is still in it
+    };
+    virtual Target target() { return {}; }
 };
 
 // Through an SDL renderer: the frame goes into a streaming texture the size of
@@ -55,6 +64,7 @@ class WindowSurfacePresenter final : public Presenter {
     bool outputSize(int& width, int& height) override;
     long present(const SoftwareRenderer& frame, const std::vector<PixelRect>& changed) override;
     void lose() override;
+    Target target() override;
 
   private:
     SDL_Window* window_;

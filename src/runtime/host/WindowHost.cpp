@@ -11,7 +11,6 @@
 
 #include "runtime/access/Access.h"
 #include "runtime/audio/Audio.h"
-#include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SdlAudioDevice.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -44,6 +43,15 @@ void WindowHost::setFullScreen(bool on) {
 
 void WindowHost::applyFullScreen(bool on) {
     rt_.fullScreen = on;
+    SDL_Rect display;
+    if (on &&
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+        // Where no window manager carries out the request, SDL takes the
+        // window for full screen all the same and draws for the display's
+        // size: the window covers the display first, as at start.
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on && options_.windowWidth > 0 && options_.windowHeight > 0) {
         SDL_SetWindowSize(window_, options_.windowWidth, options_.windowHeight);
@@ -236,11 +244,19 @@ bool WindowHost::draw() {
         oldestMotionMs_ = -1;  // motion that changed nothing is shown as it is
         return false;
     }
+    // Straight into the window's own image where it takes the frame as it is.
+    const Presenter::Target target = presenter_->target();
+    const bool inPlace = target.pixels && target.width == pw && target.height == ph;
+    const bool fresh = inPlace && !target.holdsLastFrame;  // a new image holds nothing yet
     std::vector<PixelRect> changed;
-    if (resized || displayGeneration() != drawnGeneration_) {
-        if (resized) damage_.forget();
+    if (resized || fresh || displayGeneration() != drawnGeneration_) {
+        if (resized || fresh) damage_.forget();
         changed = damage_.update(*rt_.stage, pw, ph);
-        painter_.renderDamaged(*rt_.stage, pw, ph, changed);
+        if (inPlace)
+            painter_.renderDamagedInto(*rt_.stage, target.pixels, pw, ph, target.holdsLastFrame,
+                                       changed);
+        else
+            painter_.renderDamaged(*rt_.stage, pw, ph, changed);
     }
     drawnGeneration_ = displayGeneration();
     frameWidth_ = pw;
@@ -267,8 +283,10 @@ bool WindowHost::draw() {
 
 namespace {
 
-// Only a safety net: everything that can change a still screen wakes the loop.
-constexpr double kLongestSleepMs = 1000;
+// Only a safety net: everything that can change a still screen wakes the
+// loop (input, a timer, a sound's end), and each wake of a still screen is a
+// trip out of the processor's deepest sleep.
+constexpr double kLongestSleepMs = 10000;
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -320,16 +338,8 @@ int play(const PlayerOptions& player, WindowOptions options) {
     Runtime rt;
     rt.trace.setSink([](const std::string& line) { std::cerr << line << '\n' << std::flush; });
 
-    std::unique_ptr<AudioDevice> audio;
-    auto sdlAudio = std::make_unique<SdlAudioDevice>(rt.clock);
-    if (sdlAudio->ok()) {
-        audio = std::move(sdlAudio);
-    } else {
-        sdlAudio.reset();
-        rt.trace.fault(std::string("cannot open the sound device, playing silently: ") +
-                       SDL_GetError());
-        audio = std::make_unique<NullAudioDevice>(rt.clock);
-    }
+    // Opened at the first sound; without a device, sounds play on silently.
+    auto audio = std::make_unique<SdlAudioDevice>(rt.clock, rt.trace);
     rt.sound.setDevice(audio.get());
 
     int code = 0;
@@ -376,7 +386,7 @@ int play(const PlayerOptions& player, WindowOptions options) {
                 // Nothing was drawn: sleep until input arrives, the clock has
                 // something due (a frame tick that does something, a timer) or
                 // a frame waiting for the next refresh may go. A still screen
-                // sleeps on; the audio thread wakes it when a sound ends.
+                // sleeps on; the sound output's thread wakes it when a sound ends.
                 const double due =
                     std::min({rt.clock.untilNextDue(), host.untilNextFrame(now), kLongestSleepMs});
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due)));

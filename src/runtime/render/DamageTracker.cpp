@@ -14,6 +14,7 @@
 #include "runtime/input/Stage.h"
 #include "runtime/render/Digest.h"
 #include "runtime/render/SoftwareRenderer.h"
+#include "runtime/render/StrokeCover.h"
 
 namespace rt {
 
@@ -99,6 +100,7 @@ class Lister {
         look.bits(s.eraseCount());
         Entry& e =
             add(s, inRaster ? kGrowingShape : kShape, look, m, opacity, m.mapRect(s.localBounds()));
+        if (!inRaster) e.item.cover = strokeCover(s, m, width_, height_, kMargin);
         e.item.strokes = s.strokes().size();
         e.item.points = s.strokes().empty() ? 0 : s.strokes().back().points.size();
     }
@@ -260,6 +262,12 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, int width, int 
     Lister(view.scale, width, height, entries).visit(stage, viewMatrix, 1, true);
 
     std::vector<Rect> damage;
+    auto touch = [&damage](const Item& item) {
+        if (item.cover.empty())
+            damage.push_back(item.extent);
+        else
+            damage.insert(damage.end(), item.cover.begin(), item.cover.end());
+    };
     const bool whole = !known_ || frame.value() != frameLook_;
     if (!whole) {
         std::unordered_map<const void*, std::size_t> before;
@@ -271,7 +279,7 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, int width, int 
             const Item& now = entries[i].item;
             const auto found = before.find(now.key);
             if (found == before.end()) {
-                damage.push_back(now.extent);
+                touch(now);
                 continue;
             }
             const Item& was = items_[found->second];
@@ -282,8 +290,8 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, int width, int 
                 was.look == now.look &&
                 (now.kind != kLayer || was.object.lock().get() == now.object.lock().get());
             if (!same) {
-                damage.push_back(was.extent);
-                damage.push_back(now.extent);
+                touch(was);
+                touch(now);
             } else if (now.kind == kGrowingShape &&
                        (was.strokes != now.strokes || was.points != now.points)) {
                 const auto& s =
@@ -297,14 +305,14 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, int width, int 
             }
         }
         for (std::size_t j = 0; j < items_.size(); ++j)
-            if (!matched[j]) damage.push_back(items_[j].extent);
+            if (!matched[j]) touch(items_[j]);
         // Entries drawn in another order than before: all but the longest run
         // that kept its order are drawn again where they are and where they were.
         const std::vector<bool> kept = longestIncreasing(order);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (!kept[k]) {
-                damage.push_back(items_[order[k]].extent);
-                damage.push_back(entries[orderAt[k]].item.extent);
+                touch(items_[order[k]]);
+                touch(entries[orderAt[k]].item);
             }
     }
 

@@ -33,8 +33,9 @@ class DamageTracker {
     struct Item {
         const void* key = nullptr;
         int kind = 0;
-        std::uint64_t look = 0;  // everything that decides the pixels, but a shape's growth
-        Rect extent;             // output pixels it may touch
+        std::uint64_t look = 0;   // everything that decides the pixels, but a shape's growth
+        Rect extent;              // output pixels it may touch
+        std::vector<Rect> cover;  // finer than extent where set: a slanted line's bands
         // A shape's strokes at the time, to find what it gained since.
         std::size_t strokes = 0, points = 0;
         std::weak_ptr<const DisplayObject> object;  // tells a reused address from the same object

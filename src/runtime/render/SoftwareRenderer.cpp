@@ -19,7 +19,9 @@
 #include "runtime/input/Stage.h"
 #include "runtime/render/Digest.h"
 #include "runtime/render/FontCheck.h"
+#include "runtime/render/StrokeCover.h"
 #include "runtime/render/TextLayout.h"
+#include "runtime/render/TextLayouts.h"
 
 // Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
 // matches for the life of the process; the leak checker of sanitizer builds
@@ -85,6 +87,7 @@ struct LayerRasters {
     std::unordered_map<const Container*, LayerRaster> byLayer;
     std::unordered_map<const DisplayObject*, OffscreenImage> offscreens;
     BaseImage base;
+    TextLayouts texts;
 };
 
 namespace {
@@ -118,6 +121,7 @@ struct Frame {
     LayerRasters* rasters;                 // null inside a layer's own raster
     Occlusion* occlusion;                  // null inside a layer's own raster
     const DamagedArea* damaged = nullptr;  // set when only part of the output is drawn
+    TextLayouts* texts = nullptr;          // set inside a layer's own raster too
 };
 
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -455,7 +459,8 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
         }
         cairo_t* c = cairo_create(r.image.get());
         cairo_set_matrix(c, &m);
-        const Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
+        Frame own{frame.viewScale, frame.width, frame.height, nullptr, nullptr};
+        own.texts = frame.texts;
         Rect bounds;
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (!children[i] || !children[i]->visible()) continue;
@@ -486,14 +491,19 @@ void drawLayerCached(cairo_t* cr, const Container& layer, double opacity, const 
     cairo_restore(cr);
 }
 
-void drawText(cairo_t* cr, const TextField& text, double opacity) {
+void drawText(cairo_t* cr, const TextField& text, double opacity, const Frame& frame) {
     if (text.text().empty() || text.size() <= 0) return;
-    FontCheck::report(text);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, text.width(), text.height());
     cairo_clip(cr);
     setColor(cr, text.color(), opacity);
-    TextLayout(cr, text).draw(cr);
+    bool fresh = true;
+    if (frame.texts) {
+        frame.texts->layoutFor(cr, text, fresh).draw(cr);
+    } else {
+        TextLayout(cr, text).draw(cr);
+    }
+    if (fresh) FontCheck::report(text);  // what a text lacks is said as it is laid out
     cairo_restore(cr);
 }
 
@@ -510,8 +520,11 @@ struct DamagedArea {
 // stroke or a text drawn in pieces would not match the whole render at its
 // antialiased edges. Such a leaf is drawn under the whole render's clip, and
 // the pixels it touched outside the damaged rectangles are put back.
+// `cover`, where given, holds every output pixel the leaf may touch, more
+// closely than its box (a slanted line's bands).
 template <class Draw>
-void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw draw) {
+void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw draw,
+               const std::vector<Rect>& cover = {}) {
     if (!frame.damaged) {
         draw();
         return;
@@ -533,11 +546,44 @@ void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw dr
     for (const PixelRect& r : *area.rects) reaches = reaches || r.intersects(touched);
     if (!reaches) return;
 
-    const std::size_t w = static_cast<std::size_t>(touched.width);
-    auto row = [&](int y) { return area.pixels + static_cast<std::size_t>(y) * frame.width + x0; };
-    std::vector<std::uint32_t> kept(w * static_cast<std::size_t>(touched.height));
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(kept.data() + (y - y0) * w, row(y), w * sizeof(std::uint32_t));
+    // What the drawing must leave as it was: the parts of each row it may
+    // touch that lie outside every damaged rectangle (often none at all).
+    struct Span {
+        int y, x0, x1;
+    };
+    std::vector<PixelRect> reach;
+    for (const Rect& c : cover) {
+        const int cx0 = std::max(x0, static_cast<int>(std::floor(c.x)));
+        const int cy0 = std::max(y0, static_cast<int>(std::floor(c.y)));
+        const int cx1 = std::min(x1, static_cast<int>(std::ceil(c.x + c.width)));
+        const int cy1 = std::min(y1, static_cast<int>(std::ceil(c.y + c.height)));
+        if (cx0 < cx1 && cy0 < cy1) reach.push_back({cx0, cy0, cx1 - cx0, cy1 - cy0});
+    }
+    if (cover.empty()) reach.push_back(touched);
+    std::vector<Span> outside;
+    std::vector<std::pair<int, int>> in;
+    for (const PixelRect& part : reach)
+        for (int y = part.y; y < part.bottom(); ++y) {
+            in.clear();
+            for (const PixelRect& r : *area.rects)
+                if (y >= r.y && y < r.bottom() && r.right() > part.x && r.x < part.right())
+                    in.emplace_back(std::max(r.x, part.x), std::min(r.right(), part.right()));
+            std::sort(in.begin(), in.end());
+            int x = part.x;
+            for (const auto& [from, to] : in) {
+                if (from > x) outside.push_back({y, x, from});
+                x = std::max(x, to);
+            }
+            if (x < part.right()) outside.push_back({y, x, part.right()});
+        }
+    auto at = [&](int y, int x) {
+        return area.pixels + static_cast<std::size_t>(y) * frame.width + x;
+    };
+    std::size_t keptPixels = 0;
+    for (const Span& sp : outside) keptPixels += static_cast<std::size_t>(sp.x1 - sp.x0);
+    std::vector<std::uint32_t> kept;
+    kept.reserve(keptPixels);
+    for (const Span& sp : outside) kept.insert(kept.end(), at(sp.y, sp.x0), at(sp.y, sp.x1));
 
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_save(cr);
@@ -552,18 +598,10 @@ void drawUncut(cairo_t* cr, const Rect& localBounds, const Frame& frame, Draw dr
     cairo_restore(cr);
     cairo_surface_flush(target);
 
-    // Back outside the damaged rectangles, row by row.
-    std::vector<char> inside(w);
-    for (int y = y0; y < y1; ++y) {
-        std::fill(inside.begin(), inside.end(), 0);
-        for (const PixelRect& r : *area.rects)
-            if (y >= r.y && y < r.bottom())
-                for (int x = std::max(r.x, x0); x < std::min(r.right(), x1); ++x)
-                    inside[static_cast<std::size_t>(x - x0)] = 1;
-        std::uint32_t* to = row(y);
-        const std::uint32_t* from = kept.data() + (y - y0) * w;
-        for (std::size_t i = 0; i < w; ++i)
-            if (!inside[i]) to[i] = from[i];
+    const std::uint32_t* from = kept.data();
+    for (const Span& sp : outside) {
+        std::copy(from, from + (sp.x1 - sp.x0), at(sp.y, sp.x0));
+        from += sp.x1 - sp.x0;
     }
     cairo_surface_mark_dirty_rectangle(target, x0, y0, touched.width, touched.height);
 }
@@ -573,9 +611,17 @@ void drawContent(cairo_t* cr, const DisplayObject& object, double opacity, const
     if (auto* picture = dynamic_cast<const Picture*>(&object)) {
         drawPicture(cr, *picture, opacity, frame);
     } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawUncut(cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); });
+        std::vector<Rect> cover;
+        if (frame.damaged) {
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            cover = strokeCover(*shape, fromCairo(m), frame.width, frame.height, 2);
+        }
+        drawUncut(
+            cr, shape->localBounds(), frame, [&] { drawStrokes(cr, *shape, opacity); }, cover);
     } else if (auto* text = dynamic_cast<const TextField*>(&object)) {
-        drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity); });
+        if (frame.texts) frame.texts->keep(*text);
+        drawUncut(cr, text->localBounds(), frame, [&] { drawText(cr, *text, opacity, frame); });
     } else if (auto* layer = dynamic_cast<const Container*>(&object);
                layer && layer->rasterCached() && frame.rasters) {
         drawLayerCached(cr, *layer, opacity, frame);
@@ -655,36 +701,115 @@ SurfacePtr makeGlow(cairo_surface_t* image, const Glow& glow, const Frame& frame
     const int stride = cairo_image_surface_get_stride(image);
     cairo_surface_flush(image);
     const unsigned char* data = cairo_image_surface_get_data(image);
-    std::vector<float> alpha(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            alpha[static_cast<std::size_t>(y) * w + x] = (row[x] >> 24) / 255.0f;
-    }
-    std::vector<float> g = alpha;
-    if (glow.inner)
-        for (float& a : g) a = 1 - a;
+    auto alphaAt = [&](int x, int y) {
+        return (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) / 255.0f;
+    };
     const int rx = static_cast<int>(std::lround(std::max(0.0, glow.blurX) * frame.viewScale / 2));
     const int ry = static_cast<int>(std::lround(std::max(0.0, glow.blurY) * frame.viewScale / 2));
-    blur(g, w, h, rx, ry, std::clamp(glow.quality, 1, 3), glow.inner ? 1.0f : 0.0f);
-
-    SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    cairo_surface_flush(out.get());
-    unsigned char* outData = cairo_image_surface_get_data(out.get());
-    const int outStride = cairo_image_surface_get_stride(out.get());
+    // A glow is soft: on a large output (3840x2160 has 3 pixels a stage unit)
+    // its blur is worked out on cells of step x step pixels, each the mean of
+    // its pixels, and spread back by bilinear interpolation. That is a step²
+    // of the work and looks the same where the blur spans several cells; up to
+    // 2 pixels a stage unit the cells are the pixels themselves.
+    int step = std::max(1, static_cast<int>(std::floor(frame.viewScale / 1.5)));
+    if (std::min(rx, ry) < 2 * step) step = 1;
+    const int gw = (w + step - 1) / step, gh = (h + step - 1) / step;
+    std::vector<float> g(static_cast<std::size_t>(gw) * gh, 0.0f);
+    for (int y = 0; y < h; ++y) {
+        float* cells = g.data() + static_cast<std::size_t>(y / step) * gw;
+        if (step == 1) {
+            for (int x = 0; x < w; ++x) cells[x] = alphaAt(x, y);
+            continue;
+        }
+        const auto* px = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int cx = 0, x = 0; cx < gw; ++cx) {
+            std::uint32_t sum = 0;
+            for (const int end = std::min(w, x + step); x < end; ++x) sum += px[x] >> 24;
+            cells[cx] += static_cast<float>(sum);
+        }
+    }
+    if (step > 1)
+        for (int cy = 0; cy < gh; ++cy)
+            for (int cx = 0; cx < gw; ++cx) {
+                const int n = (std::min(w, (cx + 1) * step) - cx * step) *
+                              (std::min(h, (cy + 1) * step) - cy * step);
+                g[static_cast<std::size_t>(cy) * gw + cx] /= 255.0f * static_cast<float>(n);
+            }
+    if (glow.inner)
+        for (float& a : g) a = 1 - a;
+    blur(g, gw, gh, (rx + step / 2) / step, (ry + step / 2) / step, std::clamp(glow.quality, 1, 3),
+         glow.inner ? 1.0f : 0.0f);
     const float strength = static_cast<float>(std::max(0.0, glow.strength));
     const float glowAlpha = static_cast<float>(std::clamp(glow.alpha, 0.0, 1.0));
+    auto shade = [&](float blurred) { return std::min(1.0f, blurred * strength) * glowAlpha; };
+
+    auto image_ = [](int width, int height) {
+        SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return SurfacePtr();
+        cairo_surface_flush(out.get());
+        return out;
+    };
+    auto rowOf = [](cairo_surface_t* s, int y) {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                y * cairo_image_surface_get_stride(s));
+    };
+    if (step > 1 && !glow.inner && !glow.knockout) {
+        // Not masked by the shape: the glow is made at the cells' size and
+        // stretched smoothly to the image's by cairo.
+        SurfacePtr cells = image_(gw, gh);
+        SurfacePtr out = image_(w, h);
+        if (!cells || !out) return nullptr;
+        for (int cy = 0; cy < gh; ++cy) {
+            std::uint32_t* row = rowOf(cells.get(), cy);
+            const float* blurred = g.data() + static_cast<std::size_t>(cy) * gw;
+            for (int cx = 0; cx < gw; ++cx) row[cx] = premultiplied(glow.color, shade(blurred[cx]));
+        }
+        cairo_surface_mark_dirty(cells.get());
+        cairo_t* c = cairo_create(out.get());
+        cairo_scale(c, step, step);
+        cairo_set_source_surface(c, cells.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(c);
+        cairo_destroy(c);
+        return out;
+    }
+
+    // The blurred value at an output pixel: its cell's, or between cell centres.
+    std::vector<int> x0s(static_cast<std::size_t>(w)), x1s(x0s.size());
+    std::vector<float> xf(x0s.size());
+    auto between = [&](int i, int cells, int& lo, int& hi, float& f) {
+        const float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(step) - 0.5f;
+        lo = std::clamp(static_cast<int>(std::floor(at)), 0, cells - 1);
+        hi = std::min(lo + 1, cells - 1);
+        f = std::clamp(at - static_cast<float>(lo), 0.0f, 1.0f);
+    };
+    for (int x = 0; x < w; ++x) between(x, gw, x0s[x], x1s[x], xf[x]);
+    SurfacePtr out = image_(w, h);
+    if (!out) return nullptr;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(outData + y * outStride);
+        std::uint32_t* row = rowOf(out.get(), y);
+        int y0 = y, y1 = y;
+        float yf = 0;
+        if (step > 1) between(y, gh, y0, y1, yf);
+        const float* above = g.data() + static_cast<std::size_t>(y0) * gw;
+        const float* below = g.data() + static_cast<std::size_t>(y1) * gw;
         for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            float a = std::min(1.0f, g[i] * strength) * glowAlpha;
+            float blurred = 0;
+            if (step == 1) {
+                blurred = above[x];
+            } else {
+                const float top = above[x0s[x]] + (above[x1s[x]] - above[x0s[x]]) * xf[x];
+                const float bottom = below[x0s[x]] + (below[x1s[x]] - below[x0s[x]]) * xf[x];
+                blurred = top + (bottom - top) * yf;
+            }
+            float a = shade(blurred);
             // Inner: only inside the shape. Knocked-out outer: only outside it.
             if (glow.inner)
-                a *= alpha[i];
+                a *= alphaAt(x, y);
             else if (glow.knockout)
-                a *= 1 - alpha[i];
+                a *= 1 - alphaAt(x, y);
             row[x] = premultiplied(glow.color, a);
         }
     }
@@ -902,24 +1027,32 @@ SoftwareRenderer::Viewport SoftwareRenderer::fit(double stageWidth, double stage
     return v;
 }
 
+namespace {
+
+// The opaque stage background replaces every pixel when the stage fills the
+// output exactly; only letterbox bands need the black underneath.
+bool stageFills(const Stage& stage, int width, int height) {
+    const auto view = SoftwareRenderer::fit(stage.stageWidth(), stage.stageHeight(), width, height);
+    return view.offsetX == 0 && view.offsetY == 0 && stage.stageWidth() * view.scale == width &&
+           stage.stageHeight() * view.scale == height;
+}
+
+}  // namespace
+
 void SoftwareRenderer::render(const Stage& stage, int width, int height) {
+    target_ = nullptr;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
-    // The opaque stage background replaces every pixel when the stage fills
-    // the output exactly; only letterbox bands need the black underneath.
-    const bool filled = view.offsetX == 0 && view.offsetY == 0 &&
-                        stage.stageWidth() * view.scale == width_ &&
-                        stage.stageHeight() * view.scale == height_;
     const std::size_t size = static_cast<std::size_t>(width_) * height_;
-    if (!filled || pixels_.size() != size) pixels_.assign(size, 0xFF000000u);
+    if (!stageFills(stage, width_, height_) || pixels_.size() != size)
+        pixels_.assign(size, 0xFF000000u);
     paint(stage, nullptr);
 }
 
 void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
                                      const std::vector<PixelRect>& damaged) {
     const bool whole = damaged.size() == 1 && damaged[0] == PixelRect{0, 0, width, height};
-    if (whole || width != width_ || height != height_ ||
+    if (whole || target_ || width != width_ || height != height_ ||
         pixels_.size() != static_cast<std::size_t>(width_) * height_) {
         render(stage, width, height);
         return;
@@ -928,6 +1061,27 @@ void SoftwareRenderer::renderDamaged(const Stage& stage, int width, int height,
     if (!damaged.empty()) paint(stage, &damaged);
 }
 
+void SoftwareRenderer::renderDamagedInto(const Stage& stage, std::uint32_t* target, int width,
+                                         int height, bool holdsLastFrame,
+                                         const std::vector<PixelRect>& damaged) {
+    const bool whole = !holdsLastFrame || target != target_ || width != width_ ||
+                       height != height_ ||
+                       (damaged.size() == 1 && damaged[0] == PixelRect{0, 0, width, height});
+    std::vector<std::uint32_t>().swap(pixels_);  // the frame is held once, there
+    target_ = target;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    if (whole) {
+        if (!stageFills(stage, width_, height_))
+            std::fill(target_, target_ + static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+        paint(stage, nullptr);
+    } else if (!damaged.empty()) {
+        paint(stage, &damaged);
+    }
+}
+
+const std::uint32_t* SoftwareRenderer::data() const { return target_ ? target_ : pixels_.data(); }
+
 void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* damaged) {
     if (width_ == 0 || height_ == 0) return;
     const Viewport view = fit(stage.stageWidth(), stage.stageHeight(), width_, height_);
@@ -935,9 +1089,28 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
         runtime().art->fitRastersTo(width_, height_);
         runtime().art->beginPicture();
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
-                                            CAIRO_FORMAT_ARGB32, width_, height_, stride());
+    if (damaged) {
+        // A pixel the stage's right or bottom edge runs through is the stage
+        // blended over black, as a whole render makes it: drawn again over
+        // what it holds, it would be blended twice.
+        const double right = view.offsetX + stage.stageWidth() * view.scale;
+        const double bottom = view.offsetY + stage.stageHeight() * view.scale;
+        auto blacken = [&](const PixelRect& edge) {
+            for (const PixelRect& r : *damaged) {
+                const int x0 = std::max(r.x, edge.x), x1 = std::min(r.right(), edge.right());
+                const int y0 = std::max(r.y, edge.y), y1 = std::min(r.bottom(), edge.bottom());
+                for (int y = y0; y < y1 && x0 < x1; ++y)
+                    std::fill(buffer() + static_cast<std::size_t>(y) * width_ + x0,
+                              buffer() + static_cast<std::size_t>(y) * width_ + x1, 0xFF000000u);
+            }
+        };
+        if (right != std::floor(right) && right < width_)
+            blacken({static_cast<int>(right), 0, 1, height_});
+        if (bottom != std::floor(bottom) && bottom < height_)
+            blacken({0, static_cast<int>(bottom), width_, 1});
+    }
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(buffer()), CAIRO_FORMAT_ARGB32, width_, height_, stride());
     cairo_t* cr = cairo_create(surface);
     if (damaged) {
         for (const PixelRect& r : *damaged) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -947,9 +1120,10 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     cairo_scale(cr, view.scale, view.scale);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
-    const DamagedArea area{damaged, pixels_.data(), view, stage.stageWidth(), stage.stageHeight()};
-    const Frame frame{view.scale,          width_,  height_,
-                      layerRasters_.get(), nullptr, damaged ? &area : nullptr};
+    const DamagedArea area{damaged, buffer(), view, stage.stageWidth(), stage.stageHeight()};
+    const Frame frame{view.scale,           width_,  height_,
+                      layerRasters_.get(),  nullptr, damaged ? &area : nullptr,
+                      &layerRasters_->texts};
     // Occlusion needs the stage's area on whole pixels: a clip edge through a
     // pixel blends what lies under the occluder.
     Occlusion occlusion;
@@ -982,6 +1156,7 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
     std::erase_if(layerRasters_->byLayer, [](const auto& entry) { return !entry.second.used; });
     std::erase_if(layerRasters_->offscreens, [](const auto& entry) { return !entry.second.used; });
     if (!layerRasters_->base.used) layerRasters_->base = BaseImage{};
+    layerRasters_->texts.dropUnused();
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
@@ -990,8 +1165,8 @@ void SoftwareRenderer::paint(const Stage& stage, const std::vector<PixelRect>* d
 bool SoftwareRenderer::writePng(const std::string& file) const {
     if (width_ == 0 || height_ == 0) return false;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data())),
-        CAIRO_FORMAT_ARGB32, width_, height_, stride());
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data())), CAIRO_FORMAT_ARGB32,
+        width_, height_, stride());
     const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;

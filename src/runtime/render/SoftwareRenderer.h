@@ -40,7 +40,17 @@ class SoftwareRenderer {
     // when nothing outside `damaged` changed.
     void renderDamaged(const Stage& stage, int width, int height,
                        const std::vector<PixelRect>& damaged);
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }  // premultiplied ARGB
+    // Draws into `target` (width x height pixels, rows of width * 4 bytes) in
+    // place of a buffer of its own: a window's own image, so that the frame is
+    // not held twice. Only `damaged` is drawn again while the target holds the
+    // frame drawn last (`holdsLastFrame`, and the last frame went there);
+    // otherwise the whole stage is.
+    void renderDamagedInto(const Stage& stage, std::uint32_t* target, int width, int height,
+                           bool holdsLastFrame, const std::vector<PixelRect>& damaged);
+    // The last render, premultiplied ARGB: the renderer's own buffer (empty
+    // after a render into a target), and where it is whichever way it went.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    const std::uint32_t* data() const;
     int width() const { return width_; }
     int height() const { return height_; }
     int stride() const { return width_ * 4; }
@@ -49,8 +59,10 @@ class SoftwareRenderer {
 
   private:
     void paint(const Stage& stage, const std::vector<PixelRect>* damaged);
+    std::uint32_t* buffer() { return target_ ? target_ : pixels_.data(); }
 
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t* target_ = nullptr;  // drawn into in place of pixels_
     int width_ = 0, height_ = 0;
     std::unique_ptr<LayerRasters> layerRasters_;
 };

@@ -20,10 +20,15 @@ PangoAlignment alignmentOf(TextField::Align a) {
     return PANGO_ALIGN_LEFT;
 }
 
+std::uint64_t layoutsMade = 0;
+
 }  // namespace
+
+std::uint64_t TextLayout::made() { return layoutsMade; }
 
 TextLayout::TextLayout(cairo_t* cr, const TextField& text)
     : layout_(pango_cairo_create_layout(cr)) {
+    ++layoutsMade;
     PangoFontDescription* font = pango_font_description_from_string(text.font().c_str());
     // The size is the em size in stage units, as the field's art was drawn for.
     pango_font_description_set_absolute_size(font, std::max(1.0, text.size()) * PANGO_SCALE);

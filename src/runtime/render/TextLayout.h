@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -23,6 +24,8 @@ class TextLayout {
     int lineCount() const;
     // Characters no installed font could draw (shown as boxes).
     int unknownGlyphs() const;
+    // Layouts made by the process so far: what a test of reuse counts.
+    static std::uint64_t made();
 
   private:
     struct Free {
