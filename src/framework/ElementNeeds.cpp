@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/FoundElements.h"
-
 namespace tadpole {
 
 void ElementNeeds::add(const std::string& name, int frames, const std::string& label) {
@@ -46,13 +44,6 @@ void ElementNeeds::add(const ElementNeeds& other) {
 
 void ElementNeeds::addSound(const std::string& name) {
     if (std::find(sounds_.begin(), sounds_.end(), name) == sounds_.end()) sounds_.push_back(name);
-}
-
-std::string ElementNeeds::missingFrom(const rt::Container& screen) const {
-    std::string missing;
-    for (const auto& n : FoundElements(screen, *this).missing())
-        missing += (missing.empty() ? "" : ", ") + n;
-    return missing;
 }
 
 }  // namespace tadpole

@@ -59,8 +59,6 @@ class ElementNeeds {
     void addSound(const std::string& name);
     const std::vector<ElementNeed>& list() const { return needs_; }
     const std::vector<std::string>& sounds() const { return sounds_; }
-    // The required names that `screen` has no fitting element for, joined by ", ".
-    std::string missingFrom(const rt::Container& screen) const;
 
   private:
     std::vector<ElementNeed> needs_;
