@@ -14,8 +14,9 @@ struct Runtime;
 class SoundSystem;
 class Trace;
 
-// What plays sound files. The window host uses SDL_mixer; the headless host a
-// null device that ends each sound after its real duration on the virtual clock.
+// What plays sound files. The window host mixes them into SDL's audio device;
+// the headless host has a null device that ends each sound after its real
+// duration on the virtual clock.
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
