@@ -167,7 +167,6 @@ std::vector<HotSpotRow> makeRows() {
 ElementNeeds HotSpotRow::elements() const {
     ElementNeeds needs;
     auto step = [&](const HotSpotStep& s) {
-        using K = HotSpotStep::Kind;
         // Shown and hidden, any placed element will do; moved on, a clip.
         const bool shown = s.kind == K::Show || s.kind == K::Hide;
         const bool framed = s.kind == K::GoTo || s.kind == K::PlayFrom;
