@@ -26,7 +26,7 @@ template <class Screen>
 rt::ClassFactory gameFactory(std::shared_ptr<LessonSets> sets, int kind) {
     return [sets, kind](const rt::ClassContext& ctx) -> rt::ClipPtr {
         GameBinding b = bindMovie(*sets, kind, ctx.movie);
-        if (b.variant && b.variant->screen) return b.variant->screen(std::move(b));
+        if (b.variant && b.variant->screen) return b.variant->screen.make(std::move(b));
         return std::make_shared<Screen>(std::move(b));
     };
 }

@@ -20,7 +20,8 @@ std::string lower(std::string s) {
 std::string ticked(const std::string& s) { return "`" + s + "`"; }
 
 // "btn0", "btn1" ... "btn9" -> "`btn0` … `btn9`"; runs of one prefix and the
-// same frames are shortened, anything else listed.
+// same frames are shortened, anything else listed; one the screen can do
+// without says so.
 std::string elementsText(const std::vector<ElementNeed>& needs) {
     static const std::regex numbered(R"re(^(.*\D)(\d+)$)re");
     std::string out;
@@ -29,6 +30,7 @@ std::string elementsText(const std::vector<ElementNeed>& needs) {
         if (n.frames > 1) e += " (" + std::to_string(n.frames) + " frames";
         if (n.frames > 1 && each) e += " each";
         if (!n.label.empty()) e += (e.empty() ? " (" : ", ") + std::string("label ") + n.label;
+        if (n.optional) e += e.empty() ? " (optional" : ", optional";
         return e.empty() ? e : e + ")";
     };
     for (std::size_t i = 0; i < needs.size();) {
@@ -40,7 +42,7 @@ std::string elementsText(const std::vector<ElementNeed>& needs) {
                 std::smatch m;
                 if (!std::regex_match(needs[j].name, m, numbered) || m[1] != first[1] ||
                     std::stoi(m[2]) != next || needs[j].frames != needs[i].frames ||
-                    needs[j].label != needs[i].label)
+                    needs[j].label != needs[i].label || needs[j].optional != needs[i].optional)
                     break;
             }
         }

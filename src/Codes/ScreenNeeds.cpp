@@ -53,6 +53,7 @@ ScreenNeeds screenNeeds(int set, const std::string& movie, const nlohmann::json&
     for (const auto& name : buttons.names()) needs.add(name, name == "btnIntro" ? 2 : 1);
     needs.add(rowElements(set, movie, params, out.problem));
     out.elements = needs.list();
+    out.sounds = needs.sounds();
     return out;
 }
 

@@ -10,10 +10,11 @@ namespace tadpole {
 // What a story, exploration, creation or practice movie's screen looks up by
 // name, from the declarations the screens themselves use: the standard
 // buttons of its class, then the elements of the row it plays ("mc/b1" for
-// one inside a clip). `problem` is the row or key problem the screen would
-// trace ("" when there is none).
+// one inside a clip), and the sounds of the movie it plays by name. `problem`
+// is the row or key problem the screen would trace ("" when there is none).
 struct ScreenNeeds {
     std::vector<ElementNeed> elements;
+    std::vector<std::string> sounds;
     std::string problem;
 };
 

@@ -37,32 +37,6 @@ void contentProblem(const rt::DisplayObject& where, const std::string& what) {
         movie->problem("", what);
 }
 
-rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name) {
-    auto e = owner.childByName(name);
-    if (!e) contentProblem(owner, "missing element " + name);
-    return e;
-}
-
-rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name) {
-    auto e = owner.childByName(name);
-    if (!e) {
-        const std::string file = movieFileOf(owner);
-        rt::runtime().trace.note((file.empty() ? "" : file + ": ") + "no " + name +
-                                 " (it is optional)");
-    }
-    return e;
-}
-
-rt::ClipPtr findClip(const rt::Container& owner, const std::string& name) {
-    auto e = owner.childByName(name);
-    auto clip = std::dynamic_pointer_cast<rt::Clip>(e);
-    if (!e)
-        contentProblem(owner, "missing element " + name);
-    else if (!clip)
-        contentProblem(owner, "element " + name + " is not a clip");
-    return clip;
-}
-
 int numberAfter(const std::string& name, const std::string& prefix) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
     const char* first = name.data() + prefix.size();

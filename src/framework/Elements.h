@@ -6,13 +6,6 @@
 
 namespace tadpole {
 
-// The named child of a screen (or any element), or null. A missing element is
-// bad content: one trace line "FILE: missing element NAME" names the movie.
-rt::DisplayObjectPtr findElement(const rt::Container& owner, const std::string& name);
-rt::ClipPtr findClip(const rt::Container& owner, const std::string& name);
-// An element the content may leave out: its absence is only a note, shown
-// with --verbose.
-rt::DisplayObjectPtr findOptional(const rt::Container& owner, const std::string& name);
 // The movie file an element came from, for trace lines ("" for code-made objects).
 std::string movieFileOf(const rt::DisplayObject& object);
 // One content problem of the movie the element came from, said once per load:

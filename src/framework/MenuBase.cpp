@@ -3,6 +3,7 @@
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "framework/MsgEvent.h"
 #include "runtime/core/Runtime.h"
 
@@ -15,7 +16,32 @@ void raise(rt::DisplayObject* on, const char* type) {
     on->dispatchEvent(e);
 }
 
+const char* const kContainer = "container";
+const char* const kHost = "container/host";
+
+// Entry i + 1 opens screen i.
+std::string entryName(std::size_t i) {
+    std::string name = "a";  // built in steps: GCC 12 misreports "a" + to_string at -O2
+    name += std::to_string(i + 1);
+    return name;
+}
+
 }  // namespace
+
+const std::vector<std::string>& MenuBase::paths() {
+    static const std::vector<std::string> screens = {"qingjing", "tanmi1", "game1", "baobao"};
+    return screens;
+}
+
+ElementNeeds MenuBase::elements() {
+    ElementNeeds needs;
+    for (std::size_t i = 0; i < paths().size(); ++i) needs.add(entryName(i));
+    needs.add("btnBack", ElementKind::Any);
+    needs.add("mubiao", ElementKind::Any);
+    needs.add(kContainer);
+    needs.add(kHost);
+    return needs;
+}
 
 void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMovieRoot) {
     container = menuContainer;
@@ -32,15 +58,16 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMov
 
     crtLes = Common::lbCaidan;
 
+    const FoundElements found(*root_, elements());
+    found.report(*root_);
+    host_ = container ? found.clip(kHost) : nullptr;
     btns.clear();
-    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
-        std::string name = "a";  // built in steps: GCC 12 misreports "a" + to_string at -O2
-        name += std::to_string(i + 1);
-        auto entry = findClip(*root_, name);
+    for (std::size_t i = 0; i < paths().size(); ++i) {
+        auto entry = found.clip(entryName(i));
         btns.push_back(entry);
         if (!entry) continue;
-        entry->setProp("path", paths[static_cast<std::size_t>(i)]);
-        entry->setProp("index", i);
+        entry->setProp("path", paths()[i]);
+        entry->setProp("index", static_cast<int>(i));
         rt::Clip* e = entry.get();
         entry->addEventListener(rt::events::Click, [this, e](rt::Event&) {
             const std::string path = common.mainDir + e->prop("path").asText();
@@ -80,19 +107,14 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMov
         if (url->find("tanmi1") != std::string::npos) raise(menuRoot(), CustomEvent::ShowLogo);
     });
 
-    if (auto back = findElement(*root_, "btnBack"))
+    if (auto back = found.element("btnBack"))
         back->addEventListener(rt::events::Click, [this](rt::Event&) {
             raise(menuRoot(), CustomEvent::ReturnToHome);
         });
-    if (auto goal = findElement(*root_, "mubiao"))
+    if (auto goal = found.element("mubiao"))
         goal->addEventListener(rt::events::Click, [this](rt::Event&) { common.PlayMuBiao(true); });
 
     PlayIntro(true, crtLes);
-}
-
-rt::ContainerPtr MenuBase::host() const {
-    if (!container) return nullptr;
-    return std::dynamic_pointer_cast<rt::Container>(findElement(*container, "host"));
 }
 
 void MenuBase::LoadScreen(const std::string& path) {

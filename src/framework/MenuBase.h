@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/Base.h"
+#include "framework/ElementNeeds.h"
 
 namespace tadpole {
 
@@ -17,18 +18,22 @@ class MenuBase : public Base {
     // open nothing, but the goal, the intro and btnBack still work, so the
     // child is never stuck in a broken lesson.
     void InitGame(const rt::ClipPtr& container, rt::Container* menuMovieRoot = nullptr);
+    // What the menu movie's root holds for it: the entries a1 ..., btnBack,
+    // mubiao and `container` with the host area "container/host".
+    static ElementNeeds elements();
 
   private:
     void LoadScreen(const std::string& path);
     // Loads into the host area that have not arrived yet.
     void CancelPendingScreens();
-    rt::ContainerPtr host() const;
+    rt::ContainerPtr host() const { return host_; }
     rt::Container* menuRoot() const { return root_; }
 
     rt::ClipPtr container;
+    rt::ContainerPtr host_;
     // The menu movie's root, which owns this controller, so it outlives it.
     rt::Container* root_ = nullptr;
-    std::vector<std::string> paths = {"qingjing", "tanmi1", "game1", "baobao"};
+    static const std::vector<std::string>& paths();
     std::vector<rt::ClipPtr> btns;
 };
 

@@ -17,7 +17,10 @@
 #include "Codes/lessons/ScreenBorrow.h"
 #include "Codes/practice/PracticeRows.h"
 #include "framework/Common.h"
+#include "framework/MenuBase.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/Mp3Decoder.h"
 #include "runtime/content/JsonLines.h"
 #include "runtime/content/MovieParser.h"
 #include "runtime/core/ContentFile.h"
@@ -275,7 +278,14 @@ class Check {
         art(file, folder, data);
         for (const auto& [name, sound] : data.sounds)
             soundFile(file, "/sounds/" + name, folder, sound);
+        // The launcher and the menus: what the home screen and the menu find.
+        if (stem == "index" && data.className == "Index")
+            elements(file, data, Index::elements().list(), [](const std::string&) {
+                return std::string("the home screen plays without it");
+            });
         if (stem == "caidan") {
+            elements(file, data, MenuBase::elements().list(),
+                     [](const std::string&) { return std::string("the menu plays without it"); });
             soundFile(file, "", folder,
                       Common::SoundFile(Common::sdIntroDir, Common::lbCaidan, "Intro"),
                       "the menu plays it when it opens");
@@ -409,6 +419,13 @@ class Check {
                  withEffect("sound cannot be played: " + shown + ": the file " +
                                 (probe.ok() ? "is too large" : probe.problem()),
                             effect)});
+        // The sound device asks both: two mp3 frames in a row, and a decoder
+        // that takes the file.
+        else if (!rt::mp3DurationMs(*path) || !rt::Mp3Decoder::open(*path))
+            add({file, line, pointer,
+                 withEffect("sound cannot be played: " + shown +
+                                ": no mp3 audio can be decoded from the file",
+                            effect)});
     }
 
     // Every cheer and fail movie: with one missing, some seeds leave the child
@@ -474,9 +491,16 @@ class Check {
         if (b.variant->screen) known.push_back("answer");
         unknownKeys(file, data.params, known, b.problem.empty());
         const StandardButtons buttons = gameButtons(b);
+        // What only the screen's own logic looks up leaves the mechanics playing.
+        const ElementNeeds mechanics = elementsOf(b.variant->mechanics);
+        auto ownOnly = [&](const std::string& name) {
+            return std::none_of(mechanics.list().begin(), mechanics.list().end(),
+                                [&](const ElementNeed& n) { return n.name == name; });
+        };
         elements(file, data, elementsNeeded(b), [&](const std::string& name) {
             const std::string button = missingButton(name, buttons);
-            return button.empty() ? task : button;
+            if (!button.empty()) return button;
+            return ownOnly(name) ? std::string("the screen plays without it") : task;
         });
         leadsTo(file, folder, data, "btnPrev", buttons.prev);
         leadsTo(file, folder, data, "btnNext", buttons.next);
@@ -504,7 +528,7 @@ class Check {
     // Every element the screen looks up, with the frames it needs. A missing
     // one is named at the placement whose name is a slip of it ("bnt1" for
     // btn1), else at the list of placements it belongs in, with what the
-    // child then meets (`effectOf`).
+    // child then meets (`effectOf`); an optional one may be left out.
     void elements(const std::string& file, const rt::MovieData& data,
                   const std::vector<ElementNeed>& needs,
                   const std::function<std::string(const std::string&)>& effectOf) {
@@ -512,7 +536,7 @@ class Check {
         int absent = 0;
         for (const ElementNeed& need : needs) {
             needed.insert(need.name);
-            if (!placementAt(data, need.name)) ++absent;
+            if (!need.optional && !placementAt(data, need.name)) ++absent;
         }
         // Many names missing at once are no slips of the pen but another row's
         // elements (a misspelt borrow): one line for them, without guesses.
@@ -523,7 +547,14 @@ class Check {
         for (const ElementNeed& need : needs) {
             const rt::Placement* placed = placementAt(data, need.name);
             if (!placed) {
-                missing(file, data, need.name, needed, slips, effectOf(need.name), lost);
+                if (!need.optional)
+                    missing(file, data, need.name, needed, slips, effectOf(need.name), lost);
+                continue;
+            }
+            if (const char* wanted = kindProblem(*placed, need.kind)) {
+                const std::string ptr = placementPointer(data, need.name);
+                add({file, ptr.empty() ? 1 : lineOf(ptr), ptr,
+                     "element " + need.name + " is not a " + wanted + "; the screen finds none"});
                 continue;
             }
             const rt::SymbolData* symbol =
@@ -553,6 +584,43 @@ class Check {
                      std::string(names.size() == 1 ? "missing element " : "missing elements ") +
                          namesText(names),
                      where.second)});
+    }
+
+    // What a placement would have to be to serve as the kind of element the
+    // screen needs, as the player says it; null when it serves.
+    static const char* kindProblem(const rt::Placement& placed, ElementKind kind) {
+        using K = rt::Placement::Kind;
+        if (kind == ElementKind::Clip && placed.kind != K::Symbol) return "clip";
+        if (kind == ElementKind::Text && placed.kind != K::Text) return "text field";
+        return nullptr;
+    }
+
+    // The JSON pointer of the placement a path names ("/timeline/placements/3",
+    // or one in the placements of the symbol holding it).
+    std::string placementPointer(const rt::MovieData& data, const std::string& path) const {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos) return placed(data, path);
+        const rt::Placement* holder = placementAt(data, path.substr(0, slash));
+        const rt::SymbolData* s = holder && holder->kind == rt::Placement::Kind::Symbol
+                                      ? data.symbol(holder->ref)
+                                      : nullptr;
+        if (!s) return "";
+        const std::string leaf = path.substr(slash + 1);
+        for (const auto& p : s->timeline.placements)
+            if (p.name == leaf)
+                return "/symbols/" + rt::pointerToken(holder->ref) + "/timeline/placements/" +
+                       std::to_string(p.sourceIndex);
+        return "";
+    }
+
+    // Each sound the screen plays from the movie by name is in its sounds.
+    void sounds(const std::string& file, const rt::MovieData& data,
+                const std::vector<std::string>& names) {
+        for (const auto& name : names)
+            if (!data.sounds.count(name))
+                add({file, lineOf("/sounds"), data.sounds.empty() ? "" : "/sounds",
+                     "missing sound " + name +
+                         "; the screen plays it, and the child hears nothing"});
     }
 
     // A missing element at the placement of its slip, or noted in `lost`
@@ -705,6 +773,7 @@ class Check {
             const std::string button = missingButton(name, buttons);
             return button.empty() ? task : button;
         });
+        sounds(file, data, needs.sounds);
         leadsTo(file, folder, data, "btnPrev", buttons.prev);
         leadsTo(file, folder, data, "btnNext", buttons.next);
         const ScreenKind* kind = LessonIndex::kind(movie);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Codes/games/ColumnCountScreen.h"
 #include "Codes/games/GameBinding.h"
 #include "Codes/games/GameScreen.h"
@@ -172,11 +174,13 @@ std::vector<ElementNeed> needsOf(int set, int kind) {
 }
 
 TEST(GameRows, ElementsNeededNameEachElementOnceWithItsFrames) {
-    const std::vector<ElementNeed> river = {
-        {"btnIntro", 2}, {"btnReturn", 1}, {"btnRestart", 1}, {"btnCheck", 1}, {"btnPrev", 1},
-        {"btnNext", 1},  {"btn1", 1},      {"btn2", 1},       {"btn3", 1},     {"btn4", 1},
-        {"btn5", 1},     {"line1", 1},     {"line2", 1},      {"line3", 1},    {"line4", 1},
-        {"line5", 1},    {"mctu", 1}};
+    // The standard buttons are clips; the river's stones, pieces and mover
+    // may be any placed element.
+    std::vector<ElementNeed> river = {{"btnIntro", 2}, {"btnReturn", 1}, {"btnRestart", 1},
+                                      {"btnCheck", 1}, {"btnPrev", 1},   {"btnNext", 1}};
+    for (const char* name : {"btn1", "btn2", "btn3", "btn4", "btn5", "line1", "line2", "line3",
+                             "line4", "line5", "mctu"})
+        river.push_back({.name = name, .kind = tadpole::ElementKind::Any});
     EXPECT_EQ(needsOf(2, 2), river);
 
     // A paint region shows every colour, a palette element its chosen frame;
@@ -189,7 +193,9 @@ TEST(GameRows, ElementsNeededNameEachElementOnceWithItsFrames) {
 
     // Two reveal sequences share one picker.
     const auto pairs = needsOf(2, 4);
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), ElementNeed{"color0", 1}), 1);
+    EXPECT_EQ(std::count_if(pairs.begin(), pairs.end(),
+                            [](const ElementNeed& n) { return n.name == "color0"; }),
+              1);
     EXPECT_EQ(pairs.size(), 5u + 5 + 4 + 1 + 5 + 4);
 }
 
@@ -202,17 +208,29 @@ std::string movieFor(const std::string& cls, int set, int kind, const json& para
     m["params"] = params;
     addSteppedArt(m, "f", 6, 40, 40);
     m["symbols"]["Six"] = steppedSymbol("f", 6);
-    // The picker carries a pressed look of its own: a child `bg` of two frames.
-    m["symbols"]["Picker"] = {
-        {"timeline", {{"frames", 1}, {"placements", json::array({place(1, "Six", "bg", 0, 0)})}}}};
+    const auto needs = tadpole::elementsNeeded(bindGame(set, kind, params, ""));
+    // An element inside another ("color0/bg", a picker's pressed look) is
+    // placed in its holder's own symbol.
+    std::map<std::string, json> inside;
+    for (const auto& need : needs) {
+        const auto slash = need.name.find('/');
+        if (slash == std::string::npos) continue;
+        json& children = inside[need.name.substr(0, slash)];
+        const int k = static_cast<int>(children.size());
+        children.push_back(place(k + 1, "Six", need.name.substr(slash + 1), 0, 60.0 * k));
+    }
+    for (const auto& [holder, children] : inside)
+        m["symbols"]["In" + holder] = {{"timeline", {{"frames", 1}, {"placements", children}}}};
     json p = json::array();
     int d = 1, col = 0, steps = 0;
-    for (const auto& need : tadpole::elementsNeeded(bindGame(set, kind, params, ""))) {
+    for (const auto& need : needs) {
+        if (need.name.find('/') != std::string::npos) continue;
         const bool step = need.name.rfind("line", 0) == 0 || need.name.rfind("Line", 0) == 0;
         const double x = step ? 20.0 + 60 * steps++ : 20.0 + 60 * (col % 18);
         const double y = step ? 600 : 100 + 60 * (col / 18);
         if (!step) ++col;
-        p.push_back(place(d++, need.name == "color0" ? "Picker" : "Six", need.name, x, y));
+        p.push_back(
+            place(d++, inside.count(need.name) ? "In" + need.name : "Six", need.name, x, y));
     }
     for (const auto& name : extras) p.push_back(place(d++, "Six", name, 20.0 + 60 * col++, 500));
     m["timeline"] = {{"frames", 1}, {"actions", {{"1", json::array({"stop"})}}}, {"placements", p}};

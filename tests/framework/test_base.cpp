@@ -4,7 +4,7 @@
 #include "framework/Base.h"
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
-#include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "framework/MsgEvent.h"
 #include "runtime/loader/ClassRegistry.h"
 #include "runtime/loader/Loader.h"
@@ -41,7 +41,11 @@ class TestScreen : public tadpole::Base {
         });
         AddBtnEvent(childAs<rt::Clip>("btnNext"), {}, "Game2");
         AddBtnEvent(childAs<rt::Clip>("btnPrev"), {}, "");
-        AddBtnEvent(tadpole::findClip(*this, "btnMissing"));
+        tadpole::ElementNeeds needs;
+        needs.add("btnMissing", tadpole::ElementKind::Clip);
+        const tadpole::FoundElements found(*this, needs);
+        found.report(*this);
+        AddBtnEvent(found.clip("btnMissing"));
         AddBtnEvent(childAs<rt::Clip>("mcOther"));
     }
 };

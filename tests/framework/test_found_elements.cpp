@@ -4,6 +4,7 @@
 
 #include "MechanicScreen.h"
 #include "framework/FoundElements.h"
+#include "runtime/display/TextField.h"
 
 namespace {
 
@@ -37,6 +38,45 @@ TEST_F(FoundElementsTest, GivesOnlyWhatWasDeclared) {
     EXPECT_EQ(found.missing(), (std::vector<std::string>{"a2", "huaban"}));
     EXPECT_THROW(found.clip("extra"), std::logic_error);
     EXPECT_THROW(found.clips(ElementRun{.prefix = "a", .first = 1, .count = 4}), std::logic_error);
+}
+
+// Paths reach inside clips, each need says what it must be, an optional one
+// may be left out, and a missing holder is named for what it holds. Sounds
+// are declared like elements: asking for an undeclared one throws too.
+TEST_F(FoundElementsTest, PathsKindsOptionalElementsAndSounds) {
+    auto panel = add("panel", 0, 0);
+    auto txt = std::make_shared<rt::TextField>();
+    txt->setName("txt");
+    panel->addChild(txt);
+    auto bg = std::make_shared<rt::Clip>();
+    bg->setName("bg");
+    panel->addChild(bg);
+    ElementNeeds needs;
+    needs.add("panel/bg");
+    needs.addText("panel/txt");
+    needs.addText("panel/bg/txt");
+    needs.add("panel/txt", tadpole::ElementKind::Any);  // still a text field: the stricter kind
+    needs.addOptional("btnRotate");
+    needs.add("cover/btn0");  // inside a holder that is not there
+    needs.add("cover");
+    needs.addSound("sond");
+    const FoundElements found(*screen, needs);
+
+    EXPECT_EQ(found.clip("panel/bg"), bg);
+    EXPECT_EQ(found.text("panel/txt"), txt);
+    EXPECT_EQ(found.clip("panel/txt"), nullptr);  // there, but not a clip
+    EXPECT_EQ(found.element("btnRotate"), nullptr);
+    EXPECT_EQ(found.missing(), (std::vector<std::string>{"panel/bg/txt", "cover"}));
+    EXPECT_EQ(found.sound("sond"), "") << "the test movie has no sounds";
+    EXPECT_THROW(found.sound("other"), std::logic_error);
+    EXPECT_THROW(found.element("panel"), std::logic_error) << "only what was declared";
+    EXPECT_THROW(found.text("bg"), std::logic_error);
+
+    found.report(*screen);
+    EXPECT_TRUE(tracedOnce("test/game.movie: missing element panel/bg/txt"));
+    EXPECT_TRUE(tracedOnce("test/game.movie: missing element cover"));
+    EXPECT_FALSE(player.trace.contains("cover/btn0"));
+    EXPECT_FALSE(player.trace.contains("btnRotate"));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(StickerTest, BadContentIsTracedAndTheRestKeepsWorking) {
     addScreen();
     screen->childAs<rt::Clip>("panelHost")->removeChild(source(2));
     copies.InitGame(3, "btn", {2, 2}, screen.get(), {3}, -1, {"a"});
-    EXPECT_TRUE(traced("test/tanmi2.movie: missing element btn2"));
+    EXPECT_TRUE(traced("test/tanmi2.movie: missing element panelHost/btn2"));
     EXPECT_TRUE(
         traced("test/tanmi2.movie: Drag_Free_CopyInHost: 2 limits for 3 sources; the "
                "others yield no copy"));

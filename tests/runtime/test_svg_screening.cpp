@@ -184,4 +184,22 @@ TEST_F(SvgScreening, ADecodersLongMessageIsCutShort) {
     EXPECT_TRUE(line.ends_with("...")) << line;
 }
 
+// An art's size is what it declares: its view box, or its width and height.
+// What it happens to draw is no size: an SVG declaring none is refused, as the
+// checker refuses it.
+TEST_F(SvgScreening, TheSizeIsTheDeclaredOne) {
+    const std::string ns = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    const std::pair<std::string, const char*> cases[] = {
+        {ns + "viewBox='0 0 20 20'>" + kSquare + "</svg>", ""},
+        {ns + "width='20' height='20'>" + kSquare + "</svg>", ""},
+        {ns + ">" + kSquare + "</svg>", "a: cannot decode art: the SVG has no size"},
+        {ns + "width='20'>" + kSquare + "</svg>", "a: cannot decode art: the SVG has no size"},
+    };
+    for (const auto& [doc, line] : cases) {
+        SCOPED_TRACE(doc);
+        const std::string said = decode(doc);
+        EXPECT_EQ(*line ? said.substr(0, std::string(line).size()) : said, line);
+    }
+}
+
 }  // namespace

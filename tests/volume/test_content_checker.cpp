@@ -115,6 +115,22 @@ TEST(ContentChecker, NamesEveryPlantedFault) {
              j["art"]["blank"] = {{"svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"}};
          }),
          "the SVG has no size"},
+        {"SVG that draws but declares no size", game1([](json& j) {
+             j["art"]["unsized"] = {
+                 {"svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg'><rect width='40' height='40'/></svg>"}};
+         }),
+         "lession1/game1.movie#unsized:1: cannot decode art: the SVG has no size"},
+        {"mp3 that cannot be decoded",
+         [](const fs::path& r) {
+             std::string noise(20000, '\0');
+             unsigned seed = 12345;
+             for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+             std::ofstream(r / "Volume2/lession1/Sounds/Game1_Intro.mp3") << noise;
+         },
+         "sound cannot be played: Volume2/lession1/Sounds/Game1_Intro.mp3: no mp3 audio can be "
+         "decoded from the file",
+         "Volume2/lession1/game1.movie:"},
         {"art leaving the content root", game1([](json& j) {
              j["art"]["outside"] = {{"file", "../../../../etc/passwd.svg"}};
          }),

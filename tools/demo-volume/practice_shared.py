@@ -179,8 +179,10 @@ def drawing_board(m):
     m.root.place(20, symbol=m.symbol("ColourBoard", palette), name="mcColorBoard", x=1120, y=120)
     sizes = Timeline()
     for k, r in enumerate([5, 7, 10, 15]):
-        look = m.states("Size%d" % k, [m.art("size%d" % k, doc(80, 80, rect(2, 2, 76, 76, "#fdfefe", 16, INK, 3)
-                                                                + circle(40, 40, r * 1.5, INK)))])
+        dot = circle(40, 40, r * 1.5, INK)
+        look = m.states("Size%d" % k, [m.art("size%d" % k, doc(80, 80, rect(2, 2, 76, 76, "#fdfefe", 16, INK, 3) + dot)),
+                                       m.art("size%d_on" % k, doc(80, 80, rect(3, 3, 74, 74, "#fff3b0", 16,
+                                                                               "#ff9f1a", 6) + dot))])
         sizes.place(1 + k, symbol=look, name="btnL%d" % (k + 1), y=k * 100)
     m.root.place(21, symbol=m.symbol("Sizes", sizes), name="region", x=70, y=120)
     pen = m.art("pen", doc(60, 60, polygon([(0, 0), (18, 6), (6, 18)], INK) + path("M12 12 L53 53", "none", "#f5b041",

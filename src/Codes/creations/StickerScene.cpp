@@ -1,8 +1,10 @@
 #include "Codes/creations/StickerScene.h"
 
+#include "Codes/lessons/LessonIndex.h"
 #include "Codes/lessons/ScreenBorrow.h"
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
@@ -60,11 +62,10 @@ constexpr const char* kSources = "btn";
 }  // namespace
 
 ElementNeeds StickerScene::elements(const StickerConfig& config) {
-    ElementNeeds needs;
-    needs.add("btnMenu");
-    // The sources sit on the panel.
-    needs.add(ElementRun{.prefix = std::string("panelHost/") + kSources,
-                         .count = static_cast<int>(config.limits.size())});
+    // No creation screen labels its sources.
+    ElementNeeds needs =
+        Drag_Free_Copy_Tanmi3::elements(static_cast<int>(config.limits.size()), kSources, 0);
+    needs.add("btnMenu", ElementKind::Any);  // every creation screen opens its panel
     return needs;
 }
 
@@ -73,10 +74,15 @@ StickerScene::StickerScene(StickerConfig config, std::string problem)
 
 void StickerScene::init() {
     crtLes = Common::lbTanMi2;
-    AddBtnEvent(findClip(*this, "btnIntro"));
-    AddBtnEvent(findClip(*this, "btnReturn"));
-    AddBtnEvent(findClip(*this, "btnRestart"), [this] { Restart(); });
-    AddBtnEvent(findClip(*this, "btnPrev"), {}, Common::lbTanMi1);
+    // The standard buttons of the class it plays, as the lesson index gives them.
+    ElementNeeds buttons;
+    for (const auto& name : LessonIndex::buttons(config_.set, "tanmi2").names()) buttons.add(name);
+    const FoundElements found(*this, buttons);
+    found.report(*this);
+    AddBtnEvent(found.clip("btnIntro"));
+    AddBtnEvent(found.clip("btnReturn"));
+    AddBtnEvent(found.clip("btnRestart"), [this] { Restart(); });
+    AddBtnEvent(found.clip("btnPrev"), {}, Common::lbTanMi1);
     PlayTitle(false);
     if (!problem_.empty()) {
         contentProblem(*this, problem_ + "; the sticker book is closed");

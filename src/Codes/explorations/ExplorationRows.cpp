@@ -32,7 +32,7 @@ std::shared_ptr<Base> ExplorationRows::make(int set, const nlohmann::json& param
     if (problem.empty() && set != 0)
         problem = "lesson set " + std::to_string(played) + " has no tanmi1 variant";
     if (!problem.empty()) problem += "; only the standard buttons work";
-    return std::make_shared<ExplorationScreen>(IntroWiring::None, problem);
+    return std::make_shared<ExplorationScreen>(LessonIndex::buttons(0, "tanmi1"), problem);
 }
 
 }  // namespace tadpole

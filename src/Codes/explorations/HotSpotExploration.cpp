@@ -4,6 +4,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/events/Event.h"
 #include "runtime/loader/Movie.h"
@@ -23,20 +24,10 @@ std::string joined(const std::set<std::string>& names) {
 }  // namespace
 
 HotSpotExploration::HotSpotExploration(const HotSpotRow& r)
-    : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1").intro), row(r) {}
+    : ExplorationScreen(LessonIndex::buttons(r.set, "tanmi1")), row(r), declared(r.elements()) {}
 
 rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) const {
-    rt::DisplayObjectPtr at;
-    const rt::Container* in = this;
-    for (std::size_t from = 0; in;) {
-        const std::size_t slash = path.find('/', from);
-        at = in->childByName(path.substr(from, slash == std::string::npos ? slash : slash - from));
-        if (!at || slash == std::string::npos) break;
-        in = dynamic_cast<const rt::Container*>(at.get());
-        from = slash + 1;
-        if (!in) at = nullptr;
-    }
-    return at;
+    return currentElement(*this, declared, path);
 }
 
 void HotSpotExploration::CheckContent() {
@@ -61,12 +52,9 @@ void HotSpotExploration::CheckContent() {
     if (!missing.empty()) contentProblem(*this, "missing elements " + joined(missing));
     if (!labels.empty())
         contentProblem(*this, "missing frame labels " + joined(labels) + "; those clips stay put");
-    if (auto m = movie(); usesSond && m) {
-        auto it = m->data().sounds.find(kSond);
-        if (it != m->data().sounds.end())
-            sondPath = it->second;
-        else
-            contentProblem(*this, std::string("missing sound ") + kSond);
+    if (usesSond && movie()) {
+        sondPath = FoundElements(*this, declared).sound(kSond);
+        if (sondPath.empty()) contentProblem(*this, std::string("missing sound ") + kSond);
     }
 }
 

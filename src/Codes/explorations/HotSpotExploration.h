@@ -29,7 +29,8 @@ class HotSpotExploration : public ExplorationScreen {
     void CheckContent();
 
     const HotSpotRow& row;
-    std::string sondPath;  // "" when the movie carries no `sond`
+    const ElementNeeds declared;  // the row's elements and sound, as the checker reads them
+    std::string sondPath;         // "" when the movie carries no `sond`
     rt::SoundChannelPtr lastSond;
 };
 

@@ -167,12 +167,16 @@ std::vector<HotSpotRow> makeRows() {
 ElementNeeds HotSpotRow::elements() const {
     ElementNeeds needs;
     auto step = [&](const HotSpotStep& s) {
-        const bool framed =
-            s.kind == HotSpotStep::Kind::GoTo || s.kind == HotSpotStep::Kind::PlayFrom;
-        needs.add(s.target, framed ? s.frame : 1);
+        // Shown and hidden, any placed element will do; moved on, a clip.
+        const bool shown = s.kind == K::Show || s.kind == K::Hide;
+        const bool framed = s.kind == K::GoTo || s.kind == K::PlayFrom;
+        needs.add(ElementNeed{.name = s.target,
+                              .frames = framed ? s.frame : 1,
+                              .kind = shown ? ElementKind::Any : ElementKind::Clip});
     };
     for (const auto& spot : spots) {
-        needs.add(spot.element);
+        needs.add(spot.element, ElementKind::Any);
+        if (spot.sound.kind == HotSpotSound::Kind::Sond) needs.addSound("sond");
         for (const auto& s : spot.steps) step(s);
     }
     for (const auto& s : setUp) step(s);

@@ -47,7 +47,8 @@ struct HotSpotRow {
     bool holdsFirstFrame = false;
 
     // Every element the row names (a path "mc/b1" for one inside a clip),
-    // with the frames a step goes to.
+    // with the frames a step goes to, and the embedded sound `sond` where a
+    // spot plays it.
     ElementNeeds elements() const;
 };
 

@@ -4,8 +4,7 @@
 
 namespace tadpole {
 
-PenExploration::PenExploration()
-    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, "") {}
+PenExploration::PenExploration() : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1"), "") {}
 
 PenColouring::Options PenExploration::options() {
     return {.pots = kPots, .regions = kRegions, .marker = false, .restartSilences = true};

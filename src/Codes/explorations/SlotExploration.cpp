@@ -1,13 +1,12 @@
 #include "Codes/explorations/SlotExploration.h"
 
-#include "framework/Elements.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
 
 SlotExploration::SlotExploration(std::vector<int> k, std::string problem)
-    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1").intro, std::move(problem)),
+    : ExplorationScreen(LessonIndex::buttons(kSet, "tanmi1"), std::move(problem)),
       key(std::move(k)) {}
 
 namespace {
@@ -18,14 +17,12 @@ constexpr const char* kSlotNames = "area";
 }  // namespace
 
 ElementNeeds SlotExploration::elements() {
-    ElementNeeds needs;
-    needs.add(ElementRun{.prefix = kPieces, .count = kSlots});
-    needs.addDropPlaces(ElementRun{.prefix = kSlotNames, .count = kSlots});
-    return needs;
+    // What the slot dragging looks up.
+    return PieceDrag::elements(kPieces, kSlots, kSlotNames, kSlots);
 }
 
 void SlotExploration::InitGame() {
-    AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
+    AddBtnEvent(button("btnCheck"), [this] { Check(); });
     // Without a sound key the pieces still move; only the check stays silent.
     game.Init(kPieces, kSlotNames, key.empty() ? std::vector<int>(kSlots, -1) : key, this);
 }

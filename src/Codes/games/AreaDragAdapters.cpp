@@ -49,8 +49,9 @@ MechanicUse use(const DragFreeNoCopyCountAreaV2& o) {
 }
 
 MechanicUse use(const DragClassifyV3& o) {
-    MechanicUse m =
-        piecesAndAreas("Drag_ClassifyV3", run(o.prefix, o.count), run(o.areaPrefix, o.areaCount));
+    MechanicUse m;
+    m.name = "Drag_ClassifyV3";
+    m.elements = Drag_ClassifyV3::elements(o.prefix, o.count, o.areaPrefix, o.areaCount);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         if (!key || !regionsSound(keys, *key, o.areaCount,

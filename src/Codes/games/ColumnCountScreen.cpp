@@ -7,7 +7,17 @@ namespace tadpole {
 
 namespace {
 const char* const kCountsField = "answer";
+
+ElementRun cells(const ColumnGrid& grid) {
+    return {.prefix = "btn", .count = std::max(grid.columns * grid.rows, 0)};
+}
 }  // namespace
+
+ElementNeeds ColumnCountScreen::elements(const ColumnGrid& grid) {
+    ElementNeeds needs;
+    needs.add(cells(grid), ElementKind::Any);
+    return needs;
+}
 
 std::vector<int> paintedPerColumn(const ColumnGrid& grid, const std::vector<int>& cellAns) {
     std::vector<int> counts(static_cast<std::size_t>(std::max(grid.columns, 0)), 0);
@@ -34,17 +44,16 @@ void ColumnCountScreen::InitGame() {
         ansCounts = *counts;
         return;
     }
-    problem(keys.problem() + "; the " + binding().variant->mechanicNames() + " task cannot be played: the check shows nothing");
+    problem(keys.problem() + "; the " + binding().variant->mechanicNames() +
+            " task cannot be played: the check shows nothing");
     games.clear();
 }
 
 void ColumnCountScreen::Check() {
     if (!playable()) return;
     std::vector<int> cellAns;
-    for (int c = 0; c < grid.columns * grid.rows; ++c) {
-        auto cell = childByName("btn" + std::to_string(c));
+    for (const auto& cell : found().elements(cells(grid)))
         cellAns.push_back(cell ? cell->prop("ans").asInt() : -1);
-    }
     ShowCheer(paintedPerColumn(grid, cellAns) == ansCounts);
 }
 

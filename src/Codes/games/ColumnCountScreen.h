@@ -25,6 +25,8 @@ std::vector<int> paintedPerColumn(const ColumnGrid& grid, const std::vector<int>
 class ColumnCountScreen : public GameScreen {
   public:
     ColumnCountScreen(GameBinding binding, ColumnGrid grid);
+    // The cells whose paint it counts.
+    static ElementNeeds elements(const ColumnGrid& grid);
 
   protected:
     void InitGame() override;
@@ -36,10 +38,11 @@ class ColumnCountScreen : public GameScreen {
 };
 
 // A row's `screen` for a column-count grid.
-inline auto columnCounts(ColumnGrid grid) {
-    return [grid](GameBinding&& b) -> std::shared_ptr<rt::Clip> {
-        return std::make_shared<ColumnCountScreen>(std::move(b), grid);
-    };
+inline OwnGameScreen columnCounts(ColumnGrid grid) {
+    return {.make = [grid](GameBinding&& b) -> std::shared_ptr<rt::Clip> {
+                return std::make_shared<ColumnCountScreen>(std::move(b), grid);
+            },
+            .elements = ColumnCountScreen::elements(grid)};
 }
 
 }  // namespace tadpole

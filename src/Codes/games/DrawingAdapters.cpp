@@ -8,7 +8,7 @@ namespace tadpole {
 MechanicUse use(const FreeDrawing&) {
     MechanicUse m;
     m.name = "DrawingBoard";
-    for (const char* name : {"mcBoard", "mcColorBoard", "mcPen", "region"}) m.elements.add(name);
+    m.elements = DrawingBoard::elements();
     m.prepare = adapters::keyless<DrawingBoard>(
         [](DrawingBoard& g, rt::Clip& screen) { g.InitDrawWithTools(&screen); },
         [](const DrawingBoard&) { return true; });  // a drawing is never wrong

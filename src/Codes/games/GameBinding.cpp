@@ -1,5 +1,6 @@
 #include "Codes/games/GameBinding.h"
 
+#include "framework/FoundElements.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -100,22 +101,27 @@ std::vector<std::unique_ptr<GameTask>> startMechanics(
     const std::function<void(const std::string&)>& report) {
     std::vector<std::unique_ptr<GameTask>> tasks;
     std::string what = keyProblem;
-    const std::string missing = elementsOf(mechanics).missingFrom(screen);
+    const FoundElements found(screen, elementsOf(mechanics));
+    std::string missing;
+    for (const auto& name : found.missing()) missing += (missing.empty() ? "" : ", ") + name;
     if (!missing.empty()) what += (what.empty() ? "" : "; ") + ("missing elements " + missing);
     if (!what.empty()) {
-        report(what + "; the " + namesOf(mechanics) + " task cannot be played: the check shows nothing");
+        report(what + "; the " + namesOf(mechanics) +
+               " task cannot be played: the check shows nothing");
         return tasks;
     }
-    for (const auto& make : makers) tasks.push_back(make(screen));
+    for (const auto& make : makers) tasks.push_back(make(screen, found));
     return tasks;
 }
 
-std::vector<ElementNeed> elementsNeeded(const GameBinding& b) {
+ElementNeeds screenElements(const GameBinding& b) {
     ElementNeeds needs;
     for (const auto& name : gameButtons(b).names())
         needs.add(name, name == "btnIntro" ? 2 : 1);  // frame 2 while the instruction plays
     if (b.variant) needs.add(b.variant->elements());
-    return needs.list();
+    return needs;
 }
+
+std::vector<ElementNeed> elementsNeeded(const GameBinding& b) { return screenElements(b).list(); }
 
 }  // namespace tadpole

@@ -57,8 +57,11 @@ std::vector<std::unique_ptr<GameTask>> startMechanics(
     const std::vector<MechanicUse::Maker>& makers, const std::string& keyProblem,
     const std::function<void(const std::string&)>& report);
 
-// For a content checker: every element the bound screen finds by name, with
-// the frames it needs; the standard buttons of its place in the chain first.
+// Every element the bound screen finds by name, with the frames it needs: the
+// standard buttons of its place in the chain first, then the row's. The
+// screen looks up exactly these; elementsNeeded is the list a content
+// checker reads.
+ElementNeeds screenElements(const GameBinding& binding);
 std::vector<ElementNeed> elementsNeeded(const GameBinding& binding);
 
 }  // namespace tadpole

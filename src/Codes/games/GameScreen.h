@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Codes/lessons/GameTask.h"
 #include "framework/Base.h"
 #include "framework/Beckon.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
@@ -20,6 +22,10 @@ class GameScreen : public Base {
   public:
     explicit GameScreen(GameBinding binding);
     ~GameScreen() override;
+
+    // What a screen with logic of its own looks up besides the row's
+    // mechanics (none for the plain frame); a subclass declares its own.
+    static ElementNeeds elements() { return {}; }
 
     int kind() const { return binding_.kind; }
     // Whether a mechanic runs the task (false when the content was bad).
@@ -36,6 +42,10 @@ class GameScreen : public Base {
     virtual void Check();
     void problem(const std::string& what) const;
     const GameBinding& binding() const { return binding_; }
+    // The screen's elements as its binding declares them (what the content
+    // checker asks for): standard buttons, mechanics, own logic. Found once
+    // the screen starts.
+    const FoundElements& found() const { return *found_; }
     // After a cheer the way on beckons: the next game, or the way back to the
     // menu from the last game of the chain. A fail or a restart ends it.
     void FeedbackShown(bool isCheer) override;
@@ -48,6 +58,7 @@ class GameScreen : public Base {
                     const std::string& url = "");
 
     GameBinding binding_;
+    std::optional<FoundElements> found_;
     std::string wayOn_ = "btnReturn";
     Beckon beckon_;
 };

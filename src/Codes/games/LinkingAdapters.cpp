@@ -1,7 +1,6 @@
 #include "Codes/games/LinkingAdapters.h"
 
 #include "Codes/games/MechanicTask.h"
-#include "framework/Elements.h"
 #include "framework/Games/Link_MultiV3.h"
 #include "framework/Games/Link_Single.h"
 #include "framework/Games/Link_Single4.h"
@@ -13,7 +12,7 @@ using namespace adapters;
 MechanicUse use(const LinkSingle& o) {
     MechanicUse m;
     m.name = "Link_Single";
-    m.elements.add(run(o.prefix, o.count));
+    m.elements = LinkBase::elements(o.prefix, size(o.count));
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         if (!key || !partnersSound(keys, o.key, *key, -1000000, false)) return {};
@@ -26,14 +25,15 @@ MechanicUse use(const LinkSingle& o) {
 MechanicUse use(const LinkSingle4& o) {
     MechanicUse m;
     m.name = "Link_Single4";
-    m.elements.add(run(o.prefix, o.count));
-    m.elements.add(o.picker);
+    m.elements = LinkBase::elements(o.prefix, size(o.count));
+    m.elements.add(o.picker, ElementKind::Any);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         if (!key || !partnersSound(keys, o.key, *key, -2, true)) return {};
-        return make<Link_Single4>([o, key = *key](Link_Single4& g, rt::Clip& screen) {
-            g.Init(o.prefix, key, &screen, findElement(screen, o.picker));
-        });
+        return make<Link_Single4>(
+            [o, key = *key](Link_Single4& g, rt::Clip& screen, const FoundElements& found) {
+                g.Init(o.prefix, key, &screen, found.element(o.picker));
+            });
     };
     return m;
 }
@@ -41,8 +41,8 @@ MechanicUse use(const LinkSingle4& o) {
 MechanicUse use(const LinkMultiV3& o) {
     MechanicUse m;
     m.name = "Link_MultiV3";
-    m.elements.add(run(o.prefix, o.count));
-    m.elements.add(o.picker);
+    m.elements = LinkBase::elements(o.prefix, size(o.count));
+    m.elements.add(o.picker, ElementKind::Any);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto lists = keys.intLists(o.key, size(o.count));
         if (!lists) return {};
@@ -57,9 +57,10 @@ MechanicUse use(const LinkMultiV3& o) {
                     return {};
                 }
         }
-        return make<Link_MultiV3>([o, lists = *lists](Link_MultiV3& g, rt::Clip& screen) {
-            g.Init(o.prefix, lists, &screen, findElement(screen, o.picker));
-        });
+        return make<Link_MultiV3>(
+            [o, lists = *lists](Link_MultiV3& g, rt::Clip& screen, const FoundElements& found) {
+                g.Init(o.prefix, lists, &screen, found.element(o.picker));
+            });
     };
     return m;
 }

@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Codes/games/MechanicUse.h"
+#include "framework/FoundElements.h"
 #include "framework/Games/Listeners.h"
+#include "framework/Games/PieceDrag.h"
 
 namespace tadpole {
 
@@ -40,16 +43,21 @@ class MechanicTask final : public GameTask {
 
 namespace adapters {
 
-// A maker that creates M, hands it to `init` with the screen, and judges it
+// A maker that creates M, hands it to `init` with the screen (and the
+// screen's declared elements, for an `init` that takes them), and judges it
 // with `judge` (empty: its own Check).
 template <class M, class Init>
 MechanicUse::Maker make(Init init, std::function<bool(const M&)> judge = {}) {
-    return [init, judge](rt::Clip& screen) -> std::unique_ptr<GameTask> {
-        auto task = std::make_unique<MechanicTask<M>>();
-        init(task->game, screen);
-        task->judge = judge;
-        return task;
-    };
+    return
+        [init, judge](rt::Clip& screen, const FoundElements& found) -> std::unique_ptr<GameTask> {
+            auto task = std::make_unique<MechanicTask<M>>();
+            if constexpr (std::is_invocable_v<Init, M&, rt::Clip&, const FoundElements&>)
+                init(task->game, screen, found);
+            else
+                init(task->game, screen);
+            task->judge = judge;
+            return task;
+        };
 }
 
 // A mechanic judged without a key: its maker is ready at once.
@@ -66,14 +74,14 @@ inline ElementRun run(const std::string& prefix, int count) {
 // How many key entries `count` elements take (none for a negative count).
 inline std::size_t size(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
 
-// A drag mechanic's name with its pieces and the areas they are dropped on;
-// the caller adds how it is prepared.
+// A drag mechanic's name with its pieces and the areas they are dropped on,
+// as the dragging declares them; the caller adds how it is prepared.
 inline MechanicUse piecesAndAreas(const char* name, const ElementRun& pieces,
                                   const ElementRun& areas) {
     MechanicUse m;
     m.name = name;
-    m.elements.add(pieces);
-    m.elements.addDropPlaces(areas);
+    m.elements =
+        PieceDrag::elements(pieces.prefix, size(pieces.count), areas.prefix, size(areas.count));
     return m;
 }
 

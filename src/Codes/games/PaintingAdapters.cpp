@@ -28,8 +28,7 @@ template <class M, class Options>
 MechanicUse framePainter(const char* name, const Options& o) {
     MechanicUse m;
     m.name = name;
-    m.elements.add(run(o.prefix, o.count), o.palette.count + 1);
-    m.elements.add(o.palette, 2);
+    m.elements = Print_Jump::elements(o.prefix, o.count, o.palette.count, o.palette.prefix);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = frameKey(keys, o.key, o.count, o.palette.count);
         if (!key) return {};
@@ -44,11 +43,6 @@ MechanicUse framePainter(const char* name, const Options& o) {
     return m;
 }
 
-// The colour-fill palette btnC0 …, one element per colour, frame 2 while chosen.
-void addPalette(MechanicUse& m, const std::vector<std::uint32_t>& colours) {
-    m.elements.add(run("btnC", static_cast<int>(colours.size())), 2);
-}
-
 }  // namespace
 
 MechanicUse use(const PrintJump& o) { return framePainter<Print_Jump>("Print_Jump", o); }
@@ -58,8 +52,7 @@ MechanicUse use(const PrintJumpV3& o) { return framePainter<Print_JumpV3>("Print
 MechanicUse use(const PrintColor& o) {
     MechanicUse m;
     m.name = "Print_Color";
-    m.elements.add(run(o.prefix, o.count));
-    addPalette(m, o.colours);
+    m.elements = ColorFill::elements(o.prefix, o.count, o.colours.size());
     m.prepare = keyless<Print_Color>([o](Print_Color& g, rt::Clip& screen) {
         g.Init(o.prefix, o.count, o.colours, std::nullopt, &screen, o.unpainted);
     });
@@ -70,8 +63,7 @@ MechanicUse use(const PrintColor2& o) {
     MechanicUse m;
     m.name = "Print_Color2";
     const int colours = static_cast<int>(o.colours.size());
-    m.elements.add(run(o.prefix, o.count));
-    addPalette(m, o.colours);
+    m.elements = ColorFill::elements(o.prefix, o.count, o.colours.size());
     m.prepare = [o, colours](KeyReader& keys) -> MechanicUse::Maker {
         auto key = keys.ints(o.key, size(o.count));
         if (!key || !entriesWithin(keys, o.key, *key, -2, colours - 1, "a colour index or"))

@@ -1,16 +1,26 @@
 #include "Codes/games/PressedPickerScreen.h"
 
-#include "framework/Elements.h"
 #include "runtime/events/Event.h"
 
 namespace tadpole {
 
+namespace {
+const char* const kPicker = "color0";
+const char* const kPressedLook = "color0/bg";
+}  // namespace
+
+ElementNeeds PressedPickerScreen::elements() {
+    ElementNeeds needs;
+    needs.add(kPicker, ElementKind::Any);
+    needs.add(kPressedLook, 2);
+    return needs;
+}
+
 void PressedPickerScreen::InitGame() {
     GameScreen::InitGame();
-    auto picker = childAs<rt::Clip>("color0");
-    if (!picker) return;  // already named by the frame
-    bg = findClip(*picker, "bg");
-    if (!bg) return;
+    auto picker = found().element(kPicker);
+    bg = found().clip(kPressedLook);
+    if (!picker || !bg) return;  // already named by the frame
     showPressed(false);
     listeners.add(picker, rt::events::Press, [this](rt::Event&) {
         showPressed(true);

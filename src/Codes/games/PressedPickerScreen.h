@@ -12,6 +12,8 @@ namespace tadpole {
 class PressedPickerScreen : public GameScreen {
   public:
     using GameScreen::GameScreen;
+    // The picker and its pressed look "color0/bg", frame 2 while pressed.
+    static ElementNeeds elements();
 
   protected:
     void InitGame() override;

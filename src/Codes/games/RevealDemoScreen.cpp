@@ -1,15 +1,22 @@
 #include "Codes/games/RevealDemoScreen.h"
 
-#include "framework/Elements.h"
 #include "runtime/events/Event.h"
 
 namespace tadpole {
 
+ElementNeeds RevealDemoScreen::elements() {
+    ElementNeeds needs;
+    needs.add("btn0", ElementKind::Any);
+    needs.add("mc", 2);  // plays from its second frame
+    needs.add("mc0", ElementKind::Any);
+    return needs;
+}
+
 void RevealDemoScreen::InitGame() {
-    // Each missing element is named in the trace; the rest still works.
-    auto button = findElement(*this, "btn0");
-    mc = findClip(*this, "mc");
-    mc0 = findElement(*this, "mc0");
+    GameScreen::InitGame();  // names each missing element; the rest still works
+    auto button = found().element("btn0");
+    mc = found().clip("mc");
+    mc0 = found().element("mc0");
     Restart();
     if (!button) return;
     listeners.add(button, rt::events::Click, [this](rt::Event&) {

@@ -10,6 +10,7 @@ namespace tadpole {
 class RevealDemoScreen : public GameScreen {
   public:
     using GameScreen::GameScreen;
+    static ElementNeeds elements();
 
   protected:
     void InitGame() override;

@@ -180,8 +180,9 @@ MechanicUse use(const DragFillInClassifyOrder& o) {
 }
 
 MechanicUse use(const DragFillNum& o) {
-    MechanicUse m =
-        piecesAndAreas("Drag_FillNum", run(o.prefix, o.cards), run(o.boxes, o.boxCount));
+    MechanicUse m;
+    m.name = "Drag_FillNum";
+    m.elements = Drag_FillNum::elements(o.prefix, size(o.cards), o.boxes, size(o.boxCount));
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto labels = keys.texts(o.labels, size(o.cards));
         auto key = keys.texts(o.key, size(o.boxCount));

@@ -1,7 +1,6 @@
 #include "Codes/games/ToggleAdapters.h"
 
 #include "Codes/games/MechanicTask.h"
-#include "framework/Elements.h"
 #include "framework/Games/Click_SwitchV2.h"
 #include "framework/Games/Click_Switch_CountV2.h"
 #include "runtime/events/Event.h"
@@ -21,9 +20,8 @@ std::optional<std::vector<int>> frameKey(KeyReader& keys, const ClickSwitchV2& o
 }
 
 void initToggles(Click_SwitchV2& g, const ClickSwitchV2& o, const std::vector<int>& key,
-                 rt::Clip& screen) {
-    g.Init(o.defaultFrame, o.jumpFrame, key, o.count, &screen, findElement(screen, o.picker),
-           o.prefix);
+                 rt::Clip& screen, const FoundElements& found) {
+    g.Init(o.defaultFrame, o.jumpFrame, key, o.count, &screen, found.element(o.picker), o.prefix);
 }
 
 }  // namespace
@@ -31,29 +29,31 @@ void initToggles(Click_SwitchV2& g, const ClickSwitchV2& o, const std::vector<in
 MechanicUse use(const ClickSwitchV2& o) {
     MechanicUse m;
     m.name = "Click_SwitchV2";
-    m.elements.add(run(o.prefix, o.count), std::max(o.defaultFrame, o.jumpFrame));
-    m.elements.add(o.picker);
+    m.elements = ToggleSelection::elements(o.prefix, 0, o.count, o.defaultFrame, o.jumpFrame);
+    m.elements.add(o.picker, ElementKind::Any);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = frameKey(keys, o);
         if (!key) return {};
-        return make<Click_SwitchV2>([o, key = *key](Click_SwitchV2& g, rt::Clip& screen) {
-            initToggles(g, o, key, screen);
-        });
+        return make<Click_SwitchV2>(
+            [o, key = *key](Click_SwitchV2& g, rt::Clip& screen, const FoundElements& found) {
+                initToggles(g, o, key, screen, found);
+            });
     };
     return m;
 }
 
 MechanicUse use(const RivalToggles& o) {
     MechanicUse m = use(o.toggles);
-    m.elements.add(o.rival);
+    m.elements.add(o.rival, ElementKind::Any);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto key = frameKey(keys, o.toggles);
         if (!key) return {};
-        return [o, key = *key](rt::Clip& screen) -> std::unique_ptr<GameTask> {
+        return [o, key = *key](rt::Clip& screen,
+                               const FoundElements& found) -> std::unique_ptr<GameTask> {
             auto task = std::make_unique<MechanicTask<Click_SwitchV2>>();
-            initToggles(task->game, o.toggles, key, screen);
+            initToggles(task->game, o.toggles, key, screen, found);
             auto& game = task->game;
-            if (auto rival = findElement(screen, o.rival))
+            if (auto rival = found.element(o.rival))
                 task->listeners.add(rival, rt::events::Click,
                                     [&game](rt::Event&) { game.setSelectedColor(false); });
             return task;
@@ -65,8 +65,9 @@ MechanicUse use(const RivalToggles& o) {
 MechanicUse use(const ClickSwitchCountV2& o) {
     MechanicUse m;
     m.name = "Click_Switch_CountV2";
-    m.elements.add(o.pictures, std::max(o.defaultFrame, o.jumpFrame));
-    m.elements.add(o.picker);
+    m.elements = ToggleSelection::elements(o.pictures.prefix, o.pictures.first, o.pictures.count,
+                                           o.defaultFrame, o.jumpFrame);
+    m.elements.add(o.picker, ElementKind::Any);
     m.prepare = [o](KeyReader& keys) -> MechanicUse::Maker {
         auto need = keys.count(o.key);
         if (!need) return {};
@@ -75,11 +76,12 @@ MechanicUse use(const ClickSwitchCountV2& o) {
                       ", more than the " + std::to_string(o.pictures.count) + " pictures");
             return {};
         }
-        return make<Click_Switch_CountV2>(
-            [o, need = *need](Click_Switch_CountV2& g, rt::Clip& screen) {
-                g.Init(o.pictures.prefix, o.defaultFrame, o.jumpFrame, o.pictures.first,
-                       o.pictures.count, need, &screen, findElement(screen, o.picker));
-            });
+        return make<Click_Switch_CountV2>([o, need = *need](Click_Switch_CountV2& g,
+                                                            rt::Clip& screen,
+                                                            const FoundElements& found) {
+            g.Init(o.pictures.prefix, o.defaultFrame, o.jumpFrame, o.pictures.first,
+                   o.pictures.count, need, &screen, found.element(o.picker));
+        });
     };
     return m;
 }

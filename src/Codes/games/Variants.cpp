@@ -268,6 +268,7 @@ std::vector<GameVariant> makeRows() {
 ElementNeeds GameVariant::elements() const {
     ElementNeeds all;
     for (const auto& m : mechanics) all.add(m.elements);
+    all.add(screen.elements);
     return all;
 }
 

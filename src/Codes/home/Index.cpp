@@ -6,6 +6,7 @@
 #include "framework/Common.h"
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "framework/MenuBase.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -27,6 +28,37 @@ int numberAfter(const std::string& name, std::size_t prefixLength) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kPages = 2;
+constexpr int kDecorations = 14;
+
+// The page art's frame for a page (0 or 1).
+int pageFrame(int page) { return page * Index::crtVolume * 10 + Index::crtVolume; }
+
+std::string pageText(int page) { return "btnPage" + std::to_string(page) + "/txt"; }
+
+}  // namespace
+
+ElementNeeds Index::elements() {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = "btn", .count = totalLes / 2});
+    needs.add(ElementRun{.prefix = "btnPage", .count = kPages});
+    for (int p = 0; p < kPages; ++p) needs.addText(pageText(p));
+    needs.add("mcMenu", pageFrame(kPages - 1));
+    needs.add("lesContainer");  // the menus are loaded into it
+    for (int i = 0; i < kDecorations; ++i)
+        needs.addOptional("mc" + std::to_string(i), ElementKind::Any);
+    needs.addOptional("btnExit");
+    for (const char* name : {"mcLogo", "mcIntro1", "mcIntro2"})
+        needs.addOptional(name, ElementKind::Any);
+    if (!isV1) {
+        needs.addOptional("mcIntro2/btn", ElementKind::Any);
+        needs.addOptional("mcIntro2/mcCloud/mc/txt", ElementKind::Text);
+    }
+    return needs;
+}
+
 Index::Index() : common(Common::getInstance()) {}
 
 void Index::constructed() {
@@ -39,55 +71,51 @@ void Index::startUp() {
     std::string content = lesDir;
     content.erase(content.find("lession"), std::string("lession").size());
     common.contentDir = content;
-    mcMenu = findClip(*this, "mcMenu");
-    if (mcMenu) mcMenu->gotoAndStop(crtVolume);
-    InitControls();
+    const FoundElements found(*this, elements());
+    found.report(*this);
+    found.noteLeftOut(*this);
+    mcMenu = found.clip("mcMenu");
+    if (mcMenu) mcMenu->gotoAndStop(pageFrame(0));
+    InitControls(found);
     InitEvents();
     ShowIntro();
     SetLogo(false);
 }
 
-void Index::InitControls() {
+void Index::InitControls(const FoundElements& found) {
     halfCount = totalLes / 2;
-    auto les = findElement(*this, "lesContainer");
-    lesContainer = std::dynamic_pointer_cast<rt::Container>(les);
-    if (les && !lesContainer) contentProblem(*this, "element lesContainer cannot hold a menu");
+    lesContainer = found.clip("lesContainer");
     for (int i = 0; i < halfCount; ++i) {
-        auto btn = findClip(*this, "btn" + std::to_string(i));
+        auto btn = found.clip("btn" + std::to_string(i));
         btnLes.push_back(btn);
         if (!btn) continue;
         btn->addEventListener(rt::events::Click,
                               [this](rt::Event& e) { OnLessonClick(e.currentTarget()->name()); });
         GlowWhileHovered(*btn);
     }
-    for (int i = 0; i < 2; ++i) {
-        auto page = findClip(*this, "btnPage" + std::to_string(i));
+    for (int i = 0; i < kPages; ++i) {
+        auto page = found.clip("btnPage" + std::to_string(i));
         btnPages.push_back(page);
         if (!page) continue;
-        if (auto txt = page->childAs<rt::TextField>("txt"))
+        if (auto txt = found.text(pageText(i)))
             txt->setText(std::to_string(crtVolume) + "-" + std::to_string(i + 1));
-        else
-            contentProblem(*page, "missing text field txt in btnPage" + std::to_string(i));
         page->addEventListener(rt::events::Click,
                                [this](rt::Event& e) { OnPageClick(e.currentTarget()->name()); });
         GlowWhileHovered(*page);
     }
-    for (int i = 0; i < 14; ++i) mcs.push_back(findOptional(*this, "mc" + std::to_string(i)));
+    for (int i = 0; i < kDecorations; ++i) mcs.push_back(found.element("mc" + std::to_string(i)));
     ShowMcs();
-    if (auto exit = std::dynamic_pointer_cast<rt::Clip>(findOptional(*this, "btnExit")))
+    if (auto exit = found.clip("btnExit"))
         exit->addEventListener(rt::events::Click, [](rt::Event&) { rt::runtime().quit(); });
-    mcLogo = findOptional(*this, "mcLogo");
-    mcIntro1 = findOptional(*this, "mcIntro1");
-    mcIntro2 = findOptional(*this, "mcIntro2");
+    mcLogo = found.element("mcLogo");
+    mcIntro1 = found.element("mcIntro1");
+    mcIntro2 = found.element("mcIntro2");
     if (!isV1) {
-        auto intro2 = std::dynamic_pointer_cast<rt::Container>(mcIntro2);
-        if (auto close = intro2 ? intro2->childByName("btn") : nullptr)
+        if (auto close = found.element("mcIntro2/btn"))
             close->addEventListener(rt::events::Click, [this](rt::Event&) {
                 if (mcIntro2) mcIntro2->setVisible(false);
             });
-        auto cloud = intro2 ? intro2->childAs<rt::Container>("mcCloud") : nullptr;
-        auto mc = cloud ? cloud->childAs<rt::Container>("mc") : nullptr;
-        if (auto txt = mc ? mc->childAs<rt::TextField>("txt") : nullptr)
+        if (auto txt = found.text("mcIntro2/mcCloud/mc/txt"))
             txt->setText(std::to_string(crtVolume));
     }
 }
@@ -156,7 +184,9 @@ void Index::LoadMenu(int lesson) {
                                 // movie. Without a container it still wires btnBack,
                                 // so the lesson can be closed.
                                 auto menu = std::make_shared<MenuBase>();
-                                menu->InitGame(findClip(*root, "container"), root.get());
+                                // The menu names what its movie lacks.
+                                const FoundElements menuElements(*root, MenuBase::elements());
+                                menu->InitGame(menuElements.clip("container"), root.get());
                                 SetLogo(true);
                             });
     menuDir = lesDir + n + "/";
@@ -167,7 +197,7 @@ void Index::OnPageClick(const std::string& buttonName) {
     const int p = numberAfter(buttonName, 7);
     if (p < 0) return;
     crtPage = p;
-    if (mcMenu) mcMenu->gotoAndStop(p * crtVolume * 10 + crtVolume);
+    if (mcMenu) mcMenu->gotoAndStop(pageFrame(p));
     common.mainDir = lesDir + "1/";
     common.PlayDJ();
     ShowMcs();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/StartOnDisplay.h"
 #include "runtime/loader/Loader.h"
 #include "runtime/timeline/Clip.h"
@@ -9,6 +10,7 @@
 namespace tadpole {
 
 class Common;
+class FoundElements;
 
 // The home screen, root of the launcher movie: two pages of ten lesson
 // buttons, the lesson container that holds the open lesson's menu, the logo,
@@ -22,13 +24,18 @@ class Index : public rt::Clip {
     static constexpr bool isV1 = true;
 
     int currentPage() const { return crtPage; }
+    // What the launcher movie holds for it: the lesson and page buttons (each
+    // page button with its text `txt`), the page art `mcMenu` with a frame for
+    // each page, `lesContainer`, and the optional decorations, exit button,
+    // logo and intros.
+    static ElementNeeds elements();
 
   protected:
     void constructed() override;
 
   private:
     void startUp();
-    void InitControls();
+    void InitControls(const FoundElements& found);
     void InitEvents();
     void ShowIntro();
     void GlowWhileHovered(rt::DisplayObject& button);

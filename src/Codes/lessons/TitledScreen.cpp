@@ -5,17 +5,21 @@
 
 namespace tadpole {
 
-TitledScreen::TitledScreen(IntroWiring intro, std::string problem)
-    : intro_(intro), problem_(std::move(problem)) {}
+TitledScreen::TitledScreen(StandardButtons buttons, std::string problem)
+    : standard_(std::move(buttons)), problem_(std::move(problem)) {}
 
 void TitledScreen::StartUp(const std::string& label) {
     crtLes = label;
     if (!problem_.empty()) contentProblem(*this, problem_);
-    AddBtnEvent(findClip(*this, "btnReturn"));
-    if (intro_ == IntroWiring::Narration)
-        AddBtnEvent(findClip(*this, "btnIntro"));
-    else if (intro_ == IntroWiring::Silence)
-        wireSilenceToggle(findClip(*this, "btnIntro"));
+    ElementNeeds needs;
+    for (const auto& name : standard_.names()) needs.add(name);
+    buttons_.emplace(*this, needs);
+    buttons_->report(*this);
+    AddBtnEvent(button("btnReturn"));
+    if (standard_.intro == IntroWiring::Narration)
+        AddBtnEvent(button("btnIntro"));
+    else if (standard_.intro == IntroWiring::Silence)
+        wireSilenceToggle(button("btnIntro"));
 }
 
 }  // namespace tadpole

@@ -21,13 +21,19 @@ void PracticeScreen::init() {
 
 void PracticeScreen::InitEvents() {
     const StandardButtons buttons = LessonIndex::buttons(binding_.set, "baobao");
+    ElementNeeds needs;
+    for (const auto& name : buttons.names()) needs.add(name);
+    // Without a known lesson set btnIntro still speaks, where the content has one.
+    if (buttons.intro == IntroWiring::None) needs.addOptional("btnIntro");
+    const FoundElements found(*this, needs);
+    found.report(*this);
     if (buttons.intro == IntroWiring::Silence)
-        wireSilenceToggle(findClip(*this, "btnIntro"));
+        wireSilenceToggle(found.clip("btnIntro"));
     else
-        AddBtnEvent(findClip(*this, "btnIntro"));
-    AddBtnEvent(findClip(*this, "btnReturn"));
-    AddBtnEvent(findClip(*this, "btnRestart"), [this] { Restart(); });
-    if (buttons.check) AddBtnEvent(findClip(*this, "btnCheck"), [this] { Check(); });
+        AddBtnEvent(found.clip("btnIntro"));
+    AddBtnEvent(found.clip("btnReturn"));
+    AddBtnEvent(found.clip("btnRestart"), [this] { Restart(); });
+    if (buttons.check) AddBtnEvent(found.clip("btnCheck"), [this] { Check(); });
 }
 
 void PracticeScreen::InitGame() {

@@ -1,7 +1,7 @@
 #include "Codes/stories/DraggablePiecesStory.h"
 
 #include "framework/ElementNeeds.h"
-#include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Runtime.h"
 
@@ -15,14 +15,16 @@ const ElementRun run{.prefix = "a", .first = 1, .count = DraggablePiecesStory::k
 
 ElementNeeds DraggablePiecesStory::elements() {
     ElementNeeds needs;
-    needs.add(run);
+    needs.add(run, ElementKind::Any);
     return needs;
 }
 
 void DraggablePiecesStory::InitGame() {
     wireRestart();
+    const FoundElements found(*this, elements());
+    found.report(*this);
     for (int i = 0; i < run.count; ++i) {
-        auto piece = findElement(*this, run.name(i));
+        auto piece = found.element(run.name(i));
         pieces.push_back(piece);
         starts.push_back(piece ? rt::Point{piece->x(), piece->y()} : rt::Point{});
         hold.add(piece);

@@ -2,7 +2,7 @@
 
 #include "framework/Common.h"
 #include "framework/ElementNeeds.h"
-#include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/events/Event.h"
 
 namespace tadpole {
@@ -16,16 +16,18 @@ const ElementRun shown{.prefix = "b", .first = 1, .count = RevealOnClickStory::k
 
 ElementNeeds RevealOnClickStory::elements() {
     ElementNeeds needs;
-    needs.add(triggers);
-    needs.add(shown);
+    needs.add(triggers, ElementKind::Any);
+    needs.add(shown, ElementKind::Any);
     return needs;
 }
 
 void RevealOnClickStory::InitGame() {
     wireRestart();
+    const FoundElements found(*this, elements());
+    found.report(*this);
     for (int i = 0; i < kTriggers; ++i) {
-        pictures.push_back(findElement(*this, shown.name(i)));
-        listeners.add(findElement(*this, triggers.name(i)), rt::events::Click,
+        pictures.push_back(found.element(shown.name(i)));
+        listeners.add(found.element(triggers.name(i)), rt::events::Click,
                       [this, i](rt::Event&) { Reveal(i + 1); });
     }
     HidePictures();

@@ -1,7 +1,7 @@
 #include "Codes/stories/StartAnimationStory.h"
 
 #include "framework/Common.h"
-#include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/events/Event.h"
 
 namespace tadpole {
@@ -16,13 +16,15 @@ constexpr const char* kStarter = "a1";
 ElementNeeds StartAnimationStory::elements() {
     ElementNeeds needs;
     needs.add(kAnimation, 2);  // the animation plays from frame 2
-    needs.add(kStarter);
+    needs.add(kStarter, ElementKind::Any);
     return needs;
 }
 
 void StartAnimationStory::InitGame() {
-    mc = findClip(*this, kAnimation);
-    listeners.add(findElement(*this, kStarter), rt::events::Click, [this](rt::Event&) {
+    const FoundElements found(*this, elements());
+    found.report(*this);
+    mc = found.clip(kAnimation);
+    listeners.add(found.element(kStarter), rt::events::Click, [this](rt::Event&) {
         common.PlayGameSd(false);
         if (mc) mc->gotoAndPlay(2);
     });

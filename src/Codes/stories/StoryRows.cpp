@@ -46,20 +46,22 @@ std::shared_ptr<Base> StoryRows::make(int set, const nlohmann::json& params) {
         problem = "lesson set " + std::to_string(played) + " has no qingjing variant";
     if (!row) {
         if (!problem.empty()) problem += "; it plays as a plain story";
-        return std::make_shared<StoryScreen>(IntroWiring::Silence, problem);
+        StandardButtons plain = LessonIndex::buttons(0, "qingjing");
+        plain.intro = IntroWiring::Silence;
+        return std::make_shared<StoryScreen>(plain, problem);
     }
-    const IntroWiring intro = LessonIndex::buttons(row->set, "qingjing").intro;
+    const StandardButtons buttons = LessonIndex::buttons(row->set, "qingjing");
     switch (row->family) {
         case StoryFamily::DraggablePieces:
-            return std::make_shared<DraggablePiecesStory>(intro);
+            return std::make_shared<DraggablePiecesStory>(buttons);
         case StoryFamily::RevealOnClick:
-            return std::make_shared<RevealOnClickStory>(intro);
+            return std::make_shared<RevealOnClickStory>(buttons);
         case StoryFamily::StartAnimation:
-            return std::make_shared<StartAnimationStory>(intro);
+            return std::make_shared<StartAnimationStory>(buttons);
         case StoryFamily::Plain:
             break;
     }
-    return std::make_shared<StoryScreen>(intro);
+    return std::make_shared<StoryScreen>(buttons);
 }
 
 }  // namespace tadpole

@@ -1,7 +1,6 @@
 #include "Codes/stories/StoryScreen.h"
 
 #include "framework/Common.h"
-#include "framework/Elements.h"
 
 namespace tadpole {
 
@@ -12,7 +11,7 @@ void StoryScreen::init() {
 }
 
 void StoryScreen::wireRestart() {
-    AddBtnEvent(findClip(*this, "btnRestart"), [this] { Restart(); });
+    AddBtnEvent(button("btnRestart"), [this] { Restart(); });
 }
 
 }  // namespace tadpole

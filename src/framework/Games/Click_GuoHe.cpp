@@ -1,14 +1,23 @@
 #include "framework/Games/Click_GuoHe.h"
 
-#include "framework/Elements.h"
-
 namespace tadpole {
+
+ElementNeeds Click_GuoHe::elements(const std::string& btnName, const std::string& lineName,
+                                   const std::string& mcName, int btnCount, int lineCount,
+                                   int btnStartIndex, int lineStartIndex) {
+    ElementNeeds needs = RevealInOrder::elements(btnName, lineName, btnCount, lineCount,
+                                                 btnStartIndex, lineStartIndex);
+    needs.add(mcName, ElementKind::Any);
+    return needs;
+}
 
 void Click_GuoHe::Init(const std::string& btnName, const std::string& lineName,
                        const std::string& mcName, int btnCount, int lineCount, int btnStartIndex,
                        int lineStartIndex, rt::Clip* c) {
-    InitElements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
-    mcMove = container ? findElement(*container, mcName) : nullptr;
+    const auto found = InitElements(
+        elements(btnName, lineName, mcName, btnCount, lineCount, btnStartIndex, lineStartIndex),
+        btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
+    mcMove = found ? found->element(mcName) : nullptr;
     if (mcMove) mcMove->setProp("pos", rt::Point{mcMove->x(), mcMove->y()});
     Restart();
 }

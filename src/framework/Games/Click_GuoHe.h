@@ -12,6 +12,10 @@ class Click_GuoHe : public RevealInOrder {
     void Init(const std::string& btnName, const std::string& lineName, const std::string& mcName,
               int btnCount, int lineCount, int btnStartIndex, int lineStartIndex,
               rt::Clip* container);
+    // The stones and pieces, and the mover mcName.
+    static ElementNeeds elements(const std::string& btnName, const std::string& lineName,
+                                 const std::string& mcName, int btnCount, int lineCount,
+                                 int btnStartIndex, int lineStartIndex);
     void Restart();
     // The mover stands exactly on the last stone.
     bool Check() const;

@@ -7,7 +7,8 @@ namespace tadpole {
 void Click_ShowPicV2::Init(const std::string& btnName, const std::string& lineName, int btnCount,
                            int lineCount, int btnStartIndex, int lineStartIndex, rt::Clip* c,
                            const rt::DisplayObjectPtr& colourPicker) {
-    InitElements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
+    InitElements(elements(btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex),
+                 btnName, lineName, btnCount, lineCount, btnStartIndex, lineStartIndex, c);
     gate.Install(colourPicker, container, "Click_ShowPicV2 " + btnName, "joining the dots");
     // Any dot tapped too early is answered, not only the one next in order.
     for (const auto& dot : btns)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
@@ -10,6 +11,13 @@ namespace {
 const char* const kAns = "ans";
 const char* const kPalettePrefix = "btnC";
 }  // namespace
+
+ElementNeeds ColorFill::elements(const std::string& btnName, int btnCount, std::size_t colours) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = btnName, .count = std::max(btnCount, 0)}, ElementKind::Any);
+    needs.add(ElementRun{.prefix = kPalettePrefix, .count = static_cast<int>(colours)}, 2);
+    return needs;
+}
 
 void ColorFill::Init(const std::string& name, int btnCount,
                      std::vector<std::uint32_t> paletteColours, std::optional<std::vector<int>> key,
@@ -22,16 +30,21 @@ void ColorFill::Init(const std::string& name, int btnCount,
     ans = key ? std::move(*key) : std::vector<int>(n, noDemand);
     btns.assign(n, nullptr);
     btnColorArray.assign(colors.size(), nullptr);
-    for (std::size_t i = 0; container && i < n; ++i) {
-        auto region = findElement(*container, btnName + std::to_string(i));
+    std::optional<FoundElements> found;
+    if (container) {
+        found.emplace(*container, elements(btnName, btnCount, colors.size()));
+        found->report(*container);
+    }
+    for (std::size_t i = 0; found && i < n; ++i) {
+        auto region = found->element(btnName + std::to_string(i));
         if (!region) continue;
         rt::DisplayObject* self = region.get();
         listeners.add(region, rt::events::Click,
                       [this, self](rt::Event&) { OnRegionClick(*self); });
         btns[i] = std::move(region);
     }
-    for (std::size_t k = 0; container && k < colors.size(); ++k) {
-        auto palette = findClip(*container, kPalettePrefix + std::to_string(k));
+    for (std::size_t k = 0; found && k < colors.size(); ++k) {
+        auto palette = found->clip(kPalettePrefix + std::to_string(k));
         if (!palette) continue;
         rt::Clip* self = palette.get();
         listeners.add(palette, rt::events::Click,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
 
@@ -24,6 +25,9 @@ class ColorFill {
               std::optional<std::vector<int>> ans, rt::Clip* container,
               std::uint32_t defaultColor = 0xFFFFFF);
     void Restart();
+    // The regions btnName + 0 ... and one palette element btnC<k> per colour,
+    // showing frame 2 while chosen.
+    static ElementNeeds elements(const std::string& btnName, int btnCount, std::size_t colours);
 
     // Regions missing from the content stay null here and judge as uncoloured.
     const std::vector<rt::DisplayObjectPtr>& Btns() const { return btns; }

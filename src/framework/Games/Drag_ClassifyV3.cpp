@@ -2,6 +2,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
@@ -17,6 +18,16 @@ Drag_ClassifyV3::Drag_ClassifyV3() {
     hold.onDrop([this](const rt::DisplayObjectPtr& btn) { OnDrop(btn); });
 }
 
+ElementNeeds Drag_ClassifyV3::elements(const std::string& btnName, int btnCount,
+                                       const std::string& areaName, int areaCount) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = btnName, .count = btnCount}, ElementKind::Any);
+    needs.addDropPlaces(ElementRun{.prefix = areaName, .count = areaCount}, ElementKind::Any);
+    // Only some screens carry a rotate button.
+    needs.addOptional("btnRotate", ElementKind::Any);
+    return needs;
+}
+
 void Drag_ClassifyV3::InitGame(const std::string& btnName, const std::string& areaName,
                                int areaCount, std::vector<int> key, rt::Clip* c, bool autoPos,
                                std::optional<rt::Point>, double rotateStep) {
@@ -29,17 +40,19 @@ void Drag_ClassifyV3::InitGame(const std::string& btnName, const std::string& ar
     btns.assign(ans.size(), nullptr);
     areas.assign(static_cast<std::size_t>(std::max(areaCount, 0)), nullptr);
     if (!container) return;
+    const FoundElements found(*container, elements(btnName, static_cast<int>(btns.size()), areaName,
+                                                   static_cast<int>(areas.size())));
+    found.report(*container);
     for (std::size_t j = 0; j < areas.size(); ++j)
-        areas[j] = findElement(*container, areaName + std::to_string(j));
+        areas[j] = found.element(areaName + std::to_string(j));
     for (std::size_t i = 0; i < btns.size(); ++i) {
-        auto btn = findElement(*container, btnName + std::to_string(i));
+        auto btn = found.element(btnName + std::to_string(i));
         if (!btn) continue;
         btn->setProp("pos", rt::Point{btn->x(), btn->y()});
         hold.add(btn);
         btns[i] = std::move(btn);
     }
-    // The rotate button is optional: only some screens carry one.
-    listeners.add(container->childByName("btnRotate"), rt::events::Click,
+    listeners.add(found.element("btnRotate"), rt::events::Click,
                   [this](rt::Event&) { OnRotate(); });
     KeyIsSound(ans);
     Restart();

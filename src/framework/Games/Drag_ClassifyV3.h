@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/DragHold.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
@@ -26,6 +27,9 @@ class Drag_ClassifyV3 {
     void InitGame(const std::string& btnName, const std::string& areaName, int areaCount,
                   std::vector<int> ans, rt::Clip* container, bool isAutoPos = false,
                   std::optional<rt::Point> scale = std::nullopt, double perRotateValue = -1);
+    // What InitGame looks up: pictures, regions and the optional btnRotate.
+    static ElementNeeds elements(const std::string& btnName, int btnCount,
+                                 const std::string& areaName, int areaCount);
     // Ends a drag in progress; every picture back to its start at scale 1, unturned.
     void Restart();
     bool Check() const;

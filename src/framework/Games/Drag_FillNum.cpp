@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "runtime/display/Container.h"
+#include "framework/FoundElements.h"
 #include "runtime/display/TextField.h"
 
 namespace tadpole {
@@ -22,12 +22,19 @@ std::optional<std::string> asText(const rt::Value& v) {
     return std::string(buf);
 }
 
-rt::TextField* textChild(const rt::DisplayObjectPtr& e) {
-    auto* c = dynamic_cast<rt::Container*>(e.get());
-    return c ? c->childAs<rt::TextField>("txt").get() : nullptr;
+std::string textOf(const std::string& prefix, std::size_t i) {
+    return prefix + std::to_string(i) + "/txt";
 }
 
 }  // namespace
+
+ElementNeeds Drag_FillNum::elements(const std::string& btnName, std::size_t cards,
+                                    const std::string& areaName, std::size_t boxes) {
+    ElementNeeds needs = PieceDrag::elements(btnName, cards, areaName, boxes);
+    for (std::size_t i = 0; i < cards; ++i) needs.addText(textOf(btnName, i));
+    for (std::size_t i = 0; i < boxes; ++i) needs.addText(textOf(areaName, i));
+    return needs;
+}
 
 void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
                         std::vector<rt::Value> cardLabels, std::vector<rt::Value> key,
@@ -35,6 +42,14 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
     ans = std::move(key);
     isTransform = transform;
     Setup(btnName, cardLabels.size(), areaName, ans.size(), screen);
+    cardTexts.assign(btns.size(), nullptr);
+    boxTexts.assign(areas.size(), nullptr);
+    if (screen) {
+        const FoundElements found(*screen, elements(btnName, btns.size(), areaName, areas.size()));
+        for (std::size_t i = 0; i < btns.size(); ++i) cardTexts[i] = found.text(textOf(btnName, i));
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            boxTexts[i] = found.text(textOf(areaName, i));
+    }
     labels.assign(cardLabels.size(), "");
     for (std::size_t i = 0; i < cardLabels.size(); ++i) {
         if (auto text = asText(cardLabels[i]))
@@ -48,7 +63,7 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
         if (isTransform)
             card->setProp(kTrans, rt::Value::List{card->x(), card->y(), card->scaleX(),
                                                   card->scaleY(), card->rotation()});
-        if (auto* txt = textChild(card))
+        if (const auto& txt = cardTexts[i])
             txt->setText(labels[i]);
         else
             Problem("element " + card->name() + " has no text field txt");
@@ -56,7 +71,7 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
     startTexts.assign(areas.size(), "");
     for (std::size_t i = 0; i < areas.size(); ++i) {
         if (!areas[i]) continue;
-        if (auto* txt = textChild(areas[i]))
+        if (const auto& txt = boxTexts[i])
             startTexts[i] = txt->text();
         else
             Problem("element " + areas[i]->name() + " has no text field txt");
@@ -80,7 +95,7 @@ void Drag_FillNum::Restart() {
             card->setRotation(t[4].asNumber());
         }
     for (std::size_t i = 0; i < areas.size(); ++i)
-        if (auto* txt = textChild(areas[i])) txt->setText(startTexts[i]);
+        if (const auto& txt = boxTexts[i]) txt->setText(startTexts[i]);
 }
 
 void Drag_FillNum::Dropped(rt::DisplayObject& card) {
@@ -115,7 +130,7 @@ bool Drag_FillNum::Judge(const std::vector<rt::Value>& key, bool report) {
         // The highest-numbered card over the box's origin wins.
         for (std::size_t k = 0; k < btns.size(); ++k)
             if (btns[k] && btns[k]->stageBounds().contains(origin)) held[i] = labels[k];
-        if (auto* txt = textChild(areas[i])) txt->setText(held[i]);
+        if (const auto& txt = boxTexts[i]) txt->setText(held[i]);
     }
     if (!KeyFits(key.size(), report)) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {

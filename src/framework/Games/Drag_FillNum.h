@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/Games/PieceDrag.h"
+#include "runtime/display/TextField.h"
 #include "runtime/display/Value.h"
 
 namespace tadpole {
@@ -19,6 +20,9 @@ class Drag_FillNum : public PieceDrag {
     void Init(const std::string& btnName, const std::string& areaName,
               std::vector<rt::Value> labels, std::vector<rt::Value> ans, rt::Clip* container,
               bool isTransform = false);
+    // What Init looks up: the cards and boxes, and each one's text ("btn0/txt").
+    static ElementNeeds elements(const std::string& btnName, std::size_t cards,
+                                 const std::string& areaName, std::size_t boxes);
     // Cards back home (whole transform too with isTransform), boxes show their
     // start text again rather than numbers of cards that went home.
     void Restart();
@@ -37,6 +41,7 @@ class Drag_FillNum : public PieceDrag {
     std::vector<rt::Value> ans;
     std::vector<std::string> labels;
     std::vector<std::string> startTexts;  // each box's txt when Init ran
+    std::vector<std::shared_ptr<rt::TextField>> cardTexts, boxTexts;  // null where missing
     bool isTransform = false;
 };
 

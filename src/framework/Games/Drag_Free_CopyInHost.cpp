@@ -2,6 +2,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/TextField.h"
 #include "runtime/input/Stage.h"
@@ -15,8 +16,12 @@ const char* const kScaleValue = "scaleValue";
 const char* const kOriScaleX = "oriScaleX";
 const char* const kOriScaleY = "oriScaleY";
 
-std::shared_ptr<rt::TextField> textOf(const rt::Clip& clip) {
-    return clip.childAs<rt::TextField>("txt");
+const char* const kHost = "host";
+const char* const kPanel = "panelHost";
+const char* const kText = "txt";
+
+std::string sourcePath(const std::string& btnName, std::size_t i) {
+    return std::string(kPanel) + "/" + btnName + std::to_string(i);
 }
 
 }  // namespace
@@ -28,6 +33,25 @@ Drag_Free_CopyInHost::Drag_Free_CopyInHost() {
     hold.onDrop([this](const rt::DisplayObjectPtr& copy) {
         crtBtn = std::dynamic_pointer_cast<rt::Clip>(copy);
     });
+}
+
+ElementNeeds Drag_Free_CopyInHost::elements(int btnCount, const std::string& btnName,
+                                            std::size_t labelled) {
+    ElementNeeds needs;
+    needs.add(kHost);
+    needs.add(kPanel);
+    const std::size_t n = static_cast<std::size_t>(std::max(btnCount, 0));
+    for (std::size_t i = 0; i < n; ++i) needs.add(sourcePath(btnName, i));
+    // A copy carries its source's label; only a labelled source must have one.
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string text = sourcePath(btnName, i) + "/" + kText;
+        if (i < labelled)
+            needs.addText(text);
+        else
+            needs.addOptional(text, ElementKind::Text);
+    }
+    needs.addOptional("btnRotate", ElementKind::Any);
+    return needs;
 }
 
 void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& name,
@@ -42,6 +66,7 @@ void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& name,
     isSetTop = setTop;
     const std::size_t n = static_cast<std::size_t>(std::max(btnCount, 0));
     btns.assign(n, nullptr);
+    texts.assign(n, nullptr);
     counts.assign(n, 0);
     if (!container) return;
 
@@ -57,29 +82,24 @@ void Drag_Free_CopyInHost::InitGame(int btnCount, const std::string& name,
                                        " limits for " + std::to_string(n) +
                                        " sources; the others yield no copy");
 
-    host = std::dynamic_pointer_cast<rt::Container>(findElement(*container, "host"));
-    auto panel = findClip(*container, "panelHost");
-    for (std::size_t i = 0; panel && i < n; ++i) {
-        auto source = findClip(*panel, btnName + std::to_string(i));
+    const FoundElements found(*container, elements(btnCount, btnName, txts.size()));
+    found.report(*container);
+    host = found.clip(kHost);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto source = found.clip(sourcePath(btnName, i));
         if (!source) continue;
         source->setProp(kPos, rt::Point{source->x(), source->y()});
         source->setProp(kOriScaleX, source->scaleX());
         source->setProp(kOriScaleY, source->scaleY());
-        bool labelled = false;
-        if (i < txts.size()) {
-            if (auto txt = textOf(*source)) {
-                txt->setText(txts[i]);
-                labelled = true;
-            } else {
-                contentProblem(*source, "source " + source->name() + " has no txt for its label");
-            }
-        }
+        texts[i] = found.text(sourcePath(btnName, i) + "/" + kText);
+        const bool labelled = i < txts.size() && texts[i];
+        if (labelled) texts[i]->setText(txts[i]);
         source->setProp(kScaleValue, scales[labelled ? 0 : 1]);
         rt::Clip* s = source.get();
         listeners.add(source, rt::events::Press, [this, s](rt::Event&) { OnSourcePress(*s); });
         btns[i] = std::move(source);
     }
-    if (auto rotate = container->childByName("btnRotate"))
+    if (auto rotate = found.element("btnRotate"))
         listeners.add(rotate, rt::events::Click, [this](rt::Event&) { OnRotate(); });
     Restart();
 }
@@ -102,8 +122,10 @@ void Drag_Free_CopyInHost::OnSourcePress(rt::Clip& source) {
     copy->setScaleY(scale);
     const rt::Point at = host->globalToLocal(rt::runtime().stage->pointer());
     copy->setPosition(at.x, at.y);
-    if (auto text = textOf(source))
-        if (auto to = textOf(*copy)) to->setText(text->text());
+    // The copy is the code's own instance of the source's symbol: its txt is
+    // the source's, not an element of the screen.
+    if (const auto& text = texts[k])
+        if (auto to = copy->childAs<rt::TextField>(kText)) to->setText(text->text());
     std::weak_ptr<rt::Clip> weak = copy;
     hold.add(copy);
     copyListeners.add(copy, rt::events::Release, [this, weak](rt::Event&) {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/DragHold.h"
 #include "framework/Games/Listeners.h"
+#include "runtime/display/TextField.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -26,6 +28,11 @@ class Drag_Free_CopyInHost {
                   rt::Clip* container, std::vector<double> scales = {}, double perRotateValue = -1,
                   std::vector<std::string> txts = {}, bool isSetTop = false);
     void Restart();
+    // What InitGame looks up: the scene layer `host`, the panel `panelHost`
+    // with the sources in it ("panelHost/btn0"), each source's text `txt`
+    // (needed by the first `labelled` sources, optional for the rest) and the
+    // optional `btnRotate`.
+    static ElementNeeds elements(int btnCount, const std::string& btnName, std::size_t labelled);
 
     rt::ClipPtr CrtBtn() const { return crtBtn.lock(); }
     const std::vector<rt::ClipPtr>& Btns() const { return btns; }
@@ -42,6 +49,7 @@ class Drag_Free_CopyInHost {
 
     std::string btnName;
     std::vector<rt::ClipPtr> btns;
+    std::vector<std::shared_ptr<rt::TextField>> texts;  // each source's txt, or null
     std::vector<int> limits, counts;
     std::vector<double> scales{1, 1};
     double perRotateValue = -1;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
@@ -19,6 +19,31 @@ double heightOf(const rt::DisplayObject& e) {
 
 Drag_Free_Copy_Tanmi3::~Drag_Free_Copy_Tanmi3() { StopScroll(); }
 
+namespace {
+
+const char* const kPanel = "panelHost";
+const char* const kBackground = "panelHost/bg";
+
+// What the panel adds to the copying's elements.
+ElementNeeds panelElements() {
+    ElementNeeds needs;
+    needs.add(kPanel);
+    needs.add(kBackground, ElementKind::Any);
+    needs.add("menu", ElementKind::Any);
+    needs.add("mcCover", ElementKind::Any);
+    needs.addOptional("btnMenu", ElementKind::Any);
+    return needs;
+}
+
+}  // namespace
+
+ElementNeeds Drag_Free_Copy_Tanmi3::elements(int btnCount, const std::string& btnName,
+                                             std::size_t labelled) {
+    ElementNeeds needs = Drag_Free_CopyInHost::elements(btnCount, btnName, labelled);
+    needs.add(panelElements());
+    return needs;
+}
+
 void Drag_Free_Copy_Tanmi3::InitGame(int btnCount, const std::string& btnName,
                                      std::vector<int> limits, rt::Clip* container,
                                      std::vector<double> scales, double perRotateValue,
@@ -27,13 +52,16 @@ void Drag_Free_Copy_Tanmi3::InitGame(int btnCount, const std::string& btnName,
     copier->InitGame(btnCount, btnName, std::move(limits), container, std::move(scales),
                      perRotateValue, std::move(txts), isSetTop);
     if (!container) return;
-    panelHost = container->childAs<rt::Clip>("panelHost");  // the copier traced it if missing
-    menu = findElement(*container, "menu");
-    mcCover = findElement(*container, "mcCover");
-    if (auto button = container->childByName("btnMenu"))
+    // The copier named what it looks up; the panel's own elements are named here.
+    const FoundElements found(*container, panelElements());
+    found.report(*container);
+    panelHost = found.clip(kPanel);
+    menu = found.element("menu");
+    mcCover = found.element("mcCover");
+    if (auto button = found.element("btnMenu"))
         listeners.add(button, rt::events::Click, [this](rt::Event&) { OnMenu(); });
     if (panelHost) {
-        bg = findElement(*panelHost, "bg");
+        bg = found.element(kBackground);
         listeners.add(panelHost, rt::events::Press, [this](rt::Event& e) {
             if (OnBackground(e)) StartScroll();
         });

@@ -25,6 +25,9 @@ class Drag_Free_Copy_Tanmi3 {
     void InitGame(int btnCount, const std::string& btnName, std::vector<int> limits,
                   rt::Clip* container, std::vector<double> scales = {}, double perRotateValue = -1,
                   std::vector<std::string> txts = {}, bool isSetTop = false);
+    // What InitGame looks up: the sticker copying's elements, the optional
+    // `btnMenu`, `menu`, `mcCover` and the panel's background "panelHost/bg".
+    static ElementNeeds elements(int btnCount, const std::string& btnName, std::size_t labelled);
     // Removes every copy, resets the sources and closes the panel.
     void Restart();
 

@@ -5,6 +5,7 @@
 
 #include "framework/CustomEvent.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
@@ -13,10 +14,30 @@ namespace tadpole {
 namespace {
 
 const char* const kBelong = "belong";
+const char* const kPalette = "mcColorBoard";
+const char* const kThicknessHolder = "region";
+
+std::string thicknessButton(std::size_t i) {
+    return std::string(kThicknessHolder) + "/btnL" + std::to_string(i + 1);
+}
+std::string paletteElement(std::size_t i) {
+    return std::string(kPalette) + "/btnC" + std::to_string(i);
+}
 
 rt::Point eventPoint(const rt::Event& e) { return {e.stageX, e.stageY}; }
 
 }  // namespace
+
+ElementNeeds DrawingBoard::elements() {
+    ElementNeeds needs;
+    needs.add("mcBoard", ElementKind::Any);
+    needs.add(kPalette);
+    needs.add("mcPen");
+    needs.add(kThicknessHolder);
+    for (std::size_t i = 0; i < thicknesses.size(); ++i) needs.add(thicknessButton(i), 2);
+    for (std::size_t i = 0; i < colors.size(); ++i) needs.add(paletteElement(i), 2);
+    return needs;
+}
 
 DrawingBoard::~DrawingBoard() {
     drawWork.clear();
@@ -33,10 +54,11 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
     }
     defaultColor = std::max(defaultColourIndex, -1);
 
-    mcBoard = findElement(*container, "mcBoard");
-    mcColorBoard = findClip(*container, "mcColorBoard");
-    auto region = findClip(*container, "region");
-    mcPen = findClip(*container, "mcPen");
+    const FoundElements found(*container, elements());
+    found.report(*container);
+    mcBoard = found.element("mcBoard");
+    mcColorBoard = found.clip(kPalette);
+    mcPen = found.clip("mcPen");
     // The pen stands in for the pointer: it must never take a click meant
     // for what lies under it (a swatch beside the board).
     if (mcPen) {
@@ -62,8 +84,8 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
     enabled = true;
     InstallDrawing();
 
-    for (std::size_t i = 0; region && i < thickButtons.size(); ++i) {
-        auto button = findClip(*region, "btnL" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < thickButtons.size(); ++i) {
+        auto button = found.clip(thicknessButton(i));
         if (!button) continue;
         button->gotoAndStop(1);
         button->setProp(kBelong, static_cast<int>(i));
@@ -76,8 +98,8 @@ void DrawingBoard::InitDrawWithTools(rt::Clip* screen, int index, int defaultCol
     if (thickButtons[0]) thickButtons[0]->gotoAndStop(2);
 
     selectedColor = 0;
-    for (std::size_t i = 0; mcColorBoard && i < colourButtons.size(); ++i) {
-        auto button = findClip(*mcColorBoard, "btnC" + std::to_string(i));
+    for (std::size_t i = 0; i < colourButtons.size(); ++i) {
+        auto button = found.clip(paletteElement(i));
         if (!button) continue;
         rt::DisplayObject* b = button.get();
         tools.add(button, rt::events::Click, [this, b](rt::Event&) { OnColourClick(*b); });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/display/Shape.h"
 #include "runtime/timeline/Clip.h"
@@ -23,6 +24,10 @@ class DrawingBoard {
   public:
     static constexpr std::array<double, 4> thicknesses{5, 7, 10, 15};
     static constexpr std::array<std::uint32_t, 4> colors{0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
+
+    // What InitDrawWithTools looks up, the buttons inside their holders
+    // ("region/btnL1"), each showing frame 2 while chosen.
+    static ElementNeeds elements();
 
     DrawingBoard() = default;
     ~DrawingBoard();

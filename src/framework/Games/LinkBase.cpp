@@ -1,6 +1,9 @@
 #include "framework/Games/LinkBase.h"
 
+#include <optional>
+
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/input/Stage.h"
 
@@ -15,12 +18,23 @@ void LinkBase::InstallGate(const std::string& className, const std::string& name
     gate.Install(picker, c, className + " " + name, "linking");
 }
 
+ElementNeeds LinkBase::elements(const std::string& name, std::size_t n) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = name, .count = static_cast<int>(n)}, ElementKind::Any);
+    return needs;
+}
+
 void LinkBase::InitElements(const std::string& name, std::size_t n, rt::Clip* c) {
     btnName = name;
     container = c;
     btns.assign(n, nullptr);
-    for (std::size_t i = 0; container && i < n; ++i) {
-        auto btn = findElement(*container, btnName + std::to_string(i));
+    std::optional<FoundElements> found;
+    if (container) {
+        found.emplace(*container, elements(btnName, n));
+        found->report(*container);
+    }
+    for (std::size_t i = 0; found && i < n; ++i) {
+        auto btn = found->element(btnName + std::to_string(i));
         if (!btn) continue;
         btn->setProp(kIndex, static_cast<int>(i));
         rt::DisplayObject* self = btn.get();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/ColourGate.h"
 #include "framework/Games/DrawLine.h"
 #include "framework/Games/Listeners.h"
@@ -20,6 +21,9 @@ class LinkBase {
     virtual ~LinkBase() = default;
     LinkBase(const LinkBase&) = delete;
     LinkBase& operator=(const LinkBase&) = delete;
+
+    // The elements btnName + 0 ... (n - 1) the linking mechanics look up.
+    static ElementNeeds elements(const std::string& btnName, std::size_t n);
 
     void InitState();
     void UnableGame();

@@ -2,6 +2,7 @@
 
 #include "framework/Common.h"
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 #include "runtime/core/Runtime.h"
 
 namespace tadpole {
@@ -15,6 +16,15 @@ PieceDrag::PieceDrag() {
 
 PieceDrag::~PieceDrag() = default;
 
+ElementNeeds PieceDrag::elements(const std::string& btnName, std::size_t btnCount,
+                                 const std::string& areaName, std::size_t areaCount) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = btnName, .count = static_cast<int>(btnCount)}, ElementKind::Any);
+    needs.addDropPlaces(ElementRun{.prefix = areaName, .count = static_cast<int>(areaCount)},
+                        ElementKind::Any);
+    return needs;
+}
+
 void PieceDrag::Setup(const std::string& btnName, std::size_t btnCount, const std::string& areaName,
                       std::size_t areaCount, rt::Clip* screen, bool raise) {
     hold.clear();
@@ -24,10 +34,12 @@ void PieceDrag::Setup(const std::string& btnName, std::size_t btnCount, const st
     btns.assign(btnCount, nullptr);
     areas.assign(areaCount, nullptr);
     if (!container) return;
+    const FoundElements found(*container, elements(btnName, btnCount, areaName, areaCount));
+    found.report(*container);
     for (std::size_t i = 0; i < areaCount; ++i)
-        areas[i] = findElement(*container, areaName + std::to_string(i));
+        areas[i] = found.element(areaName + std::to_string(i));
     for (std::size_t i = 0; i < btnCount; ++i) {
-        auto piece = findElement(*container, btnName + std::to_string(i));
+        auto piece = found.element(btnName + std::to_string(i));
         if (!piece) continue;
         piece->setProp("pos", rt::Point{piece->x(), piece->y()});
         hold.add(piece);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/DragHold.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/timeline/Clip.h"
@@ -13,13 +14,18 @@ namespace tadpole {
 // The dragging every drag-into-slots and free-drag mechanic shares: a press on
 // a piece starts following the pointer with the grab offset kept, the next
 // release anywhere ends it and hands the piece to Dropped. Pieces and slots are
-// found by prefix and number; a missing one stays null in its list.
+// found by prefix and number, as elements() declares them; a missing one stays
+// null in its list.
 class PieceDrag {
   public:
     PieceDrag();
     virtual ~PieceDrag();
     PieceDrag(const PieceDrag&) = delete;
     PieceDrag& operator=(const PieceDrag&) = delete;
+
+    // What Setup looks up: the pieces btnName + 0 ... and the slots areaName + 0 ...
+    static ElementNeeds elements(const std::string& btnName, std::size_t btnCount,
+                                 const std::string& areaName, std::size_t areaCount);
 
     const std::vector<rt::DisplayObjectPtr>& Btns() const { return btns; }
     const std::vector<rt::DisplayObjectPtr>& Areas() const { return areas; }

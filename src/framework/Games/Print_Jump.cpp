@@ -1,14 +1,25 @@
 #include "framework/Games/Print_Jump.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
 
 Print_Jump::~Print_Jump() {
     for (auto& [element, token] : listeners)
         if (auto e = element.lock()) e->removeEventListener(token);
+}
+
+ElementNeeds Print_Jump::elements(const std::string& btnName, int btnCount, int colorCount,
+                                  const std::string& colorName) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = btnName, .count = std::max(btnCount, 0)},
+              std::max(colorCount, 0) + 1);
+    needs.add(ElementRun{.prefix = colorName, .count = std::max(colorCount, 0)}, 2);
+    return needs;
 }
 
 void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCount,
@@ -18,8 +29,13 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
     colorName = prefix;
     btns.assign(static_cast<std::size_t>(std::max(btnCount, 0)), nullptr);
     btnColors.assign(static_cast<std::size_t>(std::max(colorCount, 0)), nullptr);
-    for (std::size_t i = 0; container && i < btns.size(); ++i) {
-        auto btn = findClip(*container, btnName + std::to_string(i));
+    std::optional<FoundElements> found;
+    if (container) {
+        found.emplace(*container, elements(btnName, btnCount, colorCount, colorName));
+        found->report(*container);
+    }
+    for (std::size_t i = 0; found && i < btns.size(); ++i) {
+        auto btn = found->clip(btnName + std::to_string(i));
         if (!btn) continue;
         rt::Clip* self = btn.get();
         listeners.emplace_back(
@@ -27,8 +43,8 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
                                        [this, self](rt::Event&) { OnPaintClick(*self); }));
         btns[i] = std::move(btn);
     }
-    for (std::size_t j = 0; container && j < btnColors.size(); ++j) {
-        auto palette = findClip(*container, colorName + std::to_string(j));
+    for (std::size_t j = 0; found && j < btnColors.size(); ++j) {
+        auto palette = found->clip(colorName + std::to_string(j));
         if (!palette) continue;
         rt::Clip* self = palette.get();
         listeners.emplace_back(

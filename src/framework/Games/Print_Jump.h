@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "runtime/timeline/Clip.h"
 
 namespace tadpole {
@@ -20,6 +21,10 @@ class Print_Jump {
 
     void InitGame(const std::string& btnName, int btnCount, int colorCount, std::vector<int> ans,
                   rt::Clip* container, const std::string& colorName = "color");
+    // The paint elements, one frame per colour after the unpainted one, and
+    // the palette elements, frame 2 while chosen.
+    static ElementNeeds elements(const std::string& btnName, int btnCount, int colorCount,
+                                 const std::string& colorName = "color");
     virtual void Restart();
     bool Check();
     bool Check(std::vector<int> newAns);

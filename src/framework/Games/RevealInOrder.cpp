@@ -2,38 +2,46 @@
 
 #include <algorithm>
 
-#include "framework/Elements.h"
-
 namespace tadpole {
 
 namespace {
 
-std::vector<rt::DisplayObjectPtr> findNumbered(const rt::Clip& container, const std::string& prefix,
-                                               int first, int count) {
-    std::vector<rt::DisplayObjectPtr> found;
-    for (int i = 0; i < count; ++i)
-        found.push_back(findElement(container, prefix + std::to_string(first + i)));
-    return found;
+ElementRun numbered(const std::string& prefix, int first, int count) {
+    return {.prefix = prefix, .first = first, .count = std::max(count, 0)};
 }
 
 }  // namespace
 
-void RevealInOrder::InitElements(const std::string& btnName, const std::string& lineName,
-                                 int btnCount, int lineCount, int btnStartIndex, int lineStartIndex,
-                                 rt::Clip* c) {
+ElementNeeds RevealInOrder::elements(const std::string& btnName, const std::string& lineName,
+                                     int btnCount, int lineCount, int btnStartIndex,
+                                     int lineStartIndex) {
+    ElementNeeds needs;
+    needs.add(numbered(btnName, btnStartIndex, btnCount), ElementKind::Any);
+    needs.add(numbered(lineName, lineStartIndex, lineCount), ElementKind::Any);
+    return needs;
+}
+
+std::optional<FoundElements> RevealInOrder::InitElements(const ElementNeeds& needs,
+                                                         const std::string& btnName,
+                                                         const std::string& lineName, int btnCount,
+                                                         int lineCount, int btnStartIndex,
+                                                         int lineStartIndex, rt::Clip* c) {
     listeners.clear();
     container = c;
     btns.clear();
     mcs.clear();
-    if (!container) return;
-    btns = findNumbered(*container, btnName, btnStartIndex, std::max(btnCount, 0));
-    mcs = findNumbered(*container, lineName, lineStartIndex, std::max(lineCount, 0));
+    if (!container) return std::nullopt;
+    FoundElements found(*container, needs);
+    found.report(*container);
+    btns = found.elements(numbered(btnName, btnStartIndex, btnCount));
+    mcs = found.elements(numbered(lineName, lineStartIndex, lineCount));
     for (std::size_t i = 0; i < btns.size(); ++i) {
         if (!btns[i]) continue;
         btns[i]->setProp("index", static_cast<int>(i));
         rt::DisplayObject* self = btns[i].get();
         listeners.add(btns[i], rt::events::Click, [this, self](rt::Event&) { OnClick(*self); });
     }
+    return found;
 }
 
 void RevealInOrder::OnClick(rt::DisplayObject& btn) {

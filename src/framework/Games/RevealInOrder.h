@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
+#include "framework/FoundElements.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
 
@@ -23,10 +26,21 @@ class RevealInOrder {
     int CrtIndex() const { return crtIndex; }
     int BtnCount() const { return static_cast<int>(btns.size()); }
 
+    // The clickable elements btnName + btnStartIndex ... and the pieces
+    // lineName + lineStartIndex ...
+    static ElementNeeds elements(const std::string& btnName, const std::string& lineName,
+                                 int btnCount, int lineCount, int btnStartIndex,
+                                 int lineStartIndex);
+
   protected:
-    // A missing element stays null in its list (one trace line each).
-    void InitElements(const std::string& btnName, const std::string& lineName, int btnCount,
-                      int lineCount, int btnStartIndex, int lineStartIndex, rt::Clip* container);
+    // Finds what `needs` declares (elements() and the mechanic's own); a
+    // missing element stays null in its list (one trace line each). The found
+    // elements are handed back for the mechanic's own lookups; none without a
+    // container.
+    std::optional<FoundElements> InitElements(const ElementNeeds& needs, const std::string& btnName,
+                                              const std::string& lineName, int btnCount,
+                                              int lineCount, int btnStartIndex, int lineStartIndex,
+                                              rt::Clip* container);
     // crtIndex back to 0 and every piece hidden.
     void HidePieces();
     void ShowPiece(int i);

@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "framework/Elements.h"
+#include "framework/FoundElements.h"
 
 namespace tadpole {
+
+ElementNeeds ToggleSelection::elements(const std::string& btnName, int first, int count,
+                                       int defaultFrame, int jumpFrame) {
+    ElementNeeds needs;
+    needs.add(ElementRun{.prefix = btnName, .first = first, .count = std::max(count, 0)},
+              std::max(defaultFrame, jumpFrame));
+    return needs;
+}
 
 void ToggleSelection::InitPictures(const std::string& btnName, int first, int count,
                                    int defaultFrame, int jumpFrame, rt::Clip* c,
@@ -19,8 +28,10 @@ void ToggleSelection::InitPictures(const std::string& btnName, int first, int co
     if (defaultFrame == jumpFrame)
         contentProblem(*container, btnName + " pictures: default and jump frame are both " +
                                        std::to_string(defaultFrame) + ", a click shows nothing");
+    const FoundElements found(*container, elements(btnName, first, count, defaultFrame, jumpFrame));
+    found.report(*container);
     for (std::size_t i = 0; i < btns.size(); ++i) {
-        auto btn = findClip(*container, btnName + std::to_string(first + static_cast<int>(i)));
+        auto btn = found.clip(btnName + std::to_string(first + static_cast<int>(i)));
         if (!btn) continue;
         const int needed = std::max(defaultFrame, jumpFrame);
         if (btn->totalFrames() < needed)

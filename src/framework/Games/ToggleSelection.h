@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
 #include "framework/Games/ColourGate.h"
 #include "framework/Games/Listeners.h"
 #include "runtime/timeline/Clip.h"
@@ -16,6 +17,10 @@ class ToggleSelection {
     ToggleSelection() = default;
     ToggleSelection(const ToggleSelection&) = delete;
     ToggleSelection& operator=(const ToggleSelection&) = delete;
+
+    // The pictures btnName + first ..., each with both its frames.
+    static ElementNeeds elements(const std::string& btnName, int first, int count, int defaultFrame,
+                                 int jumpFrame);
 
     // Every picture to the default frame; the gate stays as it is.
     void Restart();

@@ -416,7 +416,9 @@ void traceFailure(const std::string& source, std::string reason) {
     rt.trace.content(shortened(rt.content.nameOf(source), 200) + ": cannot decode art: " + reason);
 }
 
-// The art's size: its view box, else its width and height, else what it draws.
+// The art's size: its view box, else its width and height. An SVG that
+// declares neither has no size of its own (what it happens to draw is no
+// size), and is refused as the format says.
 bool svgSize(RsvgHandle* handle, double& width, double& height) {
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength w{}, h{};
@@ -428,17 +430,8 @@ bool svgSize(RsvgHandle* handle, double& width, double& height) {
         height = viewBox.height;
         return true;
     }
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 &&
-        height > 0)
-        return true;
-    RsvgRectangle ink{}, logical{};
-    if (rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr) &&
-        ink.x + ink.width > 0 && ink.y + ink.height > 0) {
-        width = ink.x + ink.width;
-        height = ink.y + ink.height;
-        return true;
-    }
-    return false;
+    return rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 &&
+           height > 0;
 }
 
 std::shared_ptr<const SvgArt> makeSvg(RsvgHandle* handle, GError* error, const std::string& source,
