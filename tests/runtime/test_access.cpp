@@ -3,6 +3,7 @@
 // pointer (a click, a piece carried to a place, a stroke), and the lock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "../support/TempContent.h"
@@ -240,6 +241,27 @@ TEST_F(AccessTest, OneSwitchStepsByItselfAndStartsAgainAfterASelect) {
     EXPECT_EQ(log.back(), "click c 40,140");
     EXPECT_EQ(highlighted(*a), "a");
     EXPECT_DOUBLE_EQ(a->nextStepAt(), clock.now() + 500);
+}
+
+TEST_F(AccessTest, AStillScreenWakesNothingAndAChangeIsLookedAtAMomentLater) {
+    auto& clock = world.runtime.clock;
+    clock.setIdleCheck([this] { return stage.nothingToTick(); });
+    const double never = std::numeric_limits<double>::infinity();
+    for (auto mode : {rt::AccessMode::Keys, rt::AccessMode::TwoSwitches}) {
+        SCOPED_TRACE(rt::accessModeName(mode));
+        all["a"]->setVisible(true);
+        auto a = start(mode);
+        clock.advanceBy(1000);
+        EXPECT_EQ(clock.untilNextDue(), never);
+        // A timer of the screen's own takes the highlighted element away.
+        clock.setTimeout(100, [this] { all["a"]->setVisible(false); });
+        clock.advanceBy(100);
+        EXPECT_LE(clock.untilNextDue(), 250);
+        clock.advanceBy(250);
+        EXPECT_EQ(highlighted(*a), "b");
+        clock.advanceBy(1000);
+        EXPECT_EQ(clock.untilNextDue(), never);
+    }
 }
 
 TEST_F(AccessTest, DwellSelectsWhatThePointerRestsOnAndMovingOffCancels) {

@@ -43,6 +43,9 @@ class Flag {
 Access::Access(Runtime& rt, const PlayerSettings& settings)
     : rt_(rt), hold_(rt, [this] { return overlay(); }) {
     configure(settings);
+    rt_.clock.addTurnEndHook([this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock()) watchIfChanged();
+    });
 }
 
 Access::~Access() {
@@ -499,8 +502,12 @@ void Access::watch() {
         }
         // Content put on the stage later goes beneath the highlight again.
         if (overlay_ && overlay_->covered()) show();
-        watch();
+        watchedGeneration_ = displayGeneration();
     });
+}
+
+void Access::watchIfChanged() {
+    if (scanning() && !watchTimer_ && stage() && displayGeneration() != watchedGeneration_) watch();
 }
 
 // ---- dwell --------------------------------------------------------------------

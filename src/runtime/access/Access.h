@@ -96,7 +96,10 @@ class Access {
     std::vector<Target> carryTargets() const;
     void afterSelect();
     void scheduleStep();
+    // Looks again at the standing target a moment after the screen changed;
+    // a still screen sets no timer.
     void watch();
+    void watchIfChanged();
 
     void pointerMoved(Point p);
     std::optional<Target> under(Point p) const;
@@ -135,6 +138,8 @@ class Access {
     std::optional<Point> dwellBlockedAt_;  // no dwell until the pointer moves away from here
 
     TimerToken stepTimer_, watchTimer_, dwellTimer_;
+    std::uint64_t watchedGeneration_ = 0;                    // the display as the watch last saw it
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the clock's hook
     double nextStepAt_ = 0;
     std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerToken>> listeners_;
 };

@@ -65,9 +65,10 @@ void Clock::post(std::function<void()> fn) {
     if (fn) posted_.push_back(std::move(fn));
 }
 
-void Clock::runHooks() {
-    auto hooks = hooks_;
-    for (auto& h : hooks) h();
+void Clock::runHooks(const std::vector<std::function<void()>>& hooks) {
+    // A copy: a hook may add another.
+    auto copy = hooks;
+    for (auto& h : copy) h();
 }
 
 bool Clock::ownerGone(const Timer& t) const {
@@ -120,7 +121,7 @@ void Clock::runTurnsTo(double t) {
     int turnsHere = 0;
     double lastInstant = now_;
     while (true) {
-        runHooks();
+        runHooks(hooks_);
         {
             auto batch = std::move(posted_);
             posted_.clear();
@@ -149,6 +150,7 @@ void Clock::runTurnsTo(double t) {
             nextFrame_ += frameInterval();
             if (onFrame_ && !framesIdle()) onFrame_();
         }
+        runHooks(endHooks_);
 
         const bool idle = framesIdle();
         double next = idle ? std::numeric_limits<double>::infinity() : nextFrame_;

@@ -57,6 +57,9 @@ class Clock {
     void setIdleCheck(std::function<bool()> fn) { idleCheck_ = std::move(fn); }
     // Something to run at the start of every turn (draining a device's queue).
     void addTurnHook(std::function<void()> fn) { hooks_.push_back(std::move(fn)); }
+    // Something to run at the end of every turn, after its frame tick, when
+    // what the turn changed can be seen (and a timer set for it still counts).
+    void addTurnEndHook(std::function<void()> fn) { endHooks_.push_back(std::move(fn)); }
 
     // Runs every turn due up to `t` in time order and leaves now() at t.
     void advanceTo(double t);
@@ -92,7 +95,7 @@ class Clock {
         std::weak_ptr<const TimerOwner> owner;
         bool hasOwner;
     };
-    void runHooks();
+    static void runHooks(const std::vector<std::function<void()>>& hooks);
     bool ownerGone(const Timer& t) const;
     void runTurnsTo(double t);
     bool framesIdle() const;
@@ -109,7 +112,7 @@ class Clock {
     std::vector<std::function<void()>> posted_;
     std::function<void()> onFrame_;
     std::function<bool()> idleCheck_;
-    std::vector<std::function<void()>> hooks_;
+    std::vector<std::function<void()>> hooks_, endHooks_;
     Runtime* owner_ = nullptr;
     double realTimeLost_ = 0;  // real time taken off the clock after stalls
 };
