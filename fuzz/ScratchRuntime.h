@@ -1,20 +1,16 @@
 #pragma once
-// What the fuzz targets share: a broken property stops the run where the
-// fuzzer sees it, and a runtime whose content root is a scratch folder of
-// this process's own, removed at exit.
+// A runtime for a fuzz target whose content root is a scratch folder of this
+// process's own, removed at exit.
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "Require.h"
 #include "runtime/core/Runtime.h"
 
 namespace fuzzing {
-
-inline void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 struct ScratchRuntime {
     rt::Runtime runtime;

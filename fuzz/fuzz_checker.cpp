@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Require.h"
 #include "framework/Common.h"
 #include "runtime/core/Trace.h"
 #include "volume/ContentChecker.h"
@@ -28,9 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzing::require;
 
 const fs::path& volume() {
     static const fs::path dir = [] {

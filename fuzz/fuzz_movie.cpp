@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "runtime/content/MovieParser.h"
 
 namespace {
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzing::require;
 
 void checkTimeline(const rt::MovieData& movie, const rt::TimelineData& tl) {
     require(tl.totalFrames >= 1);
