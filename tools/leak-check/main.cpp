@@ -1,8 +1,11 @@
 // Opens and closes the volume's activity screens, one after another, for a
 // number of cycles in one process, and measures the heap in use: each cycle
 // goes from the home screen through the menu to the screen, shows feedback
-// and cuts it by leaving, and goes back home. The heap after the first
-// hundred cycles and after the last must differ by less than 1 KB a cycle.
+// and cuts it by leaving, and goes back home. Once the caches have filled,
+// the heap is sampled at the same point of every round of the screens, and
+// the line through the samples must rise by less than 1 KB a cycle: a single
+// pair of samples would read which screen's pictures the caches held at
+// either end as growth.
 //
 //   tadpole_leak_check CYCLES [CONTENT_ROOT]
 #include <malloc.h>
@@ -29,6 +32,24 @@ constexpr std::size_t kSettled = 100;
 constexpr double kBytesPerCycle = 1024;  // allowed growth
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+struct Sample {
+    double cycle, heap;
+};
+
+// Bytes a cycle by least squares over the samples (at least two).
+double slope(const std::vector<Sample>& samples) {
+    double cycles = 0, heap = 0;
+    for (const auto& s : samples) cycles += s.cycle, heap += s.heap;
+    cycles /= static_cast<double>(samples.size());
+    heap /= static_cast<double>(samples.size());
+    double across = 0, spread = 0;
+    for (const auto& s : samples) {
+        across += (s.cycle - cycles) * (s.heap - heap);
+        spread += (s.cycle - cycles) * (s.cycle - cycles);
+    }
+    return across / spread;
+}
 
 bool clickOn(rt::Harness& h, const rt::DisplayObject& element) {
     const auto at = h.hitPoint(element);
@@ -75,13 +96,15 @@ int main(int argc, char** argv) {
     for (auto& s : tadpole::volumeScreens(root, kLauncher))
         if (s != kLauncher && !tadpole::isMenu(s)) screens.push_back(s);
     const std::size_t settle = std::max(kSettled, 2 * screens.size());
-    if (screens.empty() || cycles <= settle) {
-        std::cerr << "leak check: needs activity screens and more than " << settle << " cycles\n";
+    // Three samples at least: the settled one and two rounds after it.
+    const std::size_t fewest = settle + 2 * screens.size();
+    if (screens.empty() || cycles < fewest) {
+        std::cerr << "leak check: needs activity screens and at least " << fewest << " cycles\n";
         return 2;
     }
 
     int code = 0;
-    std::size_t settled = 0, last = 0;
+    std::vector<Sample> samples;
     {
         rt::Harness h(rt::PlayerOptions{root, kLauncher, 1, tadpole::registerClasses});
         const rt::CurrentRuntimeScope scope(h.runtime());
@@ -104,17 +127,25 @@ int main(int argc, char** argv) {
                           << "\n";
                 code = 1;
             }
-            if (i + 1 == settle) settled = heapInUse();
+            // The same screen ends each sampled round, so the caches hold alike.
+            if (i + 1 >= settle && (i + 1 - settle) % screens.size() == 0) {
+                // The trace and the sound log keep their recent lines, 1,000 to
+                // 2,000 of each: emptied at each sample, they weigh alike in all.
+                h.runtime().trace.clear();
+                h.runtime().sound.clearLog();
+                samples.push_back({static_cast<double>(i + 1), static_cast<double>(heapInUse())});
+            }
         }
-        last = heapInUse();
         tadpole::Common::destroyInstance();
     }
     if (code != 0) return code;
-    const double perCycle =
-        (static_cast<double>(last) - static_cast<double>(settled)) / (cycles - settle);
+    const double perCycle = slope(samples);
+    auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
+                                           [](auto& a, auto& b) { return a.heap < b.heap; });
     std::printf(
-        "leak check: %zu cycles over %zu screens; heap in use %zu bytes after %zu cycles, %zu "
-        "after %zu: %.1f bytes a cycle (limit %.0f)\n",
-        cycles, screens.size(), settled, settle, last, cycles, perCycle, kBytesPerCycle);
+        "leak check: %zu cycles over %zu screens; heap in use at the end of each round from cycle "
+        "%zu: %zu samples, %.0f to %.0f bytes; its trend is %+.1f bytes a cycle (limit %.0f)\n",
+        cycles, screens.size(), settle, samples.size(), low->heap, high->heap, perCycle,
+        kBytesPerCycle);
     return perCycle < kBytesPerCycle ? 0 : 1;
 }

@@ -89,6 +89,7 @@ class SoundSystem {
     // The sounds playing now that no movie carries (those code started by path).
     std::vector<std::string> playingByPath() const;
     const std::vector<std::string>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
     void setLogSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
 
   private:
