@@ -181,7 +181,12 @@ TEST_F(AccessTest, APiecePickedUpGoesToItsPlaceOrBackWhereItCameFrom) {
         EXPECT_EQ(stage.dragged(), all["piece"]);
         EXPECT_EQ(names(*a), (Strings{"slot", "(put back)"}));
         EXPECT_EQ(highlighted(*a), "slot");
-        if (back) a->key("Space", true);
+        const auto origin = [&] { return rt::Point{all["piece"]->x(), all["piece"]->y()}; };
+        EXPECT_EQ(origin(), (rt::Point{250, 230})) << "carried, it hangs over the highlight";
+        if (back) {
+            a->key("Space", true);
+            EXPECT_EQ(origin(), (rt::Point{20, 220}));
+        }
         a->key("Return", true);
         EXPECT_EQ(a->phase(), rt::Access::Phase::Targets);
         EXPECT_FALSE(stage.dragged());

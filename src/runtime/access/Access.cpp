@@ -204,8 +204,32 @@ void Access::nextRow(int step) {
 }
 
 void Access::moved() {
+    follow();
     show();
     rt_.sound.tick();
+}
+
+Point Access::carryPoint(const Target& place) const {
+    Stage* s = stage();
+    auto held = held_.lock();
+    if (place.kind == Target::Kind::PutBack || !s || !held) return pressedAt_;
+    // The piece keeps its grab offset: the pointer goes where the piece's
+    // origin (what mechanics judge by) lands on the place's point.
+    const Point origin = originOnStage(*held), grab = s->pointer();
+    return {place.at.x + grab.x - origin.x, place.at.y + grab.y - origin.y};
+}
+
+void Access::follow() {
+    // The piece carried hangs over the place the highlight stands on, as it
+    // would under a finger: a sticker copied from a panel is otherwise hidden
+    // beneath the panel while it is carried.
+    Stage* s = stage();
+    const Target* t = scan_.current();
+    if (phase_ != Phase::Carrying || settings_.access == AccessMode::Dwell || !s || !t ||
+        !s->dragged() || s->dragged() != held_.lock())
+        return;
+    Flag ours(synthetic_);
+    s->pointerMove(carryPoint(*t));
 }
 
 Point Access::sweepPoint() const {
@@ -401,15 +425,8 @@ void Access::drop(const Target& place, bool atPointer) {
     auto held = held_.lock();
     if (!s || !held || s->dragged() != held) return endPhase();
     auto keep = rt_.stage;
-    Point to = s->pointer();
-    if (place.kind == Target::Kind::PutBack) {
-        to = pressedAt_;
-    } else if (!atPointer) {
-        // The piece keeps its grab offset: the pointer goes where the piece's
-        // origin (what mechanics judge by) lands on the place's point.
-        const Point origin = originOnStage(*held), grab = s->pointer();
-        to = {place.at.x + grab.x - origin.x, place.at.y + grab.y - origin.y};
-    }
+    const Point to =
+        atPointer && place.kind != Target::Kind::PutBack ? s->pointer() : carryPoint(place);
     {
         Flag ours(synthetic_);
         synthetic::slideAndRelease(*s, to);

@@ -95,6 +95,9 @@ class Access {
     void retarget();
     std::vector<Target> carryTargets() const;
     void afterSelect();
+    // Where the pointer goes for the piece carried to stand on `place`.
+    Point carryPoint(const Target& place) const;
+    void follow();
     void scheduleStep();
     // Looks again at the standing target a moment after the screen changed;
     // a still screen sets no timer.
