@@ -53,6 +53,15 @@ bool listened(const rt::DisplayObject& o) {
            o.hasEventListener(rt::events::Click);
 }
 
+// Whether `o` is the piece held, inside it, or inside what reacts to a tap: a
+// card's label or a picker's look is no place to drop a piece on.
+bool partOfPieceOrTapped(const rt::DisplayObject& o, const rt::DisplayObject& held,
+                         const rt::Container& screen) {
+    for (const rt::DisplayObject* at = &o; at && at != &screen; at = at->parent())
+        if (at == &held || listened(*at)) return true;
+    return false;
+}
+
 void gameScreensIn(const rt::DisplayObjectPtr& o, std::vector<const GameScreen*>& out) {
     if (!o->visible()) return;
     if (auto* g = dynamic_cast<const GameScreen*>(o.get())) out.push_back(g);
@@ -97,9 +106,9 @@ std::vector<rt::DisplayObjectPtr> LessonAccessGuide::dropPlaces(
         // What the declaration takes besides its pieces and what reacts to a
         // tap (pickers, buttons): the places the pieces go.
         for (const auto& n : list) {
-            if (prefixOf(n.name) == piecePrefix) continue;
+            if (prefixOf(n.name) == piecePrefix || n.kind == ElementKind::Text) continue;
             auto place = findPath(*screen, n.name);
-            if (place && !listened(*place)) places.push_back(place);
+            if (place && !partOfPieceOrTapped(*place, held, *screen)) places.push_back(place);
         }
         break;
     }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../support/TempContent.h"
 #include "Codes/AccessGuide.h"
@@ -66,5 +68,25 @@ TEST_P(AccessScenario, PlaysAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Demo, AccessScenario,
                          ::testing::Values("game", "stickers", "board", "lock"));
+
+// A number card carried goes to the box alone: not to its own label, nor to
+// the other cards' labels, which the screen declares beside its places.
+TEST(AccessGuide, ACardsPlacesAreTheBoxesNotTheLabels) {
+    rt::PlayerOptions options;
+    options.contentRoot = TADPOLE_DEMO_ROOT;
+    options.registerClasses = tadpole::registerClasses;
+    options.prepareStage = tadpole::prepareStage;
+    rt::Harness h(options);
+    std::istringstream script("wait 1100 ms\nclick btn6\nwait 3 frames\nclick a4\nwait 3 frames\n");
+    std::ostringstream err;
+    ASSERT_EQ(rt::runScript(h, script, err, "lesson7"), 0) << err.str();
+    auto card = h.find("btn0");
+    ASSERT_TRUE(card);
+    std::vector<std::string> places;
+    for (const auto& p : tadpole::LessonAccessGuide().dropPlaces(*card))
+        places.push_back(p->name());
+    EXPECT_EQ(places, std::vector<std::string>{"area0"});
+    tadpole::Common::destroyInstance();
+}
 
 }  // namespace
