@@ -266,6 +266,10 @@ TEST_F(AccessTest, AStillScreenWakesNothingAndAChangeIsLookedAtAMomentLater) {
         EXPECT_EQ(highlighted(*a), "b");
         clock.advanceBy(1000);
         EXPECT_EQ(clock.untilNextDue(), never);
+        // The highlight moving on is its own drawing, nothing to look at again.
+        a->key(mode == rt::AccessMode::Keys ? "Right" : "Space", true);
+        clock.advanceBy(1);
+        EXPECT_EQ(clock.untilNextDue(), never);
     }
 }
 

@@ -228,8 +228,24 @@ void Access::follow() {
     if (phase_ != Phase::Carrying || settings_.access == AccessMode::Dwell || !s || !t ||
         !s->dragged() || s->dragged() != held_.lock())
         return;
+    const auto before = displayGeneration();
     Flag ours(synthetic_);
     s->pointerMove(carryPoint(*t));
+    drawn(before);
+}
+
+void Access::drawn(std::uint64_t before) {
+    // What the highlight itself drew (or the piece it carries) changes no
+    // target: the screen stays as it was taken, and the watch has nothing to see.
+    const auto now = displayGeneration();
+    if (seenGeneration_ == before) seenGeneration_ = now;
+    if (watchedGeneration_ == before) watchedGeneration_ = now;
+}
+
+void Access::progress(std::optional<Point> at, double done) {
+    const auto before = displayGeneration();
+    if (Overlay* o = overlay()) o->progress(at, done);
+    drawn(before);
 }
 
 Point Access::sweepPoint() const {
@@ -242,7 +258,7 @@ Point Access::sweepPoint() const {
 void Access::show() {
     if (!stage()) return;
     if (settings_.access == AccessMode::Off) return;
-    const bool fresh = displayGeneration() == seenGeneration_;
+    const auto before = displayGeneration();
     Overlay& o = *overlay();
     std::vector<Point> marks;
     if (strokeFrom_) marks.push_back(*strokeFrom_);
@@ -272,7 +288,7 @@ void Access::show() {
         }
     }
     // Drawing the highlight is no change of the screen's own.
-    if (fresh) seenGeneration_ = displayGeneration();
+    drawn(before);
 }
 
 // ---- targets ------------------------------------------------------------------
@@ -563,7 +579,7 @@ void Access::pointerMoved(Point p) {
     dwellTimer_ = {};
     dwellOn_ = now;
     if (!now) {
-        if (Overlay* o = overlay()) o->progress(std::nullopt);
+        progress(std::nullopt);
         show();
         return;
     }
@@ -578,7 +594,7 @@ void Access::dwellTick() {
     const double waited = rt_.clock.now() - dwellSince_;
     if (waited + 1e-6 >= settings_.dwellMs) {
         dwellTimer_ = {};
-        overlay()->progress(std::nullopt);
+        progress(std::nullopt);
         const Target t = *dwellOn_;
         dwellOn_.reset();
         dwellBlockedAt_ = s->pointer();
@@ -586,7 +602,7 @@ void Access::dwellTick() {
         show();
         return;
     }
-    overlay()->progress(s->pointer(), waited / settings_.dwellMs);
+    progress(s->pointer(), waited / settings_.dwellMs);
     const double stepMs = settings_.dwellMs / kDwellSteps;
     dwellTimer_ =
         rt_.clock.setTimeout(std::min(stepMs, settings_.dwellMs - waited), [this] { dwellTick(); });

@@ -98,6 +98,9 @@ class Access {
     // Where the pointer goes for the piece carried to stand on `place`.
     Point carryPoint(const Target& place) const;
     void follow();
+    // After the highlight drew itself: see drawn().
+    void drawn(std::uint64_t before);
+    void progress(std::optional<Point> at, double done = 0);
     void scheduleStep();
     // Looks again at the standing target a moment after the screen changed;
     // a still screen sets no timer.
