@@ -13,7 +13,7 @@
 #include "Codes/Registration.h"
 #include "Codes/RowsTable.h"
 #include "app/DefaultContentRoot.h"
-#include "app/WholeNumber.h"
+#include "runtime/core/WholeNumber.h"
 #include "runtime/host/Harness.h"
 #include "runtime/host/WindowHost.h"
 #include "volume/ContentChecker.h"
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         };
         auto number = [&](std::uint64_t least, std::uint64_t most) {
             const std::string text = value();
-            const auto n = tadpole::wholeNumber(text, least, most);
+            const auto n = rt::wholeNumber(text, least, most);
             if (!n) {
                 std::cerr << "tadpole: " << a << " takes a whole number from " << least << " to "
                           << most << ", not " << text << "\n";

@@ -72,9 +72,8 @@ void Base::ShowCheer(bool isCheer) {
     FeedbackShown(isCheer);
 }
 
-rt::SoundChannelPtr Base::PlayTitle(bool play, const std::string& label) {
+void Base::PlayTitle(bool play, const std::string& label) {
     title_ = common.PlayTitle(play, label.empty() ? foldedTitleLabel(crtLes) : label);
-    return title_;
 }
 
 void Base::AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action,

@@ -27,9 +27,10 @@ class Base : public rt::Clip {
     void PlayDJ();
     void BackToMenu();
     void ShowCheer(bool isCheer);
-    rt::SoundChannelPtr PlayTitle(bool play, const std::string& label = "");
+    void PlayTitle(bool play, const std::string& label = "");
     // Wires a standard button (btnIntro, btnReturn, btnRestart, btnCheck,
-    // btnNext, btnPrev) by its name. A null button writes a trace line.
+    // btnNext, btnPrev) by its name. A null button is passed over: the lookup
+    // that sought it has named it.
     void AddBtnEvent(const rt::ClipPtr& button, std::function<void()> action = {},
                      const std::string& url = "");
     // Content may ask that the screen's intro plays once by itself when the

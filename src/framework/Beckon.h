@@ -19,7 +19,6 @@ class Beckon {
     void Start(const rt::DisplayObjectPtr& button);
     void Stop();
     // The button beckoning now, or null.
-    rt::DisplayObjectPtr beckoning() const { return button_.lock(); }
 
     static constexpr int hopFrames = 12;  // one hop, up and down
     static constexpr int hops = 6;

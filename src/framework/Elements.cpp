@@ -7,15 +7,11 @@
 
 namespace tadpole {
 
-namespace {
-
 std::shared_ptr<rt::Movie> movieOf(const rt::DisplayObject& object) {
     for (const rt::DisplayObject* o = &object; o; o = o->parent())
         if (auto movie = o->movie()) return movie;
     return nullptr;
 }
-
-}  // namespace
 
 std::string movieFileOf(const rt::DisplayObject& object) {
     const auto movie = movieOf(object);

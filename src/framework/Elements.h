@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "runtime/display/Container.h"
@@ -6,6 +7,9 @@
 
 namespace tadpole {
 
+// The movie an element came from: its own or its nearest holder's (null for
+// code-made objects).
+std::shared_ptr<rt::Movie> movieOf(const rt::DisplayObject& object);
 // The movie file an element came from, for trace lines ("" for code-made objects).
 std::string movieFileOf(const rt::DisplayObject& object);
 // One content problem of the movie the element came from, said once per load:

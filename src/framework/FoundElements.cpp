@@ -23,12 +23,6 @@ bool fits(const rt::DisplayObjectPtr& e, ElementKind kind) {
     return false;
 }
 
-std::shared_ptr<rt::Movie> movieOf(const rt::DisplayObject& object) {
-    for (const rt::DisplayObject* o = &object; o; o = o->parent())
-        if (auto movie = o->movie()) return movie;
-    return nullptr;
-}
-
 [[noreturn]] void undeclared(const std::string& what, const std::string& name) {
     throw std::logic_error(what + " " + name + " is looked up but not declared");
 }

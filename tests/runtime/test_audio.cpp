@@ -637,8 +637,8 @@ TEST_F(QuietSoundTest, ALostDeviceKeepsEveryEndOnTime) {
 
     output->lostNow = true;
     output->available = false;  // and no other device to play on
-    device->deviceLost(runtime.trace);
-    device->deviceLost(runtime.trace);  // said once
+    device->deviceLost();
+    device->deviceLost();  // said once
     EXPECT_FALSE(output->isOpen());
     EXPECT_EQ(runtime.trace.lines(),
               (std::vector<std::string>{"the sound device was lost, playing on silently"}));
@@ -665,7 +665,7 @@ TEST_F(QuietSoundTest, ASoundAfterALossPlaysOnADeviceThatCameBack) {
     runtime.sound.play("long.mp3");
     output->lostNow = true;
     output->available = false;
-    device->deviceLost(runtime.trace);
+    device->deviceLost();
     runtime.sound.play("a.mp3")->onEnd([&] { ++ends; });  // no device: silently, on time
     EXPECT_FALSE(output->isOpen());
     runtime.clock.advanceBy(11 * kMpeg1FrameMs);

@@ -32,7 +32,6 @@ rt::DisplayObjectPtr HotSpotExploration::Target(const std::string& path) const {
 
 void HotSpotExploration::CheckContent() {
     std::set<std::string> missing, labels;
-    bool usesSond = false;
     auto look = [&](const HotSpotStep& s) {
         auto t = Target(s.target);
         if (!t) {
@@ -44,7 +43,6 @@ void HotSpotExploration::CheckContent() {
     };
     for (const auto& spot : row.spots) {
         if (!Target(spot.element)) missing.insert(spot.element);
-        usesSond = usesSond || spot.sound.kind == HotSpotSound::Kind::Sond;
         for (const auto& s : spot.steps) look(s);
     }
     for (const auto& s : row.setUp) look(s);
@@ -52,7 +50,8 @@ void HotSpotExploration::CheckContent() {
     if (!missing.empty()) contentProblem(*this, "missing elements " + joined(missing));
     if (!labels.empty())
         contentProblem(*this, "missing frame labels " + joined(labels) + "; those clips stay put");
-    if (usesSond && movie()) {
+    // The row declares sond where a spot plays it.
+    if (!declared.sounds().empty() && movie()) {
         sondPath = FoundElements(*this, declared).sound(kSond);
         if (sondPath.empty()) contentProblem(*this, std::string("missing sound ") + kSond);
     }

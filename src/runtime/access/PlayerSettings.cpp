@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
+
+#include "runtime/core/WholeNumber.h"
 
 namespace rt {
 
@@ -23,18 +24,11 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool wholeNumber(const std::string& s, long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return !s.empty() && ec == std::errc() && p == end;
-}
-
 // A time in milliseconds a child can live with: a fifth of a second to a minute.
 std::string readMs(const std::string& name, const std::string& value, double& out) {
-    long ms = 0;
-    if (!wholeNumber(value, ms) || ms < 200 || ms > 60000)
-        return name + " takes milliseconds from 200 to 60000, not \"" + value + "\"";
-    out = static_cast<double>(ms);
+    const auto ms = wholeNumber(value, 200, 60000);
+    if (!ms) return name + " takes milliseconds from 200 to 60000, not \"" + value + "\"";
+    out = static_cast<double>(*ms);
     return "";
 }
 
@@ -94,10 +88,9 @@ std::string PlayerSettings::set(const std::string& name, const std::string& valu
         return "lock is yes or no, not \"" + value + "\"";
     }
     if (name == "volume") {
-        long v = 0;
-        if (!wholeNumber(value, v) || v < 0 || v > 100)
-            return "volume takes a whole number from 0 to 100, not \"" + value + "\"";
-        volume = static_cast<int>(v);
+        const auto v = wholeNumber(value, 0, 100);
+        if (!v) return "volume takes a whole number from 0 to 100, not \"" + value + "\"";
+        volume = static_cast<int>(*v);
         return "";
     }
     return "no setting is called \"" + name + "\"";

@@ -19,7 +19,6 @@ class Scan {
     // on while that is still a target, and goes to the first step otherwise.
     void setTargets(std::vector<Target> targets, bool grouped);
     const std::vector<Target>& targets() const { return targets_; }
-    bool empty() const { return targets_.empty(); }
 
     void restart();
     // Onto the target standing for `object` (inside its row); false when none does.

@@ -4,11 +4,6 @@
 
 namespace rt::synthetic {
 
-void click(Stage& stage, Point at) {
-    press(stage, at);
-    stage.pointerUp(at);
-}
-
 void press(Stage& stage, Point at) {
     stage.pointerMove(at);
     stage.pointerDown(at);

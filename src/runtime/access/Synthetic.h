@@ -9,8 +9,6 @@ class Stage;
 // them, so that every mechanic hears what it hears from the pointer.
 namespace synthetic {
 
-// Moves there, presses and releases: a click.
-void click(Stage& stage, Point at);
 // Moves there and presses.
 void press(Stage& stage, Point at);
 // Moves there in even steps, so that what follows the pointer on each move

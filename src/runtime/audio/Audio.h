@@ -28,7 +28,7 @@ class AudioDevice {
     // The output went away while open (a headset pulled out): play on
     // silently, every sound still ending after its real duration, and say so
     // once in the trace.
-    virtual void deviceLost(Trace& /*trace*/) {}
+    virtual void deviceLost() {}
     // Every sound at this share of its loudness, 0 (silence) .. 1.
     virtual void setVolume(double /*share*/) {}
     // A short soft tick the device makes itself (the access highlight moving).
@@ -82,7 +82,6 @@ class SoundSystem {
     void stopAll();
     // Every sound, the tick too, at `percent` (0 .. 100) of its loudness.
     void setVolume(int percent);
-    int volume() const { return volume_; }
     // The tick of the access highlight moving on: made by the device, logged "tick".
     void tick();
     void stopMovie(std::uint64_t movie);

@@ -288,11 +288,11 @@ void SdlAudioDevice::stop(std::uint64_t channel) {
     if (gone) state_->countSilence();
 }
 
-void SdlAudioDevice::deviceLost(Trace& trace) {
+void SdlAudioDevice::deviceLost() {
     State& s = *state_;
     if (!s.open || !s.output->lost()) return;  // another device, or one closed since
     s.closeOutput();
-    trace.note("the sound device was lost, playing on silently");
+    s.trace.note("the sound device was lost, playing on silently");
     s.saidSilent = true;
     // Ends already found are reported by the next turn's drain; the rest end
     // when they would have, had the sound gone on.

@@ -47,7 +47,7 @@ class SdlAudioDevice : public AudioDevice {
     bool start(std::uint64_t channel, const std::filesystem::path& file,
                std::function<void()> ended) override;
     void stop(std::uint64_t channel) override;
-    void deviceLost(Trace& trace) override;
+    void deviceLost() override;
     void setVolume(double share) override;
     void tick() override;
     // The output is open (its thread pulls sound).

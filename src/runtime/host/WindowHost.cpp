@@ -113,8 +113,7 @@ void WindowHost::handle(const SDL_Event& e) {
         case SDL_AUDIODEVICEREMOVED:
             // A headset pulled out: play on silently, with every sound still
             // ending on time for whatever waits for it.
-            if (!e.adevice.iscapture && rt_.sound.device())
-                rt_.sound.device()->deviceLost(rt_.trace);
+            if (!e.adevice.iscapture && rt_.sound.device()) rt_.sound.device()->deviceLost();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tadpole {
+namespace rt {
 
 // `text` read as a whole number from `least` to `most`: digits only, all of
 // them, so "-5", "1e3", "12abc" and " 7" are not numbers.
@@ -18,4 +18,4 @@ inline std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint
     return n;
 }
 
-}  // namespace tadpole
+}  // namespace rt
