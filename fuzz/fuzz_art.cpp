@@ -24,12 +24,6 @@ fuzzing::ScratchRuntime& world() {
 
 }  // namespace
 
-// Text in an SVG reaches fontconfig, which keeps what it looked up until exit
-// on purpose (as tests/lsan.supp says for the tests).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:FcPatternObjectInsertElt\nleak:FcFontRenderPrepare\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     fuzzing::ScratchRuntime& w = world();

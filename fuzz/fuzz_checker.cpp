@@ -159,12 +159,6 @@ void write(const std::vector<Entry>& all) {
 
 }  // namespace
 
-// Text in art reaches fontconfig, which keeps what it looked up until exit
-// on purpose (as tests/lsan.supp says for the tests).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:FcPatternObjectInsertElt\nleak:FcFontRenderPrepare\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     write(entries(input));

@@ -67,27 +67,22 @@ struct RowFacts {
 
 RowFacts factsOf(const RowAddress& row) {
     RowFacts facts;
+    const std::vector<MechanicUse>* mechanics = nullptr;
     bool own = false;
     if (row.kind == "baobao") {
         if (const PracticeRow* p = PracticeTable::find(row.set)) {
-            facts.mechanics = p->mechanicNames();
+            mechanics = &p->mechanics;
             facts.elements = p->elements().list();
             own = static_cast<bool>(p->screen);
         }
     } else if (const GameVariant* v = VariantTable::find(row.set, std::stoi(row.kind.substr(4)))) {
-        facts.mechanics = v->mechanicNames();
+        mechanics = &v->mechanics;
         facts.elements = v->elements().list();
         own = static_cast<bool>(v->screen);
     }
     std::string names;
-    std::size_t from = 0;
-    while (from < facts.mechanics.size()) {
-        const auto plus = facts.mechanics.find(" + ", from);
-        names +=
-            (names.empty() ? "" : " + ") +
-            ticked(facts.mechanics.substr(from, plus == std::string::npos ? plus : plus - from));
-        from = plus == std::string::npos ? facts.mechanics.size() : plus + 3;
-    }
+    if (mechanics)
+        for (const auto& m : *mechanics) names += (names.empty() ? "" : " + ") + ticked(m.name);
     if (own) names += names.empty() ? "a screen of its own" : ", on a screen of its own";
     facts.mechanics = names.empty() ? "none" : names;
     return facts;

@@ -2,6 +2,7 @@
 
 #include "Codes/games/ColumnCountScreen.h"
 #include "Codes/games/FreeDrawingScreen.h"
+#include "Codes/games/GameBinding.h"
 #include "Codes/games/Mechanics.h"
 #include "Codes/games/PressedPickerScreen.h"
 #include "Codes/games/RevealDemoScreen.h"
@@ -272,11 +273,7 @@ ElementNeeds GameVariant::elements() const {
     return all;
 }
 
-std::string GameVariant::mechanicNames() const {
-    std::string names;
-    for (const auto& m : mechanics) names += (names.empty() ? "" : " + ") + m.name;
-    return names;
-}
+std::string GameVariant::mechanicNames() const { return namesOf(mechanics); }
 
 const std::vector<GameVariant>& VariantTable::rows() {
     static const std::vector<GameVariant> table = makeRows();

@@ -17,6 +17,14 @@
 #include "runtime/core/ContentFile.h"
 #include "runtime/core/Runtime.h"
 
+// Fontconfig (behind librsvg's and cairo's text) keeps what it parses and
+// matches for the life of the process; the leak checker of sanitizer builds
+// is told so, and still sees every leak of ours. Here, since everything that
+// draws text decodes art.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:FcPatternObjectInsertElt\nleak:FcFontRenderPrepare\n";
+}
+
 namespace rt {
 
 namespace {

@@ -443,18 +443,8 @@ class ScriptRunner {
     static std::string folded(const std::string& line) {
         const auto space = line.find(' ');
         if (space == std::string::npos || line.find("..", space) == std::string::npos) return line;
-        std::vector<std::string> parts;
-        std::string part;
-        std::istringstream in(line.substr(space + 1));
-        while (std::getline(in, part, '/')) {
-            if (part == ".." && !parts.empty() && parts.back() != "..")
-                parts.pop_back();
-            else if (part != ".")
-                parts.push_back(part);
-        }
-        std::string out = line.substr(0, space + 1);
-        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
-        return out;
+        const auto path = ContentRoot::normalise(line.substr(space + 1));
+        return path ? line.substr(0, space + 1) + *path : line;
     }
 
     std::string expectLine(const std::vector<std::string>& lines, const std::string& what,

@@ -23,11 +23,6 @@
 #include "runtime/render/TextLayout.h"
 #include "runtime/render/TextLayouts.h"
 
-// Fontconfig (behind cairo's and librsvg's text) keeps what it parses and
-// matches for the life of the process; the leak checker of sanitizer builds
-// is told so, and still sees every leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace rt {
 
 namespace {
