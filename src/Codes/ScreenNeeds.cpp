@@ -47,10 +47,7 @@ ScreenNeeds screenNeeds(int set, const std::string& movie, const nlohmann::json&
         out.elements = practiceElementsNeeded(b);
         return out;
     }
-    ElementNeeds needs;
-    const StandardButtons buttons = LessonIndex::buttons(classSet(set, params, movie), movie);
-    // btnIntro shows frame 2 while the narration plays (or while silenced).
-    for (const auto& name : buttons.names()) needs.add(name, name == "btnIntro" ? 2 : 1);
+    ElementNeeds needs = LessonIndex::buttons(classSet(set, params, movie), movie).needs();
     needs.add(rowElements(set, movie, params, out.problem));
     out.elements = needs.list();
     out.sounds = needs.sounds();

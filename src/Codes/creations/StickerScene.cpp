@@ -75,9 +75,7 @@ StickerScene::StickerScene(StickerConfig config, std::string problem)
 void StickerScene::init() {
     crtLes = Common::lbTanMi2;
     // The standard buttons of the class it plays, as the lesson index gives them.
-    ElementNeeds buttons;
-    for (const auto& name : LessonIndex::buttons(config_.set, "tanmi2").names()) buttons.add(name);
-    const FoundElements found(*this, buttons);
+    const FoundElements found(*this, LessonIndex::buttons(config_.set, "tanmi2").needs());
     found.report(*this);
     AddBtnEvent(found.clip("btnIntro"));
     AddBtnEvent(found.clip("btnReturn"));

@@ -115,9 +115,7 @@ std::vector<std::unique_ptr<GameTask>> startMechanics(
 }
 
 ElementNeeds screenElements(const GameBinding& b) {
-    ElementNeeds needs;
-    for (const auto& name : gameButtons(b).names())
-        needs.add(name, name == "btnIntro" ? 2 : 1);  // frame 2 while the instruction plays
+    ElementNeeds needs = gameButtons(b).needs();
     if (b.variant) needs.add(b.variant->elements());
     return needs;
 }

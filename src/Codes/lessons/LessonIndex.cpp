@@ -125,6 +125,12 @@ std::vector<std::string> StandardButtons::names() const {
     return out;
 }
 
+ElementNeeds StandardButtons::needs() const {
+    ElementNeeds out;
+    for (const auto& name : names()) out.add(name, name == "btnIntro" ? 2 : 1);
+    return out;
+}
+
 const std::vector<ScreenKind>& LessonIndex::kinds() {
     static const std::vector<ScreenKind> table = [] {
         auto title = [](const std::string& label) { return Common::SoundFile("", label, "Title"); };

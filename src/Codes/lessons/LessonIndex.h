@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/ElementNeeds.h"
+
 namespace tadpole {
 
 // How a screen wires `btnIntro`: the intro narration on and off, the silence
@@ -34,6 +36,9 @@ struct StandardButtons {
     // Every standard button the screen wires, so the content must carry:
     // btnIntro, btnReturn, btnRestart, btnCheck, btnPrev, btnNext.
     std::vector<std::string> names() const;
+    // The same as elements a screen declares; btnIntro with the frame 2 it
+    // shows while the instruction plays (or while silenced).
+    ElementNeeds needs() const;
 };
 
 // The index of the volume: the screen kinds, the standard buttons of every

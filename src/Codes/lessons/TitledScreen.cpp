@@ -11,9 +11,7 @@ TitledScreen::TitledScreen(StandardButtons buttons, std::string problem)
 void TitledScreen::StartUp(const std::string& label) {
     crtLes = label;
     if (!problem_.empty()) contentProblem(*this, problem_);
-    ElementNeeds needs;
-    for (const auto& name : standard_.names()) needs.add(name);
-    buttons_.emplace(*this, needs);
+    buttons_.emplace(*this, standard_.needs());
     buttons_->report(*this);
     AddBtnEvent(button("btnReturn"));
     if (standard_.intro == IntroWiring::Narration)

@@ -114,10 +114,7 @@ PracticeBinding bindPractice(int set, const nlohmann::json& params, std::string 
 }
 
 std::vector<ElementNeed> practiceElementsNeeded(const PracticeBinding& b) {
-    ElementNeeds needs;
-    // btnIntro shows frame 2 while the instruction plays (or while silenced).
-    for (const auto& name : LessonIndex::buttons(b.set, "baobao").names())
-        needs.add(name, name == "btnIntro" ? 2 : 1);
+    ElementNeeds needs = LessonIndex::buttons(b.set, "baobao").needs();
     if (b.row) needs.add(b.row->elements());
     return needs.list();
 }

@@ -21,8 +21,7 @@ void PracticeScreen::init() {
 
 void PracticeScreen::InitEvents() {
     const StandardButtons buttons = LessonIndex::buttons(binding_.set, "baobao");
-    ElementNeeds needs;
-    for (const auto& name : buttons.names()) needs.add(name);
+    ElementNeeds needs = buttons.needs();
     // Without a known lesson set btnIntro still speaks, where the content has one.
     if (buttons.intro == IntroWiring::None) needs.addOptional("btnIntro");
     const FoundElements found(*this, needs);
