@@ -43,14 +43,10 @@ ElementNeeds MenuBase::elements() {
     return needs;
 }
 
-void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMovieRoot) {
-    container = menuContainer;
-    root_ = container ? container->parent() : menuMovieRoot;
+void MenuBase::InitGame(rt::Container* menuMovieRoot) {
+    root_ = menuMovieRoot;
     if (!root_) {
-        if (container)
-            contentProblem(*container, "the menu's container is not inside the menu movie");
-        else
-            rt::runtime().trace.fault("lesson menu: no menu movie to drive");
+        rt::runtime().trace.fault("lesson menu: no menu movie to drive");
         return;
     }
     // The controller lives exactly as long as the menu movie it drives.
@@ -60,6 +56,7 @@ void MenuBase::InitGame(const rt::ClipPtr& menuContainer, rt::Container* menuMov
 
     const FoundElements found(*root_, elements());
     found.report(*root_);
+    container = found.clip(kContainer);
     host_ = container ? found.clip(kHost) : nullptr;
     btns.clear();
     for (std::size_t i = 0; i < paths().size(); ++i) {

@@ -12,12 +12,11 @@ namespace tadpole {
 // Lives exactly as long as the menu movie (retained by its root).
 class MenuBase : public Base {
   public:
-    // Create with std::make_shared: InitGame makes the menu movie's root (the
-    // container's parent) retain this controller. A menu movie without its
-    // element container passes a null container and its root: the entries then
-    // open nothing, but the goal, the intro and btnBack still work, so the
-    // child is never stuck in a broken lesson.
-    void InitGame(const rt::ClipPtr& container, rt::Container* menuMovieRoot = nullptr);
+    // Create with std::make_shared: InitGame makes the menu movie's root
+    // retain this controller. In a menu movie without its element container
+    // the entries open nothing, but the goal, the intro and btnBack still
+    // work, so the child is never stuck in a broken lesson.
+    void InitGame(rt::Container* menuMovieRoot);
     // What the menu movie's root holds for it: the entries a1 ..., btnBack,
     // mubiao and `container` with the host area "container/host".
     static ElementNeeds elements();

@@ -82,7 +82,7 @@ class MenuTest : public FrameworkTest {
                                     [this](rt::ClipPtr root) {
                                         auto menu = std::make_shared<tadpole::MenuBase>();
                                         controller = menu;
-                                        menu->InitGame(root->childAs<rt::Clip>("container"));
+                                        menu->InitGame(root.get());
                                     });
         EXPECT_TRUE(loaded(menuSlot));
         menuRoot = menuSlot->content();

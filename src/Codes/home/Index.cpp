@@ -184,9 +184,7 @@ void Index::LoadMenu(int lesson) {
                                 // movie. Without a container it still wires btnBack,
                                 // so the lesson can be closed.
                                 auto menu = std::make_shared<MenuBase>();
-                                // The menu names what its movie lacks.
-                                const FoundElements menuElements(*root, MenuBase::elements());
-                                menu->InitGame(menuElements.clip("container"), root.get());
+                                menu->InitGame(root.get());
                                 SetLogo(true);
                             });
     menuDir = lesDir + n + "/";
