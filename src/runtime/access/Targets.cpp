@@ -12,10 +12,6 @@ namespace rt {
 
 namespace {
 
-bool isMovieRoot(const DisplayObject& o) { return o.movie() && o.movie()->root().get() == &o; }
-
-bool dormant(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
-
 // Something reacts when the pointer presses, releases or clicks on it. A
 // screen's own root (the drawing board listens there) and the stage are the
 // ground the elements stand on, not targets.
@@ -75,13 +71,6 @@ std::optional<Point> searchBox(const Rect& b, const std::vector<int>& grids, Acc
             if (accept(p)) return p;
     }
     return std::nullopt;
-}
-
-// The root of the nearest movie holding o: the screen it is on.
-const DisplayObject* screenOf(const DisplayObject& o) {
-    const DisplayObject* at = &o;
-    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
-    return at;
 }
 
 // The screens the pointer reaches anywhere on a coarse grid over the stage:

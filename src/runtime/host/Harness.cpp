@@ -48,9 +48,7 @@ using Visit = std::function<bool(const DisplayObjectPtr&)>;
 // A movie's root answers to the movie's name, as an author thinks of it:
 // "game1" for the root of Volume2/lession1/game1.movie, wherever it was put.
 bool namesMovie(const DisplayObject& object, const std::string& name) {
-    const auto movie = object.movie();
-    return movie && movie->root().get() == &object &&
-           std::filesystem::path(movie->path()).stem() == name;
+    return isMovieRoot(object) && std::filesystem::path(object.movie()->path()).stem() == name;
 }
 
 // Visits the matches of one name below `in` until `visit` says stop: depth

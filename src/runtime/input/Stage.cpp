@@ -32,19 +32,6 @@ void collectClips(const DisplayObjectPtr& o, std::vector<TakenClip>& out) {
         for (auto& child : k->children()) collectClips(child, out);
 }
 
-// Inert, or made by a movie that has been unloaded (a copy living outside its root).
-bool dormant(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
-
-bool isMovieRoot(const DisplayObject& o) { return o.movie() && o.movie()->root().get() == &o; }
-
-// The screen an object is on: the root of the nearest movie holding it (itself
-// when it is one), or the top of its tree for objects made by code.
-const DisplayObject* screenOf(const DisplayObject& o) {
-    const DisplayObject* at = &o;
-    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
-    return at;
-}
-
 }  // namespace
 
 Stage::Stage(double width, double height) : width_(width), height_(height) {}

@@ -238,4 +238,14 @@ void Movie::unload() {
     runtime().sound.stopMovie(id_);
 }
 
+bool isMovieRoot(const DisplayObject& o) { return o.movie() && o.movie()->root().get() == &o; }
+
+bool dormant(const DisplayObject& o) { return o.inert() || (o.movie() && o.movie()->unloaded()); }
+
+const DisplayObject* screenOf(const DisplayObject& o) {
+    const DisplayObject* at = &o;
+    while (!isMovieRoot(*at) && at->parent()) at = at->parent();
+    return at;
+}
+
 }  // namespace rt

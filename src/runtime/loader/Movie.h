@@ -63,4 +63,12 @@ class Movie : public Origin, public std::enable_shared_from_this<Movie> {
     bool unloaded_ = false;
 };
 
+// Whether the object is the root a movie built.
+bool isMovieRoot(const DisplayObject& o);
+// Inert, or made by a movie that has been unloaded (a copy living outside its root).
+bool dormant(const DisplayObject& o);
+// The screen an object is on: the root of the nearest movie holding it (itself
+// when it is one), or the top of its tree for objects made by code.
+const DisplayObject* screenOf(const DisplayObject& o);
+
 }  // namespace rt
