@@ -414,18 +414,18 @@ class Check {
                             : builtBy + ", by a name the player builds: the child hears nothing";
         if (probe.problem() == "is missing")
             add({file, line, pointer, withEffect("sound " + shown + " is missing", effect)});
-        else if (!probe.ok() || probe.size() > rt::ContentFile::kMaxReadBytes)
+        else if (const auto why = rt::unreadableSound(probe); !why.empty())
             add({file, line, pointer,
-                 withEffect("sound cannot be played: " + shown + ": the file " +
-                                (probe.ok() ? "is too large" : probe.problem()),
-                            effect)});
-        // The sound device asks both: two mp3 frames in a row, and a decoder
-        // that takes the file.
-        else if (!rt::mp3DurationMs(*path) || !rt::Mp3Decoder::open(*path))
+                 withEffect("sound cannot be played: " + shown + ": " + why, effect)});
+        else if (!decodable(*path))
             add({file, line, pointer,
-                 withEffect("sound cannot be played: " + shown +
-                                ": no mp3 audio can be decoded from the file",
-                            effect)});
+                 withEffect("sound cannot be played: " + shown + ": " + rt::kNoMp3Audio, effect)});
+    }
+
+    // What the sound device asks of a file: two mp3 frames in a row, and a
+    // decoder that takes it.
+    static bool decodable(const std::filesystem::path& path) {
+        return rt::mp3DurationMs(path) && rt::Mp3Decoder::open(path);
     }
 
     // Every cheer and fail movie: with one missing, some seeds leave the child

@@ -9,6 +9,11 @@
 
 namespace rt {
 
+std::string unreadableSound(const ContentFile& probe) {
+    if (probe.ok() && probe.size() <= ContentFile::kMaxReadBytes) return "";
+    return "the file " + (probe.ok() ? std::string("is too large") : probe.problem());
+}
+
 void SoundChannel::stop() {
     // The system that started it: another runtime's channel ids mean other sounds.
     if (auto system = system_.lock()) {
@@ -50,12 +55,12 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
     const auto file = owner().content.resolve(channel->path_, refused);
     for (const auto& why : refused.lines()) problem(why);
     if (!file) return channel;
-    if (const ContentFile probe(*file); !probe.ok() || probe.size() > ContentFile::kMaxReadBytes) {
+    const ContentFile probe(*file);
+    if (const auto why = unreadableSound(probe); !why.empty()) {
         if (!probe.ok() && probe.problem() == "is missing")
             problem("sound not found: " + channel->path_);
         else
-            problem("sound cannot be played: " + channel->path_ + ": the file " +
-                    (probe.ok() ? "is too large" : probe.problem()));
+            problem("sound cannot be played: " + channel->path_ + ": " + why);
         return channel;
     }
     if (!device_) return channel;
@@ -71,8 +76,7 @@ SoundChannelPtr SoundSystem::play(const std::string& path, const std::string& ba
         if (fn) fn();
     };
     if (!device_->start(channel->id_, *file, ended)) {
-        problem("sound cannot be played: " + channel->path_ +
-                ": no mp3 audio can be decoded from the file");
+        problem("sound cannot be played: " + channel->path_ + ": " + kNoMp3Audio);
         return channel;
     }
     channel->playing_ = true;

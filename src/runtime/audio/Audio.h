@@ -39,6 +39,14 @@ class AudioDevice {
 // (scanMp3DurationMs). Each file is scanned once, and again once it changes.
 std::optional<double> mp3DurationMs(const std::filesystem::path& file);
 
+class ContentFile;
+// Why a sound file found on disk cannot be started, as the player words it
+// after "sound cannot be played: PATH: " ("" when it can be read; a missing
+// file is the caller's to word).
+std::string unreadableSound(const ContentFile& probe);
+// What the player says after the same words when no decoder takes the file.
+inline constexpr const char* kNoMp3Audio = "no mp3 audio can be decoded from the file";
+
 class SoundChannel {
   public:
     bool playing() const { return playing_; }
